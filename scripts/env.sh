@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Shared by scripts/test and scripts/run: the Wine prefix, a display and a persistent wineserver.
+# Helpers started here are stopped by rx7ka_stop_helpers (an EXIT trap of the caller).
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+export RX7KA_DEPS="${RX7KA_DEPS:-$ROOT/.deps}"
+# Each checkout has its own prefix, so one run stopping its wineserver never ends another's tests.
+export WINEPREFIX="$ROOT/.deps/wineprefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY
+RX7KA_XVFB_PID=""
+
+rx7ka_start_display() {
+  if [[ -n ${DISPLAY:-} ]] && xdpyinfo >/dev/null 2>&1; then return 0; fi
+  if [[ -n ${DISPLAY:-} ]] && ! command -v xdpyinfo >/dev/null && [[ -z ${RX7KA_FORCE_XVFB:-} ]]; then return 0; fi
+  local n
+  for n in $(seq 90 140); do
+    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+    Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+    RX7KA_XVFB_PID=$!
+    local i
+    for i in $(seq 1 50); do
+      [[ -e /tmp/.X11-unix/X$n ]] && break
+      kill -0 "$RX7KA_XVFB_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    if kill -0 "$RX7KA_XVFB_PID" 2>/dev/null && [[ -e /tmp/.X11-unix/X$n ]]; then
+      export DISPLAY=":$n"
+      return 0
+    fi
+    RX7KA_XVFB_PID=""
+  done
+  echo "no free X display" >&2
+  return 1
+}
+
+rx7ka_start_wine() {
+  if [[ ! -f $WINEPREFIX/system.reg ]]; then
+    echo "[setup] creating the Wine prefix" >&2
+    wineboot -i >/dev/null 2>&1 || true
+    wineserver -w
+  fi
+  wineserver -p >/dev/null 2>&1 </dev/null &
+  # Wine's own service processes start with the first program and inherit its output; one idle
+  # program started here with its output on /dev/null keeps them alive, so no test's output pipe
+  # stays open after the test ends.
+  setsid bash -c 'sleep infinity | wine cmd /k' >/dev/null 2>&1 </dev/null &
+  RX7KA_WINE_KEEPER=$!
+  wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+}
+
+rx7ka_stop_helpers() {
+  wineserver -k >/dev/null 2>&1 || true
+  if [[ -n ${RX7KA_WINE_KEEPER:-} ]]; then
+    kill -- "-$RX7KA_WINE_KEEPER" >/dev/null 2>&1 || true
+  fi
+  if [[ -n $RX7KA_XVFB_PID ]]; then
+    kill "$RX7KA_XVFB_PID" >/dev/null 2>&1 || true
+    wait "$RX7KA_XVFB_PID" 2>/dev/null || true
+  fi
+}
