@@ -1,0 +1,23 @@
+#pragma once
+// Reads and writes the program's JSON documents and makes the time-stamped ids that name profiles and macros.
+#include <json/json.h>
+
+#include <string>
+
+#include "ui/UIString.h"
+
+class CJsonFileHelper {
+public:
+    // "%d_%02d_%02d_%02d_%02d_%02d_%03d" of the local time; never the same id twice in one process.
+    std::string MakeTimeStampId() const;
+    // The whole file, or empty when it cannot be opened or fully read.
+    std::string ReadFileText(const wchar_t* path) const;
+    // Writes styled JSON through a temporary file in the same folder; true when the target was replaced.
+    bool SaveJsonFile(const wchar_t* path, const Json::Value& value) const;
+    // Null for a missing, empty or unparsable file.
+    Json::Value LoadJsonFile(const wchar_t* path) const;
+    DuiLib::CDuiString GetFileTitle(const wchar_t* path) const;
+};
+
+// Parses JSON text (comments allowed); false and a null root when it does not parse.
+bool ParseJsonText(const std::string& text, Json::Value& root);
