@@ -42,8 +42,7 @@ bool ClaimSlot(SlotVector& slots, DeviceSlot& candidate, int& slotIndex) {
     candidate.role = row->role;
     for (size_t i = 0; i < slots.size(); ++i) {
         DeviceSlot& slot = slots[i];
-        if (SameClaimIdentity(slot, candidate) && slot.deviceType == candidate.deviceType &&
-            slot.role == candidate.role && slot.IsFree()) {
+        if (SameClaimIdentity(slot, candidate) && slot.IsFree()) {
             slot.connected = 1;
             slot.devicePath = candidate.devicePath;
             slotIndex = static_cast<int>(i);

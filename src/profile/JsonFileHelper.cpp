@@ -41,6 +41,16 @@ struct FileCloser {
     }
 };
 
+// The files keep the classic styled layout (3-space indent, a line end after the root) that existing
+// profile files were written with; the newer stream writer would indent with tabs.
+std::string StyledText(const Json::Value& value) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    Json::StyledWriter writer;
+    return writer.write(value);
+#pragma GCC diagnostic pop
+}
+
 }  // namespace
 
 std::string CJsonFileHelper::MakeTimeStampId() const {
@@ -113,7 +123,7 @@ bool CJsonFileHelper::SaveJsonFile(const wchar_t* path, const Json::Value& value
     if (!path || !*path) return false;
     const std::wstring target(path);
     const std::wstring temp = target + L".tmp";
-    const std::string text = value.toStyledString() + "\n";
+    const std::string text = StyledText(value) + "\n";
     {
         std::unique_ptr<FILE, FileCloser> file(_wfsopen(temp.c_str(), L"w", _SH_DENYNO));
         if (!file) return false;
