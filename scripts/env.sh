@@ -5,6 +5,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export RX7KA_DEPS="${RX7KA_DEPS:-$ROOT/.deps}"
 # Each checkout has its own prefix, so one run stopping its wineserver never ends another's tests.
 export WINEPREFIX="$ROOT/.deps/wineprefix"
+mkdir -p "$ROOT/.deps"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY
