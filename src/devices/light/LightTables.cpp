@@ -43,8 +43,8 @@ uint8_t KeyboardSpeedRowValue(int speedIndex) {
 }
 
 uint8_t SpeedTableValue(int mode, int speedIndex) {
-    // Every row of the table holds the same five values followed by zeros; the mode only selects the row.
-    (void)ClampIndex(mode, kSpeedTableRows);
+    // Every row holds the same five values followed by zeros, so the mode never changes the answer.
+    (void)mode;
     return SpeedRowValue(speedIndex);
 }
 
