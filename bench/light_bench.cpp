@@ -104,6 +104,8 @@ struct ThreadArgs {
     HANDLE stop;
     long long passes;
     long long steps;
+    FILETIME kernel;  // the thread's own times, taken before it ends
+    FILETIME user;
 };
 
 DWORD WINAPI LightThread(void* param) {
@@ -120,6 +122,8 @@ DWORD WINAPI LightThread(void* param) {
         }
         args.effects->ComposeAreaLayers(*args.engine);
     }
+    FILETIME created, exited;
+    GetThreadTimes(GetCurrentThread(), &created, &exited, &args.kernel, &args.user);
     return 0;
 }
 
@@ -130,32 +134,33 @@ double FileTimeSeconds(const FILETIME& t) {
     return static_cast<double>(v.QuadPart) / 1e7;
 }
 
+double ProcessCpuSeconds() {
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    return FileTimeSeconds(kernel) + FileTimeSeconds(user);
+}
+
+// zones 0: no light thread at all, the process's own idle cost for comparison.
 void CpuShare(int zones, const wchar_t* name, DWORD runMs) {
     CZoneLightEngine engine;
     CAreaEffects effects;
     Prepare(engine, effects, zones);
-    ThreadArgs args{&engine, &effects, CreateEventW(nullptr, TRUE, FALSE, nullptr), 0, 0};
-    FILETIME c, x, kernel0, user0, kernel1, user1, pk0, pu0, pk1, pu1;
-    GetProcessTimes(GetCurrentProcess(), &c, &x, &pk0, &pu0);
+    ThreadArgs args{&engine, &effects, CreateEventW(nullptr, TRUE, FALSE, nullptr), 0, 0, {}, {}};
+    const double process0 = ProcessCpuSeconds();
     const double start = NowSeconds();
-    HANDLE thread = CreateThread(nullptr, 0, LightThread, &args, 0, nullptr);
+    HANDLE thread = zones ? CreateThread(nullptr, 0, LightThread, &args, 0, nullptr) : nullptr;
     Sleep(runMs);
     SetEvent(args.stop);
-    WaitForSingleObject(thread, INFINITE);
+    if (thread) WaitForSingleObject(thread, INFINITE);
     const double wall = NowSeconds() - start;
-    GetThreadTimes(thread, &c, &x, &kernel1, &user1);
-    GetProcessTimes(GetCurrentProcess(), &c, &x, &pk1, &pu1);
-    kernel0 = user0 = FILETIME{};
-    const double threadCpu =
-        FileTimeSeconds(kernel1) + FileTimeSeconds(user1) - FileTimeSeconds(kernel0) - FileTimeSeconds(user0);
-    const double processCpu =
-        FileTimeSeconds(pk1) + FileTimeSeconds(pu1) - FileTimeSeconds(pk0) - FileTimeSeconds(pu0);
+    const double threadCpu = FileTimeSeconds(args.kernel) + FileTimeSeconds(args.user);
+    const double processCpu = ProcessCpuSeconds() - process0;
     wprintf(
         L"  %-10ls %3d zones  %6.2f s  passes %6lld (%.0f/s)  steps %5lld  thread CPU %.3f s = %.2f%%  "
         L"process CPU %.3f s = %.2f%%\n",
         name, zones, wall, args.passes, args.passes / wall, args.steps, threadCpu, 100.0 * threadCpu / wall,
         processCpu, 100.0 * processCpu / wall);
-    CloseHandle(thread);
+    if (thread) CloseHandle(thread);
     CloseHandle(args.stop);
 }
 
@@ -181,6 +186,7 @@ int main(int argc, char** argv) {
 
     wprintf(L"\nLight thread animating breathing (speed 4) with area layers, %lu ms per device category:\n",
             static_cast<unsigned long>(runMs));
+    CpuShare(0, L"(idle)", runMs);
     for (int r = 0; r < rows; ++r)
         CpuShare(DevicePageTable[r].ledCount, DeviceCategoryTable[r].kindName.GetData(), runMs);
     return 0;
