@@ -1,0 +1,40 @@
+#include "profile/ProfileFile.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "profile/JsonAccess.h"
+
+namespace {
+
+// Only a file that is known not to be there counts as missing; one we cannot even look at is kept.
+bool IsKnownMissing(const wchar_t* path) {
+    if (GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES) return false;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+bool IsProfileDocument(const Json::Value& document) {
+    if (!document.isObject()) return false;
+    const Json::Value& devices = JsonMember(document, "Device");
+    return devices.isNull() || devices.isArray();
+}
+
+}  // namespace
+
+ProfileFileState LoadProfileDocument(const CJsonFileHelper& files, const wchar_t* path,
+                                     Json::Value& document) {
+    document = Json::Value();
+    if (!path || !*path || IsKnownMissing(path)) return ProfileFileState::Missing;
+    Json::Value loaded = files.LoadJsonFile(path);
+    if (!IsProfileDocument(loaded)) return ProfileFileState::Unusable;
+    document.swap(loaded);
+    return ProfileFileState::Usable;
+}
+
+bool KeepProfileBackup(const wchar_t* path) {
+    if (!path || !*path) return false;
+    const std::wstring backup = std::wstring(path) + L".bak";
+    return CopyFileW(path, backup.c_str(), FALSE) != 0;
+}

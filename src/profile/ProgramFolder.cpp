@@ -1,0 +1,20 @@
+#include "profile/ProgramFolder.h"
+
+#include <windows.h>
+
+#include <vector>
+
+DuiLib::CDuiString GetProgramFolder() {
+    std::vector<wchar_t> buffer(MAX_PATH);
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length == 0) return DuiLib::CDuiString();
+        if (length < buffer.size()) break;
+        if (buffer.size() >= 32768) return DuiLib::CDuiString();
+        buffer.resize(buffer.size() * 2);
+    }
+    std::wstring path(buffer.data());
+    const size_t slash = path.find_last_of(L"\\/");
+    if (slash == std::wstring::npos) return DuiLib::CDuiString();
+    return DuiLib::CDuiString(path.substr(0, slash + 1));
+}
