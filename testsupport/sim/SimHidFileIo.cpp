@@ -1,0 +1,110 @@
+// Handles of the simulated HID class: the program's end of a collection's pipe, with the checks and
+// faults of a HID handle in front of the real transfer.
+#include "sim/SimHidBackend.h"
+
+namespace sim {
+
+HANDLE SimHidBackend::OpenPath(const wchar_t* path, DWORD access, DWORD share, DWORD flags) {
+    std::shared_ptr<SimCollection> collection = path != nullptr ? FindByPath(path) : nullptr;
+    if (!collection || !collection->IsPresent()) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return INVALID_HANDLE_VALUE;
+    }
+    if (collection->OpensFail()) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return INVALID_HANDLE_VALUE;
+    }
+    const uintptr_t instance = m_server->AddInstance(*collection, collection->PipeName());
+    if (instance == 0) {
+        SetLastError(ERROR_GEN_FAILURE);
+        return INVALID_HANDLE_VALUE;
+    }
+    // Message read mode needs the attribute rights; HID access itself is checked per transfer.
+    const DWORD pipeAccess = access | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES;
+    HANDLE handle = CreateFileW(collection->PipeName().c_str(), pipeAccess, share, nullptr, OPEN_EXISTING,
+                                flags, nullptr);
+    DWORD mode = PIPE_READMODE_MESSAGE;
+    if (handle != INVALID_HANDLE_VALUE && !SetNamedPipeHandleState(handle, &mode, nullptr, nullptr)) {
+        ::CloseHandle(handle);
+        handle = INVALID_HANDLE_VALUE;
+    }
+    if (handle == INVALID_HANDLE_VALUE) {
+        m_server->AbandonInstance(instance);
+        SetLastError(ERROR_GEN_FAILURE);
+        return INVALID_HANDLE_VALUE;
+    }
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_handles[handle] = OpenHandle{collection, access};
+    return handle;
+}
+
+BOOL SimHidBackend::CloseHandle(HANDLE handle) {
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_handles.erase(handle);
+    }
+    return ::CloseHandle(handle);
+}
+
+bool SimHidBackend::LookUpHandle(HANDLE handle, OpenHandle& found) const {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    auto it = m_handles.find(handle);
+    if (it == m_handles.end()) return false;
+    found = it->second;
+    return true;
+}
+
+// False (with the error set) when HID would refuse the transfer before it starts. Handles that are
+// not the simulator's pass through untouched.
+bool SimHidBackend::CheckTransfer(HANDLE handle, DWORD neededAccess, bool isWrite, DWORD length) {
+    OpenHandle open;
+    if (!LookUpHandle(handle, open)) return true;
+    DWORD error = 0;
+    if (!open.collection->IsPresent())
+        error = ERROR_DEVICE_NOT_CONNECTED;
+    else if ((open.access & neededAccess) == 0)
+        error = ERROR_ACCESS_DENIED;
+    else if (isWrite && length < open.collection->Desc().outputReportLength)
+        error = ERROR_INVALID_PARAMETER;
+    else if (isWrite && open.collection->ConsumeWriteFault())
+        error = ERROR_GEN_FAILURE;
+    if (error == 0) return true;
+    SetLastError(error);
+    return false;
+}
+
+BOOL SimHidBackend::ReadFile(HANDLE handle, void* buffer, DWORD length, OVERLAPPED* overlapped) {
+    if (!CheckTransfer(handle, GENERIC_READ, false, length)) return FALSE;
+    return ::ReadFile(handle, buffer, length, nullptr, overlapped);
+}
+
+BOOL SimHidBackend::WriteFile(HANDLE handle, const void* buffer, DWORD length, OVERLAPPED* overlapped) {
+    if (!CheckTransfer(handle, GENERIC_WRITE, true, length)) return FALSE;
+    return ::WriteFile(handle, buffer, length, nullptr, overlapped);
+}
+
+BOOL SimHidBackend::CancelIoEx(HANDLE handle, OVERLAPPED* overlapped) {
+    return ::CancelIoEx(handle, overlapped);
+}
+
+BOOL SimHidBackend::GetOverlappedResult(HANDLE handle, OVERLAPPED* overlapped, DWORD* transferred,
+                                        BOOL wait) {
+    return ::GetOverlappedResult(handle, overlapped, transferred, wait);
+}
+
+// A synchronous control transfer: the collection sees it on the caller's thread.
+BOOLEAN SimHidBackend::SetOutputReport(HANDLE handle, void* report, ULONG length) {
+    OpenHandle open;
+    if (!LookUpHandle(handle, open)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    if (report == nullptr || !CheckTransfer(handle, GENERIC_WRITE, true, length)) {
+        if (report == nullptr) SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    open.collection->DeliverOutputReport(static_cast<const uint8_t*>(report), length, true);
+    return TRUE;
+}
+
+}  // namespace sim
