@@ -1,0 +1,193 @@
+// Light engine cost: the time of one light-thread pass per effect for each device category's zone count,
+// and the CPU share of a light thread that animates an effect for 10 s the way the pad's thread does
+// (1 ms wait on its stop event, 1 ms sleep, a step when the pass counter reaches the speed row, then the
+// area layers).
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "app/DeviceTables.h"
+#include "devices/light/AreaEffects.h"
+#include "devices/light/LightTables.h"
+#include "devices/light/ZoneLightEngine.h"
+
+namespace {
+
+struct Effect {
+    const char* name;
+    void (*pass)(CZoneLightEngine&, CAreaEffects&);
+};
+
+void Compose(CZoneLightEngine& e, CAreaEffects& a) { a.ComposeAreaLayers(e); }
+
+const Effect kEffects[] = {
+    {"breathing", [](CZoneLightEngine& e, CAreaEffects& a) { e.StepBreathing(), Compose(e, a); }},
+    {"palette breathing",
+     [](CZoneLightEngine& e, CAreaEffects& a) { e.StepPaletteBreathing(), Compose(e, a); }},
+    {"static", [](CZoneLightEngine& e, CAreaEffects& a) { e.ShowStaticColor(), Compose(e, a); }},
+    {"colour cycle", [](CZoneLightEngine& e, CAreaEffects& a) { e.StepColorCycle(), Compose(e, a); }},
+    {"flash", [](CZoneLightEngine& e, CAreaEffects& a) { e.StepFlash(), Compose(e, a); }},
+    {"palette flash", [](CZoneLightEngine& e, CAreaEffects& a) { e.StepPaletteFlash(), Compose(e, a); }},
+    {"off", [](CZoneLightEngine& e, CAreaEffects& a) { e.TurnLightsOff(), Compose(e, a); }},
+    {"custom steps", [](CZoneLightEngine& e, CAreaEffects& a) { a.StepAreaEffects(e), Compose(e, a); }},
+    {"area layers only", Compose},
+};
+
+LightSettingsImage AnimatedSettings() {
+    LightSettingsImage s{};
+    s[kLightBrightness] = 4;
+    s[kLightSpeed] = 4;
+    s[kLightDirection] = 1;
+    s[kLightMultiColor] = 1;
+    return s;
+}
+
+// Every zone has a layer of its own, so the layers cost what they can.
+std::vector<AreaEntry> MixedAreaList(int zones) {
+    std::vector<AreaEntry> list;
+    for (int i = 0; i < zones; ++i) {
+        list.push_back(
+            AreaEntry{static_cast<uint8_t>(i % 5), 4, 4, 0, static_cast<uint8_t>(i % 2), 200, 100, 50, 1});
+    }
+    return list;
+}
+
+std::vector<CustomStep> CustomSteps() {
+    std::vector<CustomStep> steps;
+    for (uint8_t mode : {0, 1, 2, 4, 5}) {
+        CustomStep s{};
+        s.mode = mode;
+        s.brightness = 4;
+        s.speed = 4;
+        s.multiColor = 1;
+        s.duration = 500;
+        steps.push_back(s);
+    }
+    return steps;
+}
+
+void Prepare(CZoneLightEngine& engine, CAreaEffects& effects, int zones) {
+    engine.SetZoneCount(zones);
+    engine.SetLightSettings(AnimatedSettings());
+    engine.SetAreaList(MixedAreaList(zones));
+    engine.SetEffectSteps(CustomSteps());
+    effects.ResetAreaLayers(engine);
+}
+
+double NowSeconds() {
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+double PassNanoseconds(const Effect& effect, int zones) {
+    CZoneLightEngine engine;
+    CAreaEffects effects;
+    Prepare(engine, effects, zones);
+    const int passes = 200000;
+    for (int i = 0; i < 1000; ++i) effect.pass(engine, effects);
+    const double start = NowSeconds();
+    for (int i = 0; i < passes; ++i) effect.pass(engine, effects);
+    return (NowSeconds() - start) * 1e9 / passes;
+}
+
+struct ThreadArgs {
+    CZoneLightEngine* engine;
+    CAreaEffects* effects;
+    HANDLE stop;
+    long long passes;
+    long long steps;
+    FILETIME kernel;  // the thread's own times, taken before it ends
+    FILETIME user;
+};
+
+DWORD WINAPI LightThread(void* param) {
+    ThreadArgs& args = *static_cast<ThreadArgs*>(param);
+    int counter = 0;
+    while (WaitForSingleObject(args.stop, 1) != WAIT_OBJECT_0) {
+        Sleep(1);
+        ++counter;
+        ++args.passes;
+        if (counter >= SpeedTableValue(2, args.engine->GetEffectSettings().speed)) {
+            args.engine->StepBreathing();
+            counter = 0;
+            ++args.steps;
+        }
+        args.effects->ComposeAreaLayers(*args.engine);
+    }
+    FILETIME created, exited;
+    GetThreadTimes(GetCurrentThread(), &created, &exited, &args.kernel, &args.user);
+    return 0;
+}
+
+double FileTimeSeconds(const FILETIME& t) {
+    ULARGE_INTEGER v;
+    v.LowPart = t.dwLowDateTime;
+    v.HighPart = t.dwHighDateTime;
+    return static_cast<double>(v.QuadPart) / 1e7;
+}
+
+double ProcessCpuSeconds() {
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    return FileTimeSeconds(kernel) + FileTimeSeconds(user);
+}
+
+// zones 0: no light thread at all, the process's own idle cost for comparison.
+void CpuShare(int zones, const wchar_t* name, DWORD runMs) {
+    CZoneLightEngine engine;
+    CAreaEffects effects;
+    Prepare(engine, effects, zones);
+    ThreadArgs args{&engine, &effects, CreateEventW(nullptr, TRUE, FALSE, nullptr), 0, 0, {}, {}};
+    const double process0 = ProcessCpuSeconds();
+    const double start = NowSeconds();
+    HANDLE thread = zones ? CreateThread(nullptr, 0, LightThread, &args, 0, nullptr) : nullptr;
+    Sleep(runMs);
+    SetEvent(args.stop);
+    if (thread) WaitForSingleObject(thread, INFINITE);
+    const double wall = NowSeconds() - start;
+    const double threadCpu = FileTimeSeconds(args.kernel) + FileTimeSeconds(args.user);
+    const double processCpu = ProcessCpuSeconds() - process0;
+    wprintf(
+        L"  %-10ls %3d zones  %6.2f s  passes %6lld (%.0f/s)  steps %5lld  thread CPU %.3f s = %.2f%%  "
+        L"process CPU %.3f s = %.2f%%\n",
+        name, zones, wall, args.passes, args.passes / wall, args.steps, threadCpu, 100.0 * threadCpu / wall,
+        processCpu, 100.0 * processCpu / wall);
+    if (thread) CloseHandle(thread);
+    CloseHandle(args.stop);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // An optional first argument shortens the CPU run (milliseconds) for quick checks.
+    const DWORD runMs = argc > 1 ? static_cast<DWORD>(atoi(argv[1])) : 10000;
+    const int rows =
+        DevicePageTableCount < DeviceCategoryTableCount ? DevicePageTableCount : DeviceCategoryTableCount;
+
+    wprintf(L"One light-thread pass (effect step + area layers on every zone), ns:\n");
+    wprintf(L"  %-18ls", L"effect");
+    for (int r = 0; r < rows; ++r)
+        wprintf(L" %8ls(%3d)", DeviceCategoryTable[r].kindName.GetData(), DevicePageTable[r].ledCount);
+    wprintf(L"\n");
+    for (const Effect& effect : kEffects) {
+        wprintf(L"  %-18hs", effect.name);
+        for (int r = 0; r < rows; ++r)
+            wprintf(L" %13.0f", PassNanoseconds(effect, DevicePageTable[r].ledCount));
+        wprintf(L"\n");
+    }
+
+    wprintf(L"\nLight thread animating breathing (speed 4) with area layers, %lu ms per device category:\n",
+            static_cast<unsigned long>(runMs));
+    CpuShare(0, L"(idle)", runMs);
+    for (int r = 0; r < rows; ++r)
+        CpuShare(DevicePageTable[r].ledCount, DeviceCategoryTable[r].kindName.GetData(), runMs);
+    return 0;
+}

@@ -1,0 +1,27 @@
+#include "devices/light/LightFrameOutput.h"
+
+namespace {
+
+void ShowPreview(const CZoneLightEngine& engine, ILightPreview& preview) {
+    const int zones = engine.GetZoneCount();
+    for (int i = 0; i < zones; ++i) {
+        const ZoneColor c = UnpackZoneColor(engine.GetZoneColor(i));
+        const uint32_t tint = static_cast<uint32_t>(c.red) | static_cast<uint32_t>(c.blue) << 8 |
+                              static_cast<uint32_t>(c.green) << 16;
+        preview.ShowZoneLight(i, tint, c.level);
+    }
+}
+
+}  // namespace
+
+HidResult OutputLightFrame(const CZoneLightEngine& engine, CHidCommandChannel& channel,
+                           ILightPreview* preview) {
+    if (!engine.IsHostLightControl()) return HID_OK;
+    uint8_t frame[kLightFrameSize];
+    const int length = engine.BuildLightFrame(frame);
+    if (preview) ShowPreview(engine, *preview);
+    if (channel.receiverMode) return HID_OK;
+    const HidResult result = channel.SendLightFrame(frame, static_cast<uint32_t>(length));
+    if (result != HID_OK) engine.Clock().SleepMs(kFailedFramePauseMs);
+    return result;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Sends a device's zone colours as one light frame and tints the page's light buttons with them.
+#include <cstdint>
+
+#include "devices/light/ZoneLightEngine.h"
+#include "hid/HidCommandChannel.h"
+
+// The page preview of the zones; the device object maps a zone to its light button and skips buttons that
+// are missing or hidden.
+class ILightPreview {
+public:
+    virtual ~ILightPreview() = default;
+    // tint is red | blue << 8 | green << 16, the order the light buttons take; alpha is the zone's level.
+    virtual void ShowZoneLight(int zone, uint32_t tint, uint8_t alpha) = 0;
+};
+
+constexpr uint32_t kFailedFramePauseMs = 200;
+
+// Nothing happens while the host does not drive the lights. In receiver mode nothing is sent and the
+// result is HID_OK. A failed send pauses the caller for kFailedFramePauseMs on the engine's clock rather
+// than retrying.
+HidResult OutputLightFrame(const CZoneLightEngine& engine, CHidCommandChannel& channel,
+                           ILightPreview* preview);

@@ -1,0 +1,273 @@
+#include "hid/HidCommandChannel.h"
+
+#include <cstring>
+
+#include "hid/HidFrameLog.h"
+#include "profile/DebugOutput.h"
+
+namespace {
+
+constexpr uint8_t LINK_CHECK_UP = 0xFF;
+// A device that keeps sending unasked reports must not hold a transaction in the drain for ever.
+constexpr int MAX_DRAINED_REPORTS = 32;
+
+void CopyRequest(HidReportFrame& frame, const uint8_t* request, uint32_t length) {
+    std::memset(frame.bytes, 0, sizeof(frame.bytes));
+    if (request) std::memcpy(frame.bytes, request, length < HID_FRAME_SIZE ? length : HID_FRAME_SIZE);
+}
+
+}  // namespace
+
+HidResult HidResultFromStatus(uint8_t status) {
+    if (status == HID_STATUS_FF) return HID_REPLY_STATUS_FF;
+    if (status == HID_STATUS_FE) return HID_REPLY_STATUS_FE;
+    return HID_OK;
+}
+
+CHidCommandChannel::CHidCommandChannel()
+    : keyTableSize(HID_MAX_KEY_TABLE_SIZE),
+      busy(0),
+      isOpen(0),
+      lightSync(0),
+      receiverMode(0),
+      chunkSize(HID_RECEIVER_CHUNK) {}
+
+CHidCommandChannel::~CHidCommandChannel() { isOpen = 0; }
+
+CHidDevice& CHidCommandChannel::CurrentDevice() { return receiverMode ? receiverDevice : wiredDevice; }
+
+DWORD CHidCommandChannel::CurrentTimeout() const {
+    return receiverMode ? HID_RECEIVER_TIMEOUT_MS : HID_WIRED_TIMEOUT_MS;
+}
+
+void CHidCommandChannel::DrainQueuedReplies() {
+    uint8_t stale[HID_FRAME_SIZE];
+    CHidDevice& device = CurrentDevice();
+    for (int i = 0; i < MAX_DRAINED_REPORTS; ++i) {
+        if (!device.ReadReport(stale, sizeof(stale), nullptr, 0)) return;
+    }
+}
+
+// One write and one read under ioLock. A reply too short to hold the status byte counts as not read.
+HidResult CHidCommandChannel::Attempt(const HidReportFrame& request, HidReportFrame& reply,
+                                      DWORD* bytesRead) {
+    CHidDevice& device = CurrentDevice();
+    const DWORD timeout = CurrentTimeout();
+    if (!device.WriteReport(request.bytes, HID_FRAME_SIZE, nullptr, timeout)) return HID_WRITE_FAILED;
+    DWORD got = 0;
+    const bool read = device.ReadReport(reply.bytes, HID_FRAME_SIZE, &got, timeout);
+    if (bytesRead) *bytesRead = got;
+    return read && got > FRAME_STATUS ? HID_OK : HID_FAILED;
+}
+
+HidResult CHidCommandChannel::Transact(const uint8_t* request, uint32_t requestLength, uint8_t* reply,
+                                       uint32_t replyLength, DWORD* bytesRead) {
+    busy = 1;
+    if (bytesRead) *bytesRead = 0;
+    HidResult result = HID_FAILED;
+    if (isOpen && reply) {
+        HidReportFrame frame;
+        CopyRequest(frame, request, requestLength);
+        HidReportFrame answer = {};
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            LogFrame(L"命令", frame.bytes, HID_FRAME_SIZE);
+            CSingleLock io(&ioLock, true);
+            if (attempt == 0 && replyMayBeQueued) DrainQueuedReplies();
+            result = Attempt(frame, answer, bytesRead);
+            if (result == HID_FAILED) replyMayBeQueued = true;
+            // A failed read never reaches the echo check: the buffer would hold an older reply.
+            if (result != HID_OK || answer.Command() == frame.Command()) break;
+            replyMayBeQueued = true;
+            if (receiverMode && answer.Command() == CMD_LINK_CHECK) {
+                result = HID_LINK_LOST;
+                break;
+            }
+        }
+        if (result != HID_WRITE_FAILED) {
+            const uint32_t copied = replyLength < HID_FRAME_SIZE ? replyLength : HID_FRAME_SIZE;
+            if (result != HID_FAILED) std::memcpy(reply, answer.bytes, copied);
+            LogFrame(L"返回", answer.bytes, HID_FRAME_SIZE);
+        }
+    }
+    busy = 0;
+    return result;
+}
+
+HidResult CHidCommandChannel::TransactNoRetry(const uint8_t* request, uint32_t requestLength, uint8_t* reply,
+                                              uint32_t replyLength, DWORD* bytesRead) {
+    if (bytesRead) *bytesRead = 0;
+    if (!isOpen || !reply) return HID_FAILED;
+    HidReportFrame frame;
+    CopyRequest(frame, request, requestLength);
+    CSingleLock io(&ioLock, true);
+    if (!wiredDevice.WriteReport(frame.bytes, HID_FRAME_SIZE, nullptr, HID_WIRED_TIMEOUT_MS)) {
+        return HID_WRITE_FAILED;
+    }
+    if (wiredDevice.ReadReport(reply, replyLength, bytesRead, HID_WIRED_TIMEOUT_MS)) return HID_OK;
+    replyMayBeQueued = true;
+    return HID_FAILED;
+}
+
+HidResult CHidCommandChannel::TransactLocked(HidReportFrame& request, HidReportFrame& reply,
+                                             CCriticalSection* lock) {
+    CSingleLock operation(lock, true);
+    return Transact(request.bytes, HID_FRAME_SIZE, reply.bytes, HID_FRAME_SIZE, nullptr);
+}
+
+HidResult CHidCommandChannel::RunSingle(HidReportFrame& request, HidReportFrame& reply) {
+    request.Seal();
+    const HidResult result = TransactLocked(request, reply, &commandLock);
+    return result == HID_OK ? HidResultFromStatus(reply.Status()) : result;
+}
+
+HidResult CHidCommandChannel::RunChunked(const Chunked& op) {
+    if (op.total == 0) return HID_OK;
+    const bool isWrite = op.direction == Direction::Write;
+    if (op.chunk == 0 || (isWrite ? !op.writeBuffer : !op.readBuffer)) return HID_FAILED;
+    // Zeroed once: a short last chunk leaves the earlier chunk's tail in place, and the checksum covers it.
+    HidReportFrame request;
+    request.Start(op.command);
+    for (uint32_t position = 0; position < op.total; position += op.chunk) {
+        const uint8_t length = HidChunkLength(op.total, position, op.chunk);
+        request.SetChunk(length, static_cast<uint16_t>(op.baseOffset + position));
+        if (isWrite) request.PutData(op.writeBuffer + position, length);
+        request.Seal();
+        HidReportFrame reply = {};
+        HidResult result = TransactLocked(request, reply, op.lock);
+        if (result == HID_OK) result = HidResultFromStatus(reply.Status());
+        if (result != HID_OK) return result;
+        if (!isWrite) std::memcpy(op.readBuffer + position, reply.Data(), length);
+    }
+    return HID_OK;
+}
+
+HidResult CHidCommandChannel::BeginSession() {
+    HidReportFrame request, reply = {};
+    request.Start(CMD_BEGIN);
+    return RunSingle(request, reply);
+}
+
+HidResult CHidCommandChannel::EndSession() {
+    // The device needs a moment after the last command of a group before it takes the end.
+    Sleep(10);
+    HidReportFrame request, reply = {};
+    request.Start(CMD_END);
+    return RunSingle(request, reply);
+}
+
+HidResult CHidCommandChannel::EnableHostLightControl() {
+    HidReportFrame request, reply = {};
+    request.Start(CMD_HOST_LIGHT_CONTROL);
+    return RunSingle(request, reply);
+}
+
+HidResult CHidCommandChannel::ReadDeviceInfo(DeviceInfoBlock& block) {
+    uint8_t raw[DEVICE_INFO_SIZE] = {};
+    const HidResult result = RunChunked(
+        {CMD_GET_DEVICE_INFO, Direction::Read, raw, nullptr, DEVICE_INFO_SIZE, 0, chunkSize, &commandLock});
+    if (result == HID_OK) DeviceInfoFromBytes(block, raw);
+    return result;
+}
+
+HidResult CHidCommandChannel::ReadSettings(uint8_t* buffer, uint32_t length, uint16_t address) {
+    return RunChunked(
+        {CMD_READ_SETTINGS, Direction::Read, buffer, nullptr, length, address, chunkSize, &commandLock});
+}
+
+HidResult CHidCommandChannel::WriteSettings(const uint8_t* buffer, uint32_t length, uint16_t address) {
+    return RunChunked(
+        {CMD_WRITE_SETTINGS, Direction::Write, nullptr, buffer, length, address, chunkSize, &commandLock});
+}
+
+HidResult CHidCommandChannel::ReadKeyTable(uint8_t* buffer) {
+    return RunChunked(
+        {CMD_READ_KEY_TABLE, Direction::Read, buffer, nullptr, keyTableSize, 0, chunkSize, &commandLock});
+}
+
+HidResult CHidCommandChannel::WriteKeyTable(const uint8_t* buffer, int tableIndex) {
+    if (tableIndex != 0) return HID_BAD_TABLE_INDEX;
+    return RunChunked(
+        {CMD_WRITE_KEY_TABLE, Direction::Write, nullptr, buffer, keyTableSize, 0, chunkSize, &commandLock});
+}
+
+HidResult CHidCommandChannel::ReadKeyLightMap(uint8_t* buffer) {
+    return RunChunked({CMD_READ_KEY_LIGHT_MAP, Direction::Read, buffer, nullptr,
+                       static_cast<uint32_t>(keyTableSize / 3), 0, chunkSize, &commandLock});
+}
+
+HidResult CHidCommandChannel::WriteMacroData(const uint8_t* buffer, uint32_t length) {
+    return RunChunked(
+        {CMD_WRITE_MACROS, Direction::Write, nullptr, buffer, length, 0, chunkSize, &commandLock});
+}
+
+HidResult CHidCommandChannel::WriteShootData(const uint8_t* buffer, uint32_t length) {
+    return RunChunked(
+        {CMD_WRITE_SHOOT_DATA, Direction::Write, nullptr, buffer, length, 0, HID_WIRED_CHUNK, nullptr});
+}
+
+HidResult CHidCommandChannel::WriteKeyColors(const uint8_t* buffer, uint32_t length, int group, int stride) {
+    const uint32_t base = static_cast<uint32_t>(group) * static_cast<uint32_t>(stride);
+    return RunChunked(
+        {CMD_WRITE_KEY_COLORS, Direction::Write, nullptr, buffer, length, base, chunkSize, &lightLock});
+}
+
+HidResult CHidCommandChannel::SendLightFrame(const uint8_t* buffer, uint32_t length) {
+    if (length == 0) return HID_OK;
+    if (!buffer || chunkSize == 0) return HID_FAILED;
+    HidReportFrame request;
+    request.Start(CMD_LIGHT_FRAME);
+    for (uint32_t position = 0; position < length; position += chunkSize) {
+        const uint8_t chunk = HidChunkLength(length, position, chunkSize);
+        request.SetChunk(chunk, static_cast<uint16_t>(position));
+        request.PutData(buffer + position, chunk);
+        request.Seal();
+        // Light data never waits behind a command: a chunk that would collide with one is dropped.
+        if (busy) {
+            DebugOutput(L"放弃灯光数据");
+            continue;
+        }
+        if (receiverMode) continue;
+        HidReportFrame reply = {};
+        HidResult result;
+        {
+            CSingleLock light(&lightLock, true);
+            result = TransactNoRetry(request.bytes, HID_FRAME_SIZE, reply.bytes, HID_FRAME_SIZE, nullptr);
+        }
+        if (result == HID_OK) result = HidResultFromStatus(reply.Status());
+        if (result != HID_OK) return result;
+    }
+    return HID_OK;
+}
+
+HidResult CHidCommandChannel::ReadPowerState(uint8_t* buffer, uint32_t length, uint16_t offset) {
+    if (length > HID_FRAME_MAX_DATA || (length > 0 && !buffer)) return HID_FAILED;
+    HidReportFrame request, reply = {};
+    request.Start(CMD_READ_POWER_STATE);
+    request.SetChunk(static_cast<uint8_t>(length), offset);
+    const HidResult result = RunSingle(request, reply);
+    if (result == HID_OK && length > 0) std::memcpy(buffer, reply.Data(), length);
+    return result;
+}
+
+bool CHidCommandChannel::CheckReceiverLink() {
+    if (!receiverMode) return true;
+    HidReportFrame request, reply = {};
+    request.Start(CMD_LINK_CHECK);
+    return RunSingle(request, reply) == HID_OK && reply.Data()[0] == LINK_CHECK_UP;
+}
+
+bool CHidCommandChannel::SetKeyTableSize(uint16_t size) {
+    if (size > HID_MAX_KEY_TABLE_SIZE) return false;
+    keyTableSize = size;
+    return true;
+}
+
+void CHidCommandChannel::SetInterfaceType(int type) {
+    if (type == HID_INTERFACE_RECEIVER) {
+        receiverMode = 1;
+        chunkSize = HID_RECEIVER_CHUNK;
+    } else {
+        receiverMode = 0;
+        chunkSize = HID_WIRED_CHUNK;
+    }
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The vendor command protocol of every supported device: 64-byte requests, each answered by a 64-byte
+// reply that echoes the command, in frames of at most 56 data bytes (24 through the 2.4 GHz receiver).
+//
+// Locks: an operation takes its own lock (commandLock or lightLock) first, then ioLock inside the
+// transaction. ioLock covers the write and the read of one attempt, so no other thread's frame can come
+// between a request and its reply. The main window takes ioLock alone to open a CHidDevice and set
+// isOpen and the interface type.
+#include <atomic>
+#include <cstdint>
+
+#include "afx/AfxSync.h"
+#include "hid/DeviceInfoBlock.h"
+#include "hid/HidCommand.h"
+#include "hid/HidDevice.h"
+#include "hid/HidReportFrame.h"
+#include "hid/HidResult.h"
+
+constexpr uint16_t HID_MAX_KEY_TABLE_SIZE = 512;
+constexpr uint8_t HID_WIRED_CHUNK = 56;
+constexpr uint8_t HID_RECEIVER_CHUNK = 24;
+constexpr DWORD HID_WIRED_TIMEOUT_MS = 1000;
+constexpr DWORD HID_RECEIVER_TIMEOUT_MS = 5000;
+constexpr int HID_INTERFACE_WIRED = 1;
+constexpr int HID_INTERFACE_RECEIVER = 2;
+
+class CHidCommandChannel {
+public:
+    CHidCommandChannel();
+    ~CHidCommandChannel();
+    CHidCommandChannel(const CHidCommandChannel&) = delete;
+    CHidCommandChannel& operator=(const CHidCommandChannel&) = delete;
+
+    HidResult Transact(const uint8_t* request, uint32_t requestLength, uint8_t* reply, uint32_t replyLength,
+                       DWORD* bytesRead);
+    HidResult TransactNoRetry(const uint8_t* request, uint32_t requestLength, uint8_t* reply,
+                              uint32_t replyLength, DWORD* bytesRead);
+
+    HidResult BeginSession();
+    HidResult EndSession();
+    HidResult EnableHostLightControl();
+    HidResult ReadDeviceInfo(DeviceInfoBlock& block);
+    HidResult ReadSettings(uint8_t* buffer, uint32_t length, uint16_t address);
+    HidResult WriteSettings(const uint8_t* buffer, uint32_t length, uint16_t address);
+    HidResult ReadKeyTable(uint8_t* buffer);
+    HidResult WriteKeyTable(const uint8_t* buffer, int tableIndex);
+    HidResult ReadKeyLightMap(uint8_t* buffer);
+    HidResult WriteMacroData(const uint8_t* buffer, uint32_t length);
+    HidResult WriteShootData(const uint8_t* buffer, uint32_t length);
+    HidResult WriteKeyColors(const uint8_t* buffer, uint32_t length, int group, int stride);
+    HidResult SendLightFrame(const uint8_t* buffer, uint32_t length);
+    HidResult ReadPowerState(uint8_t* buffer, uint32_t length, uint16_t offset);
+    bool CheckReceiverLink();
+
+    bool SetKeyTableSize(uint16_t size);
+    int IsOpen() const { return isOpen.load(); }
+    void SetInterfaceType(int type);
+
+    uint16_t keyTableSize;
+    std::atomic<uint8_t> busy;
+    std::atomic<int> isOpen;
+    std::atomic<int> lightSync;  // read by the device light threads; the channel itself ignores it
+    CHidDevice wiredDevice;
+    CHidDevice receiverDevice;
+    CCriticalSection ioLock;
+    CCriticalSection commandLock;
+    CCriticalSection lightLock;
+    int receiverMode;
+    uint8_t chunkSize;
+
+private:
+    // Set under ioLock once a reply may have been left unread (a read failed or timed out after its
+    // write, or a reply carried the wrong command). From then on every transaction first drains the
+    // reports queued on the handle, so a late reply never answers a later command; until then a drain
+    // would only cost time.
+    bool replyMayBeQueued = false;
+
+    enum class Direction { Read, Write };
+    struct Chunked {
+        HidCommand command;
+        Direction direction;
+        uint8_t* readBuffer;
+        const uint8_t* writeBuffer;
+        uint32_t total;
+        uint32_t baseOffset;
+        uint8_t chunk;
+        CCriticalSection* lock;  // null: no operation lock
+    };
+
+    HidResult RunChunked(const Chunked& op);
+    HidResult RunSingle(HidReportFrame& request, HidReportFrame& reply);
+    HidResult TransactLocked(HidReportFrame& request, HidReportFrame& reply, CCriticalSection* lock);
+    HidResult Attempt(const HidReportFrame& request, HidReportFrame& reply, DWORD* bytesRead);
+    void DrainQueuedReplies();
+    CHidDevice& CurrentDevice();
+    DWORD CurrentTimeout() const;
+};
+
+// The result of a transaction that returned HID_OK, after its reply's status byte.
+HidResult HidResultFromStatus(uint8_t status);

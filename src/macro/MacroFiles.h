@@ -1,0 +1,56 @@
+#pragma once
+// A device's macro folder: the list file "macro.config" and one "<Guid>.mac" file per macro.
+#include <json/json.h>
+
+#include <string>
+#include <vector>
+
+#include "macro/MacroEvent.h"
+
+constexpr int MAX_MACRO_COUNT = 50;
+
+struct MacroListEntry {
+    std::wstring name;
+    std::wstring guid;
+};
+
+enum class MacroListStatus {
+    Loaded,      // the file held a list (possibly empty)
+    Missing,     // no file or an empty one: an empty list
+    Unreadable,  // the file is there but holds no usable document; it must not be overwritten
+};
+
+class CMacroFolder {
+public:
+    // folder ends with a path separator, as the device's user data folder does.
+    explicit CMacroFolder(std::wstring folder);
+
+    const std::wstring& Folder() const { return m_folder; }
+    std::wstring ListPath() const;
+    // Empty when the guid is not a plain id, so nothing outside the folder is ever named.
+    std::wstring MacroFilePath(const std::wstring& guid) const;
+
+    // Entries of "MacroInfo" in order; an element without text members keeps empty texts.
+    MacroListStatus LoadList(std::vector<MacroListEntry>& list) const;
+    bool SaveList(const std::vector<MacroListEntry>& list) const;
+
+    // The "Events" array of a macro file; empty for a missing, unreadable or foreign file.
+    Json::Value LoadEvents(const std::wstring& guid) const;
+    bool SaveMacroFile(const MacroListEntry& entry, const Json::Value& events) const;
+
+    // The device form of one macro: the events of the macro at a list index, read once. Elements that are
+    // not objects are skipped.
+    std::vector<MacroEventPacket> LoadPackets(const std::vector<MacroListEntry>& list, int macroIndex) const;
+
+private:
+    std::wstring m_folder;
+};
+
+// "macro_%d" with the smallest n from 1 whose name no entry has, ignoring case.
+std::wstring NextMacroName(const std::vector<MacroListEntry>& list);
+// True when an entry already has the name, ignoring case.
+bool IsMacroNameTaken(const std::vector<MacroListEntry>& list, const std::wstring& name);
+// An imported macro file must be an object with an "Events" array.
+bool IsUsableMacroFile(const Json::Value& document);
+// Converts every object element of an "Events" array.
+std::vector<MacroEventPacket> EventsToPackets(const Json::Value& events);

@@ -1,0 +1,59 @@
+// Test stand-in for the outside input-injection library: the entry points the loader resolves, with an
+// "Init" that counts its calls so tests can see whether the loader initialised it.
+#include <windows.h>
+
+namespace {
+LONG g_initCalls = 0;
+DWORD g_lastInitArgument = 0;
+}  // namespace
+
+extern "C" {
+
+int WINAPI Init(DWORD argument) {
+    InterlockedIncrement(&g_initCalls);
+    g_lastInitArgument = argument;
+    return 1;
+}
+
+int WINAPI StandInInitCalls() { return static_cast<int>(g_initCalls); }
+
+DWORD WINAPI StandInLastInitArgument() { return g_lastInitArgument; }
+
+int WINAPI End() { return 0; }
+int WINAPI KeyPress() { return 0; }
+int WINAPI KeyDown() { return 0; }
+int WINAPI KeyUp() { return 0; }
+int WINAPI LeftClick() { return 0; }
+int WINAPI RightClick() { return 0; }
+int WINAPI MiddleClick() { return 0; }
+int WINAPI LeftDoubleClick() { return 0; }
+int WINAPI LeftDown() { return 0; }
+int WINAPI LeftUp() { return 0; }
+int WINAPI RightDown() { return 0; }
+int WINAPI RightUp() { return 0; }
+int WINAPI MiddleDown() { return 0; }
+int WINAPI MiddleUp() { return 0; }
+int WINAPI Button4Down() { return 0; }
+int WINAPI Button4Up() { return 0; }
+int WINAPI Button5Down() { return 0; }
+int WINAPI Button5Up() { return 0; }
+int WINAPI MoveTo() { return 0; }
+int WINAPI MoveR() { return 0; }
+int WINAPI MouseWheel() { return 0; }
+int WINAPI RMoveR() { return 0; }
+int WINAPI KbdVirtualKeySingle() { return 0; }
+int WINAPI KbdVirtualKeyAsync() { return 0; }
+int WINAPI KbdVirtualKeySync() { return 0; }
+int WINAPI KbdAkeysSingle() { return 0; }
+int WINAPI KbdAkeysAsync() { return 0; }
+int WINAPI KbdAkeysSync() { return 0; }
+int WINAPI KbdAkeysSeq() { return 0; }
+int WINAPI KbdWinMakeCodeSingle() { return 0; }
+int WINAPI KbdWinMakeCodeAsync() { return 0; }
+int WINAPI KbdWinMakeCodeSync() { return 0; }
+int WINAPI KbdSetDelayTime() { return 0; }
+int WINAPI MouAction() { return 0; }
+int WINAPI MouSetDelayTime() { return 0; }
+int WINAPI BackInKbClearStatus() { return 0; }
+
+}  // extern "C"

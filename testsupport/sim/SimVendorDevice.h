@@ -1,0 +1,71 @@
+#pragma once
+// A simulated device that speaks the vendor protocol: SimFirmware behind one or two simulated HID
+// collections (its own wired interface and the receiver's), with replies sent at once, late (a fault)
+// or paced like a USB full-speed device (benchmarks).
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "sim/SimCollection.h"
+#include "sim/SimFirmware.h"
+#include "sim/SimWireClock.h"
+
+namespace sim {
+
+class SimVendorDevice {
+public:
+    SimVendorDevice();
+    ~SimVendorDevice();  // detaches from its collections, then ends the delivery thread
+    SimVendorDevice(const SimVendorDevice&) = delete;
+    SimVendorDevice& operator=(const SimVendorDevice&) = delete;
+
+    // Installs the collection's output handler (removed again by the destructor).
+    void Attach(const std::shared_ptr<SimCollection>& collection, SimPort port);
+
+    // Arms a fault on the firmware; write faults reach the collection as soon as they are due.
+    void ArmFault(const SimFirmwareFault& fault);
+    // One report per 1 ms interval in each direction. Off by default, so tests do not wait on a wire.
+    void SetPaced(bool paced);
+
+    // Replies (and unplugs) still waiting for their time.
+    size_t PendingCount() const;
+    bool WaitUntilDelivered(DWORD timeoutMs) const;
+
+    SimFirmware firmware;
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Pending {
+        Clock::time_point due;
+        SimCollection* target;
+        bool unplug;
+        HidReportFrame frame;
+    };
+
+    void OnOutputReport(SimCollection& collection, SimPort port, const uint8_t* bytes, size_t length);
+    void ArmDueWriteFaults();
+    void Schedule(const Pending& item);
+    static void WaitUntil(Clock::time_point due);
+    void DeliveryLoop();
+    void Deliver(const Pending& item);
+    SimCollection* CollectionOf(SimPort port) const;
+
+    std::shared_ptr<SimCollection> m_wired;
+    std::shared_ptr<SimCollection> m_receiver;
+    SimWireClock m_wire;
+    bool m_paced = false;
+
+    mutable std::mutex m_lock;
+    mutable std::condition_variable m_changed;
+    std::deque<Pending> m_pending;  // ordered by due time
+    bool m_delivering = false;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+}  // namespace sim
