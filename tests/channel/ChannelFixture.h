@@ -12,7 +12,7 @@ protected:
     void Open(int interfaceType) { ASSERT_TRUE(rig.OpenChannel(channel, interfaceType)); }
 
     // Frames the device saw, as (length, offset) pairs, for one command.
-    std::vector<std::pair<int, int>> Shapes(uint8_t command) const {
+    std::vector<std::pair<int, int>> Shapes(uint8_t command) {
         std::vector<std::pair<int, int>> out;
         for (const sim::SimFrameRecord& r : firmware().FramesOf(command)) {
             out.emplace_back(r.request.Length(), r.request.Offset());
@@ -20,7 +20,7 @@ protected:
         return out;
     }
 
-    sim::SimFirmware& firmware() const { return const_cast<sim::SimVendorRig&>(rig).device.firmware; }
+    sim::SimFirmware& firmware() { return rig.device.firmware; }
 
     static std::vector<uint8_t> Pattern(size_t size, uint8_t seed) {
         std::vector<uint8_t> bytes(size);
