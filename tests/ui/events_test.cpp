@@ -339,3 +339,51 @@ TEST(Timer, OtherThreadWithAWindowIsPostedAndFires) {
 }
 
 }  // namespace
+
+namespace {
+
+// A container that records the presses and moves it gets, as a drag-select panel would.
+class CDragPanelUI : public CVerticalLayoutUI {
+public:
+    void DoEvent(TEventUI& event) override {
+        if (event.Type == UIEVENT_BUTTONDOWN || event.Type == UIEVENT_MOUSEMOVE ||
+            event.Type == UIEVENT_BUTTONUP) {
+            events.push_back(event.Type);
+        }
+        CVerticalLayoutUI::DoEvent(event);
+    }
+    std::vector<int> events;
+};
+
+struct PanelCallback : IDialogBuilderCallback {
+    CControlUI* CreateControl(LPCTSTR name) override {
+        return _wcsicmp(name, L"DragPanel") == 0 ? new CDragPanelUI : nullptr;
+    }
+};
+
+TEST(Routing, ContainerGetsPressesOnItsEmptyAreaAndKeepsTheDrag) {
+    PanelCallback cb;
+    DetachedUi ui(L"<DragPanel name='panel'><Button name='key' height='50' width='50'/></DragPanel>", 400,
+                  300, &cb);
+    auto* panel = ui.Find<CDragPanelUI>(L"panel");
+    ui.Press(20, 20);  // on the button: the panel sees nothing
+    ui.Release(20, 20);
+    EXPECT_TRUE(panel->events.empty());
+    ui.recorder.notes.clear();
+    ui.Press(200, 200);
+    ui.Move(20, 20);  // over the button while held: still the panel's
+    ui.Release(20, 20);
+    EXPECT_EQ(panel->events, (std::vector<int>{UIEVENT_BUTTONDOWN, UIEVENT_MOUSEMOVE, UIEVENT_BUTTONUP}));
+    EXPECT_EQ(ui.recorder.Of(L"key"), (Types{L"killfocus"}));  // no click for the button under the release
+}
+
+TEST(Keys, GoToTheFocusedControl) {
+    DetachedUi ui(L"<HorizontalLayout><Button name='b' width='50'/><Control/></HorizontalLayout>");
+    LRESULT lRes = 0;
+    EXPECT_FALSE(ui.pm.MessageHandler(WM_KEYDOWN, VK_SPACE, 0, lRes));  // nothing focused
+    ui.Find(L"b")->SetFocus();
+    EXPECT_TRUE(ui.pm.MessageHandler(WM_KEYDOWN, VK_SPACE, 0, lRes));
+    EXPECT_EQ(ui.recorder.Of(L"b"), (Types{L"setfocus", L"click"}));
+}
+
+}  // namespace

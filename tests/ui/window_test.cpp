@@ -192,3 +192,22 @@ TEST_F(RealWindow, MissingLayoutStillGivesAWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RealWindow, DpiChangeResizesTheWindow) {
+    CTestWnd wnd;
+    HWND hwnd = wnd.Create(nullptr, L"dpi", WS_POPUP, 0);
+    ASSERT_NE(hwnd, nullptr);
+    CPaintManagerUI::SetAllDPI(144);
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    EXPECT_EQ(rc.right - rc.left, 540);
+    EXPECT_EQ(rc.bottom - rc.top, 360);
+    CPaintManagerUI::SetAllDPI(96);
+    GetWindowRect(hwnd, &rc);
+    EXPECT_EQ(rc.right - rc.left, 360);
+    DestroyWindow(hwnd);
+}
+
+}  // namespace
