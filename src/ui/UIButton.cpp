@@ -1,0 +1,158 @@
+#include "ui/UIButton.h"
+
+#include <cwchar>
+
+#include "ui/UIManager.h"
+#include "ui/UIParse.h"
+
+namespace DuiLib {
+
+CButtonUI::CButtonUI() {
+    m_bKeyboardEnabled = true;
+    m_uTextStyle = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
+}
+
+LPCTSTR CButtonUI::GetClass() const { return L"Button"; }
+
+LPVOID CButtonUI::GetInterface(LPCTSTR pstrName) {
+    if (pstrName && wcscmp(pstrName, L"Button") == 0) return this;
+    return CLabelUI::GetInterface(pstrName);
+}
+
+UINT CButtonUI::GetControlFlags() const {
+    return (IsKeyboardEnabled() ? UIFLAG_TABSTOP : 0) | (IsEnabled() ? UIFLAG_SETCURSOR : 0);
+}
+
+bool CButtonUI::Activate() {
+    if (!CLabelUI::Activate()) return false;
+    if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_CLICK);
+    return true;
+}
+
+void CButtonUI::SetEnabled(bool bEnable) {
+    CLabelUI::SetEnabled(bEnable);
+    if (!bEnable) m_uButtonState &= ~(UISTATE_PUSHED | UISTATE_CAPTURED | UISTATE_HOT);
+}
+
+void CButtonUI::DoEvent(TEventUI& event) {
+    const bool inside = ::PtInRect(&m_rcItem, event.ptMouse) != FALSE;
+    switch (event.Type) {
+        case UIEVENT_BUTTONDOWN:
+        case UIEVENT_DBLCLICK:
+            if (inside && IsEnabled()) {
+                m_uButtonState |= UISTATE_PUSHED | UISTATE_CAPTURED;
+                Invalidate();
+            }
+            return;
+        case UIEVENT_MOUSEMOVE:
+            if (m_uButtonState & UISTATE_CAPTURED) {
+                if (inside) {
+                    m_uButtonState |= UISTATE_PUSHED;
+                } else {
+                    m_uButtonState &= ~UISTATE_PUSHED;
+                }
+                Invalidate();
+            }
+            return;
+        case UIEVENT_BUTTONUP:
+            if (m_uButtonState & UISTATE_CAPTURED) {
+                m_uButtonState &= ~(UISTATE_PUSHED | UISTATE_CAPTURED);
+                Invalidate();
+                // Last: a click handler may delete this button.
+                if (inside) Activate();
+            }
+            return;
+        case UIEVENT_MOUSEENTER:
+            if (IsEnabled()) {
+                m_uButtonState |= UISTATE_HOT;
+                Invalidate();
+            }
+            return;
+        case UIEVENT_MOUSELEAVE:
+            if (m_uButtonState & UISTATE_HOT) {
+                m_uButtonState &= ~UISTATE_HOT;
+                Invalidate();
+            }
+            return;
+        case UIEVENT_KEYDOWN:
+            if (IsKeyboardEnabled() && (event.chKey == VK_SPACE || event.chKey == VK_RETURN)) Activate();
+            return;
+        case UIEVENT_SETCURSOR:
+            ::SetCursor(::LoadCursor(nullptr, IDC_HAND));
+            return;
+        default:
+            CLabelUI::DoEvent(event);
+    }
+}
+
+void CButtonUI::SetNormalImage(LPCTSTR pStrImage) {
+    m_sNormalImage = pStrImage;
+    Invalidate();
+}
+
+void CButtonUI::SetHotImage(LPCTSTR pStrImage) {
+    m_sHotImage = pStrImage;
+    Invalidate();
+}
+
+void CButtonUI::SetPushedImage(LPCTSTR pStrImage) {
+    m_sPushedImage = pStrImage;
+    Invalidate();
+}
+
+void CButtonUI::SetFocusedImage(LPCTSTR pStrImage) {
+    m_sFocusedImage = pStrImage;
+    Invalidate();
+}
+
+void CButtonUI::SetDisabledImage(LPCTSTR pStrImage) {
+    m_sDisabledImage = pStrImage;
+    Invalidate();
+}
+
+void CButtonUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
+    if (!pstrName || !pstrValue) return;
+    if (_wcsicmp(pstrName, L"normalimage") == 0) {
+        SetNormalImage(pstrValue);
+    } else if (_wcsicmp(pstrName, L"hotimage") == 0) {
+        SetHotImage(pstrValue);
+    } else if (_wcsicmp(pstrName, L"pushedimage") == 0) {
+        SetPushedImage(pstrValue);
+    } else if (_wcsicmp(pstrName, L"focusedimage") == 0) {
+        SetFocusedImage(pstrValue);
+    } else if (_wcsicmp(pstrName, L"disabledimage") == 0) {
+        SetDisabledImage(pstrValue);
+    } else if (_wcsicmp(pstrName, L"hottextcolor") == 0) {
+        SetHotTextColor(ParseColor(pstrValue));
+    } else if (_wcsicmp(pstrName, L"pushedtextcolor") == 0) {
+        SetPushedTextColor(ParseColor(pstrValue));
+    } else {
+        CLabelUI::SetAttribute(pstrName, pstrValue);
+    }
+}
+
+void CButtonUI::PaintText(HDC hDC) {
+    DWORD color = IsEnabled() ? m_dwTextColor : m_dwDisabledTextColor;
+    if (IsEnabled() && (m_uButtonState & UISTATE_PUSHED) && m_dwPushedTextColor) {
+        color = m_dwPushedTextColor;
+    } else if (IsEnabled() && (m_uButtonState & UISTATE_HOT) && m_dwHotTextColor) {
+        color = m_dwHotTextColor;
+    }
+    PaintTextInColor(hDC, color);
+}
+
+LPCTSTR CButtonUI::StateImage() const {
+    if (!IsEnabled()) return m_sDisabledImage.IsEmpty() ? nullptr : m_sDisabledImage.GetData();
+    if ((m_uButtonState & UISTATE_PUSHED) && !m_sPushedImage.IsEmpty()) return m_sPushedImage;
+    if ((m_uButtonState & UISTATE_HOT) && !m_sHotImage.IsEmpty()) return m_sHotImage;
+    if (IsFocused() && !m_sFocusedImage.IsEmpty()) return m_sFocusedImage;
+    return nullptr;
+}
+
+void CButtonUI::PaintStatusImage(HDC hDC) {
+    LPCTSTR image = StateImage();
+    if (image && DrawImage(hDC, image)) return;
+    if (!m_sNormalImage.IsEmpty()) DrawImage(hDC, m_sNormalImage);
+}
+
+}  // namespace DuiLib

@@ -1,0 +1,393 @@
+#include "ui/UIControl.h"
+
+#include <cwchar>
+
+#include "ui/UIManager.h"
+#include "ui/UIParse.h"
+#include "ui/UIRender.h"
+#include "ui/UIResourceManager.h"
+
+namespace DuiLib {
+
+CControlUI::CControlUI() = default;
+
+CControlUI::~CControlUI() {
+    if (m_pManager) m_pManager->ReapObjects(this);
+}
+
+void CControlUI::SetName(LPCTSTR pstrName) {
+    CDuiString old = m_sName;
+    m_sName = pstrName;
+    if (m_pManager && old != m_sName) m_pManager->NameChanged(this, old);
+}
+
+LPCTSTR CControlUI::GetClass() const { return L"Control"; }
+
+LPVOID CControlUI::GetInterface(LPCTSTR pstrName) {
+    if (pstrName && wcscmp(pstrName, L"Control") == 0) return this;
+    return nullptr;
+}
+
+bool CControlUI::Activate() { return IsVisible() && IsEnabled(); }
+
+void CControlUI::SetManager(CPaintManagerUI* pManager, CControlUI* pParent, bool bInit) {
+    m_pManager = pManager;
+    m_pParent = pParent;
+    if (pManager && !m_sName.IsEmpty()) pManager->NameChanged(this, m_sName);
+    if (bInit) Init();
+}
+
+CDuiString CControlUI::GetText() const {
+    if (!m_bResourceText || m_sText.IsEmpty()) return m_sText;
+    LPCTSTR translated = CResourceManager::GetInstance()->GetText(m_sText, GetClass());
+    return translated ? CDuiString(translated) : m_sText;
+}
+
+void CControlUI::SetText(LPCTSTR pstrText) {
+    if (m_sText == (pstrText ? pstrText : L"")) return;
+    m_sText = pstrText;
+    Invalidate();
+}
+
+void CControlUI::SetResourceText(bool bResource) {
+    m_bResourceText = bResource;
+    Invalidate();
+}
+
+void CControlUI::SetBkColor(DWORD dwColor) {
+    m_dwBackColor = dwColor;
+    Invalidate();
+}
+
+void CControlUI::SetBkImage(LPCTSTR pStrImage) {
+    m_sBkImage = pStrImage;
+    Invalidate();
+}
+
+void CControlUI::SetForeColor(DWORD dwColor) {
+    m_dwForeColor = dwColor;
+    Invalidate();
+}
+
+void CControlUI::SetForeImage(LPCTSTR pStrImage) {
+    m_sForeImage = pStrImage;
+    Invalidate();
+}
+
+void CControlUI::SetBorderColor(DWORD dwColor) {
+    m_dwBorderColor = dwColor;
+    Invalidate();
+}
+
+int CControlUI::GetBorderSize() const { return ScaleValue(m_nBorderSize); }
+
+void CControlUI::SetBorderSize(int nSize) {
+    m_nBorderSize = nSize < 0 ? 0 : nSize;
+    Invalidate();
+}
+
+SIZE CControlUI::GetBorderRound() const {
+    return SIZE{ScaleValue(m_cxyBorderRound.cx), ScaleValue(m_cxyBorderRound.cy)};
+}
+
+void CControlUI::SetBorderRound(SIZE cxyRound) {
+    m_cxyBorderRound = cxyRound;
+    Invalidate();
+}
+
+bool CControlUI::DrawImage(HDC hDC, LPCTSTR pStrImage, LPCTSTR pStrModify) {
+    return CRenderEngine::DrawImageString(hDC, m_pManager, m_rcItem, m_rcPaint, pStrImage, pStrModify);
+}
+
+int CControlUI::ScaleValue(int value) const {
+    return m_pManager ? m_pManager->GetDPIObj()->Scale(value) : value;
+}
+
+void CControlUI::SetPos(RECT rc, bool bNeedInvalidate) {
+    if (rc.right < rc.left) rc.right = rc.left;
+    if (rc.bottom < rc.top) rc.bottom = rc.top;
+    if (bNeedInvalidate) Invalidate();
+    m_rcItem = rc;
+    m_bUpdateNeeded = false;
+    if (bNeedInvalidate) Invalidate();
+}
+
+RECT CControlUI::GetPadding() const {
+    return m_pManager ? m_pManager->GetDPIObj()->Scale(m_rcPadding) : m_rcPadding;
+}
+
+void CControlUI::SetPadding(RECT rcPadding) {
+    m_rcPadding = rcPadding;
+    NeedParentUpdate();
+}
+
+SIZE CControlUI::GetFixedXY() const { return SIZE{ScaleValue(m_cXY.cx), ScaleValue(m_cXY.cy)}; }
+
+void CControlUI::SetFixedXY(SIZE szXY) {
+    m_cXY = szXY;
+    NeedParentUpdate();
+}
+
+int CControlUI::GetFixedWidth() const { return ScaleValue(m_cxyFixed.cx); }
+
+void CControlUI::SetFixedWidth(int cx) {
+    if (cx < 0) return;
+    m_cxyFixed.cx = cx;
+    NeedParentUpdate();
+}
+
+int CControlUI::GetFixedHeight() const { return ScaleValue(m_cxyFixed.cy); }
+
+void CControlUI::SetFixedHeight(int cy) {
+    if (cy < 0) return;
+    m_cxyFixed.cy = cy;
+    NeedParentUpdate();
+}
+
+int CControlUI::GetMinWidth() const { return ScaleValue(m_cxyMin.cx); }
+
+void CControlUI::SetMinWidth(int cx) {
+    if (cx < 0) return;
+    m_cxyMin.cx = cx;
+    NeedParentUpdate();
+}
+
+int CControlUI::GetMaxWidth() const { return ScaleValue(m_cxyMax.cx); }
+
+void CControlUI::SetMaxWidth(int cx) {
+    if (cx < 0) return;
+    m_cxyMax.cx = cx;
+    NeedParentUpdate();
+}
+
+int CControlUI::GetMinHeight() const { return ScaleValue(m_cxyMin.cy); }
+
+void CControlUI::SetMinHeight(int cy) {
+    if (cy < 0) return;
+    m_cxyMin.cy = cy;
+    NeedParentUpdate();
+}
+
+int CControlUI::GetMaxHeight() const { return ScaleValue(m_cxyMax.cy); }
+
+void CControlUI::SetMaxHeight(int cy) {
+    if (cy < 0) return;
+    m_cxyMax.cy = cy;
+    NeedParentUpdate();
+}
+
+void CControlUI::SetFloat(bool bFloat) {
+    m_bFloat = bFloat;
+    NeedParentUpdate();
+}
+
+SIZE CControlUI::EstimateSize(SIZE) { return SIZE{GetFixedWidth(), GetFixedHeight()}; }
+
+CDuiString CControlUI::GetToolTip() const {
+    if (!m_bResourceText) return m_sToolTip;
+    LPCTSTR translated = CResourceManager::GetInstance()->GetText(m_sToolTip, GetClass());
+    return translated ? CDuiString(translated) : m_sToolTip;
+}
+
+CDuiString CControlUI::GetVirtualWnd() const {
+    if (!m_sVirtualWnd.IsEmpty()) return m_sVirtualWnd;
+    return m_pParent ? m_pParent->GetVirtualWnd() : CDuiString();
+}
+
+void CControlUI::SetVisible(bool bVisible) {
+    if (m_bVisible == bVisible) return;
+    const bool wasVisible = IsVisible();
+    m_bVisible = bVisible;
+    if (m_bFocused && !bVisible && m_pManager) m_pManager->SetFocus(nullptr);
+    if (IsVisible() != wasVisible) NeedParentUpdate();
+}
+
+void CControlUI::SetInternVisible(bool bVisible) {
+    m_bInternVisible = bVisible;
+    if (!bVisible && m_bFocused && m_pManager) m_pManager->SetFocus(nullptr);
+}
+
+void CControlUI::SetEnabled(bool bEnable) {
+    if (m_bEnabled == bEnable) return;
+    m_bEnabled = bEnable;
+    Invalidate();
+}
+
+void CControlUI::SetFocus() {
+    if (m_pManager) m_pManager->SetFocus(this);
+}
+
+CControlUI* CControlUI::FindControl(FINDCONTROLPROC Proc, LPVOID pData, UINT uFlags) {
+    if ((uFlags & UIFIND_VISIBLE) && !IsVisible()) return nullptr;
+    if ((uFlags & UIFIND_ENABLED) && !IsEnabled()) return nullptr;
+    if ((uFlags & UIFIND_HITTEST) &&
+        (!IsMouseEnabled() || !::PtInRect(&m_rcItem, *static_cast<const POINT*>(pData)))) {
+        return nullptr;
+    }
+    return Proc(this, pData);
+}
+
+void CControlUI::Invalidate() {
+    if (!IsVisible() || !m_pManager) return;
+    m_pManager->Invalidate(m_rcItem);
+}
+
+void CControlUI::NeedUpdate() {
+    if (!IsVisible()) return;
+    m_bUpdateNeeded = true;
+    Invalidate();
+    if (m_pManager) m_pManager->NeedUpdate();
+}
+
+void CControlUI::NeedParentUpdate() {
+    if (m_pParent) {
+        m_pParent->NeedUpdate();
+        m_pParent->Invalidate();
+    } else {
+        NeedUpdate();
+    }
+    if (m_pManager) m_pManager->NeedUpdate();
+}
+
+void CControlUI::Init() {
+    if (m_bInited) return;
+    m_bInited = true;
+    DoInit();
+}
+
+void CControlUI::DoEvent(TEventUI& event) {
+    switch (event.Type) {
+        case UIEVENT_SETCURSOR:
+            ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+            break;
+        case UIEVENT_SETFOCUS:
+            m_bFocused = true;
+            Invalidate();
+            break;
+        case UIEVENT_KILLFOCUS:
+            m_bFocused = false;
+            Invalidate();
+            break;
+        case UIEVENT_TIMER:
+            if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_TIMER, event.wParam, event.lParam);
+            break;
+        default:
+            break;
+    }
+}
+
+void CControlUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
+    if (!pstrName || !pstrValue) return;
+    if (_wcsicmp(pstrName, L"pos") == 0) {
+        RECT rc = ParseRect(pstrValue);
+        m_cxyFixed = SIZE{rc.right - rc.left, rc.bottom - rc.top};
+        m_cXY = SIZE{rc.left, rc.top};
+        NeedParentUpdate();
+    } else if (_wcsicmp(pstrName, L"padding") == 0) {
+        SetPadding(ParseRect(pstrValue));
+    } else if (_wcsicmp(pstrName, L"bkcolor") == 0) {
+        SetBkColor(ParseColor(pstrValue));
+    } else if (_wcsicmp(pstrName, L"forecolor") == 0) {
+        SetForeColor(ParseColor(pstrValue));
+    } else if (_wcsicmp(pstrName, L"bordercolor") == 0) {
+        SetBorderColor(ParseColor(pstrValue));
+    } else if (_wcsicmp(pstrName, L"bordersize") == 0) {
+        SetBorderSize(ParseInt(pstrValue));
+    } else if (_wcsicmp(pstrName, L"borderround") == 0) {
+        SetBorderRound(ParseSize(pstrValue));
+    } else if (_wcsicmp(pstrName, L"bkimage") == 0) {
+        SetBkImage(pstrValue);
+    } else if (_wcsicmp(pstrName, L"foreimage") == 0) {
+        SetForeImage(pstrValue);
+    } else if (_wcsicmp(pstrName, L"width") == 0) {
+        SetFixedWidth(ParseInt(pstrValue));
+    } else if (_wcsicmp(pstrName, L"height") == 0) {
+        SetFixedHeight(ParseInt(pstrValue));
+    } else if (_wcsicmp(pstrName, L"minwidth") == 0) {
+        SetMinWidth(ParseInt(pstrValue));
+    } else if (_wcsicmp(pstrName, L"minheight") == 0) {
+        SetMinHeight(ParseInt(pstrValue));
+    } else if (_wcsicmp(pstrName, L"maxwidth") == 0) {
+        SetMaxWidth(ParseInt(pstrValue));
+    } else if (_wcsicmp(pstrName, L"maxheight") == 0) {
+        SetMaxHeight(ParseInt(pstrValue));
+    } else if (_wcsicmp(pstrName, L"name") == 0) {
+        SetName(pstrValue);
+    } else if (_wcsicmp(pstrName, L"text") == 0) {
+        SetText(pstrValue);
+    } else if (_wcsicmp(pstrName, L"resourcetext") == 0) {
+        SetResourceText(ParseBool(pstrValue));
+    } else if (_wcsicmp(pstrName, L"tooltip") == 0) {
+        SetToolTip(pstrValue);
+    } else if (_wcsicmp(pstrName, L"userdata") == 0) {
+        SetUserData(pstrValue);
+    } else if (_wcsicmp(pstrName, L"enabled") == 0) {
+        SetEnabled(ParseBool(pstrValue));
+    } else if (_wcsicmp(pstrName, L"mouse") == 0) {
+        SetMouseEnabled(ParseBool(pstrValue));
+    } else if (_wcsicmp(pstrName, L"keyboard") == 0) {
+        SetKeyboardEnabled(ParseBool(pstrValue));
+    } else if (_wcsicmp(pstrName, L"visible") == 0) {
+        SetVisible(ParseBool(pstrValue));
+    } else if (_wcsicmp(pstrName, L"float") == 0) {
+        SetFloat(ParseBool(pstrValue));
+    } else if (_wcsicmp(pstrName, L"virtualwnd") == 0) {
+        SetVirtualWnd(pstrValue);
+    }
+}
+
+CControlUI* CControlUI::ApplyAttributeList(LPCTSTR pstrList) {
+    for (const auto& attr : ParseAttributeList(pstrList))
+        SetAttribute(attr.first.c_str(), attr.second.c_str());
+    return this;
+}
+
+void CControlUI::DoPaint(HDC hDC, const RECT& rcPaint) {
+    if (!::IntersectRect(&m_rcPaint, &rcPaint, &m_rcItem)) return;
+    PaintBkColor(hDC);
+    PaintBkImage(hDC);
+    PaintStatusImage(hDC);
+    PaintForeColor(hDC);
+    PaintForeImage(hDC);
+    PaintText(hDC);
+    PaintBorder(hDC);
+}
+
+void CControlUI::PaintBkColor(HDC hDC) {
+    if (m_dwBackColor == 0) return;
+    SIZE round = GetBorderRound();
+    if (round.cx > 0 || round.cy > 0) {
+        CRenderEngine::DrawRoundColor(hDC, m_rcItem, round.cx, round.cy, m_dwBackColor);
+    } else {
+        CRenderEngine::DrawColor(hDC, m_rcPaint, m_dwBackColor);
+    }
+}
+
+void CControlUI::PaintBkImage(HDC hDC) {
+    if (!m_sBkImage.IsEmpty()) DrawImage(hDC, m_sBkImage);
+}
+
+void CControlUI::PaintStatusImage(HDC) {}
+
+void CControlUI::PaintForeColor(HDC hDC) {
+    if (m_dwForeColor != 0) CRenderEngine::DrawColor(hDC, m_rcPaint, m_dwForeColor);
+}
+
+void CControlUI::PaintForeImage(HDC hDC) {
+    if (!m_sForeImage.IsEmpty()) DrawImage(hDC, m_sForeImage);
+}
+
+void CControlUI::PaintText(HDC) {}
+
+void CControlUI::PaintBorder(HDC hDC) {
+    const int size = GetBorderSize();
+    if (size <= 0 || m_dwBorderColor == 0) return;
+    SIZE round = GetBorderRound();
+    if (round.cx > 0 || round.cy > 0) {
+        CRenderEngine::DrawRoundRect(hDC, m_rcItem, size, round.cx, round.cy, m_dwBorderColor);
+    } else {
+        CRenderEngine::DrawRect(hDC, m_rcItem, size, m_dwBorderColor);
+    }
+}
+
+}  // namespace DuiLib

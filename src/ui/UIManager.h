@@ -1,0 +1,210 @@
+#pragma once
+// CPaintManagerUI: owns one window's control tree and everything shared by its controls: the name
+// table, focus, capture and hover, control timers, notification listeners, option groups, fonts,
+// images and the DPI. It runs attached to a window, or detached (no window) so that tests can inject
+// messages with MessageHandler, tick timers with FireTimer and read notifications.
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "ui/UIDPI.h"
+#include "ui/UIDefine.h"
+#include "ui/UIString.h"
+
+namespace DuiLib {
+
+class CControlUI;
+struct TImageInfo;
+
+// Resource types; only plain files are supported.
+enum { UILIB_FILE = 1 };
+
+struct TFontInfo {
+    HFONT hFont = nullptr;
+    CDuiString sFontName;
+    int iSize = 0;  // skin units (pixels at 96 DPI)
+    bool bBold = false;
+    bool bUnderline = false;
+    bool bItalic = false;
+    TEXTMETRICW tm = {};
+};
+
+class CPaintManagerUI {
+public:
+    CPaintManagerUI();
+    ~CPaintManagerUI();
+    CPaintManagerUI(const CPaintManagerUI&) = delete;
+    CPaintManagerUI& operator=(const CPaintManagerUI&) = delete;
+
+    // A null window runs the manager detached.
+    void Init(HWND hWnd, LPCTSTR pstrName = nullptr);
+    HWND GetPaintWindow() const { return m_hWndPaint; }
+    CDuiString GetName() const { return m_sName; }
+
+    // Process-wide resources.
+    static void SetInstance(HINSTANCE hInst);
+    static HINSTANCE GetInstance();
+    static CDuiString GetInstancePath();  // program folder, ending in a backslash
+    static void SetResourcePath(LPCTSTR pStrPath);
+    static const CDuiString& GetResourcePath();
+    static void SetResourceType(int nType);
+    static int GetResourceType();
+    static int MessageLoop();  // until WM_QUIT; returns its exit code
+
+    // The tree.
+    bool AttachDialog(CControlUI* pControl);  // takes ownership of the root
+    bool InitControls(CControlUI* pControl, CControlUI* pParent = nullptr);
+    void ReapObjects(CControlUI* pControl);  // forget every reference to a control that goes away
+    CControlUI* GetRoot() const { return m_pRoot; }
+    CControlUI* FindControl(LPCTSTR pstrName) const;  // case-sensitive; null when missing
+    CControlUI* FindControl(POINT pt) const;          // topmost visible, enabled, mouse-enabled
+    CControlUI* FindSubControlByName(CControlUI* pParent, LPCTSTR pstrName) const;
+    void NameChanged(CControlUI* pControl, const CDuiString& oldName);
+
+    // Layout and painting.
+    SIZE GetInitSize() const;
+    void SetInitSize(int cx, int cy) { m_szInitWindowSize = SIZE{cx, cy}; }
+    SIZE GetClientSize() const;
+    RECT GetCaptionRect() const;
+    void SetCaptionRect(RECT rcCaption) { m_rcCaption = rcCaption; }
+    void NeedUpdate() { m_bUpdateNeeded = true; }
+    bool IsUpdateNeeded() const { return m_bUpdateNeeded; }
+    void UpdateLayout();  // lays out the root now; the first layout sends "windowinit"
+    void Invalidate();
+    void Invalidate(const RECT& rcItem);
+    RECT GetInvalidRect() const { return m_rcInvalid; }  // detached: union of invalidated areas
+    void ClearInvalidRect() { m_rcInvalid = RECT{0, 0, 0, 0}; }
+    void Paint(HDC hDC, const RECT& rcPaint);  // the tree over one DC
+
+    // Notifications: synchronous, every listener in order.
+    bool AddNotifier(INotifyUI* pControl);
+    bool RemoveNotifier(INotifyUI* pControl);
+    void SendNotify(TNotifyUI& Msg);
+    void SendNotify(CControlUI* pControl, LPCTSTR pstrMessage, WPARAM wParam = 0, LPARAM lParam = 0);
+    bool AddMessageFilter(IMessageFilterUI* pFilter);
+    bool RemoveMessageFilter(IMessageFilterUI* pFilter);
+
+    // Focus, capture, hover.
+    CControlUI* GetFocus() const { return m_pFocus; }
+    void SetFocus(CControlUI* pControl);
+    CControlUI* GetEventClick() const { return m_pEventClick; }  // the control holding the press
+    CControlUI* GetEventHover() const { return m_pEventHover; }
+    bool IsCaptured() const { return m_pEventClick != nullptr; }
+
+    // Control timers. Any thread may call these; off the UI thread the request is queued and the
+    // UI thread applies it (attached: after a posted wake-up; detached: at PumpTimerRequests).
+    bool SetTimer(CControlUI* pControl, UINT nTimerID, UINT uElapse);
+    bool KillTimer(CControlUI* pControl, UINT nTimerID);
+    void KillTimer(CControlUI* pControl);
+    void RemoveAllTimers();
+    bool IsTimerArmed(CControlUI* pControl, UINT nTimerID) const;
+    bool FireTimer(CControlUI* pControl, UINT nTimerID);  // test hook: one expiry now
+    void PumpTimerRequests();
+    static const UINT_PTR kFirstTimerId = 0x6000;  // far above the program's own window timers
+
+    // Option groups.
+    bool AddOptionGroup(LPCTSTR pStrGroupName, CControlUI* pControl);
+    const std::vector<CControlUI*>* GetOptionGroup(LPCTSTR pStrGroupName) const;
+    void RemoveOptionGroup(LPCTSTR pStrGroupName, CControlUI* pControl);
+
+    // Default attributes by element name (from <Default> of a layout).
+    void AddDefaultAttributeList(LPCTSTR pStrControlName, LPCTSTR pStrControlAttrList);
+    LPCTSTR GetDefaultAttributeList(LPCTSTR pStrControlName) const;
+
+    // DPI.
+    CDPI* GetDPIObj() { return &m_dpi; }
+    const CDPI* GetDPIObj() const { return &m_dpi; }
+    void SetDPI(int iDPI);  // a window keeps its look: it is resized by the change of scale
+    static void SetAllDPI(int iDPI);
+    void ResetDPIAssets();  // fonts and images again at the current scale
+
+    // Fonts by id; shared fonts belong to every manager of the process.
+    HFONT AddFont(int id, LPCTSTR pStrFontName, int nSize, bool bBold, bool bUnderline, bool bItalic,
+                  bool bShared = false);
+    HFONT GetFont(int id) const;  // the default font for an unknown id
+    const TFontInfo* GetFontInfo(int id) const;
+    bool RemoveFont(int id, bool bShared = false);
+    void RemoveAllFonts(bool bShared = false);
+    void SetDefaultFont(LPCTSTR pStrFontName, int nSize, bool bBold, bool bUnderline, bool bItalic,
+                        bool bShared = false);
+    const TFontInfo* GetDefaultFontInfo() const;
+
+    // Images from the resource path, decoded once.
+    const TImageInfo* GetImageEx(LPCTSTR bitmap);
+    void RemoveAllImages();
+
+    // Message entry: attached windows route their messages here; tests call it directly.
+    bool MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& lRes);
+    bool IsUiThread() const { return GetCurrentThreadId() == m_uiThread; }
+
+    static UINT TimerRequestMessage();  // the registered message that wakes the UI thread
+
+private:
+    struct TimerInfo {
+        CControlUI* pSender;
+        UINT nLocalID;
+        UINT_PTR uWinTimer;
+        UINT uElapse;
+    };
+    struct TimerRequest {
+        CControlUI* pSender;
+        UINT nLocalID;
+        UINT uElapse;
+        bool bSet;
+    };
+    typedef std::map<int, std::shared_ptr<TFontInfo>> FontMap;
+
+    bool ApplyTimer(CControlUI* pControl, UINT nTimerID, UINT uElapse);
+    bool RemoveTimer(CControlUI* pControl, UINT nTimerID);
+    bool QueueTimerRequest(const TimerRequest& request);
+    bool DispatchTimer(UINT_PTR uWinTimer);
+    bool HandleMouse(UINT uMsg, WPARAM wParam, LPARAM lParam);
+    bool HandleKey(UINT uMsg, WPARAM wParam, LPARAM lParam);
+    void SendEvent(CControlUI* pControl, int type, POINT pt, WPARAM wParam = 0, LPARAM lParam = 0);
+    void TrackHover(POINT pt);
+    void PaintWindow();
+    void EnsureLayout();
+    std::shared_ptr<TFontInfo> MakeFont(LPCTSTR name, int size, bool bold, bool underline, bool italic);
+    void RecreateFont(TFontInfo& font);
+
+    HWND m_hWndPaint = nullptr;
+    CDuiString m_sName;
+    DWORD m_uiThread = 0;
+    CControlUI* m_pRoot = nullptr;
+    CControlUI* m_pFocus = nullptr;
+    CControlUI* m_pEventHover = nullptr;
+    CControlUI* m_pEventClick = nullptr;
+    bool m_bUpdateNeeded = true;
+    bool m_bFirstLayout = true;
+    bool m_bMouseTracking = false;
+    bool m_bDestroying = false;
+    SIZE m_szInitWindowSize = {0, 0};
+    SIZE m_szDetachedClient = {0, 0};
+    RECT m_rcCaption = {0, 0, 0, 0};
+    RECT m_rcInvalid = {0, 0, 0, 0};
+    POINT m_ptLastMouse = {0, 0};
+    CDPI m_dpi;
+    std::map<std::wstring, std::vector<CControlUI*>> m_mNameHash;
+    std::map<std::wstring, std::vector<CControlUI*>> m_mOptionGroup;
+    std::map<std::wstring, std::wstring> m_mDefaultAttrs;  // key: lower-case element name
+    std::vector<INotifyUI*> m_aNotifiers;
+    int m_nNotifyDepth = 0;
+    std::vector<IMessageFilterUI*> m_aMessageFilters;
+    std::vector<TimerInfo> m_aTimers;
+    UINT_PTR m_uNextTimerId = kFirstTimerId;
+    mutable std::mutex m_timerRequestLock;
+    std::vector<TimerRequest> m_aTimerRequests;
+    FontMap m_mFonts;
+    std::shared_ptr<TFontInfo> m_pDefaultFont;
+    std::map<std::wstring, std::unique_ptr<TImageInfo>> m_mImageHash;
+    HDC m_hDcOffscreen = nullptr;
+    HBITMAP m_hbmpOffscreen = nullptr;
+    HGDIOBJ m_hbmpOffscreenOld = nullptr;
+    SIZE m_szOffscreen = {0, 0};
+};
+
+}  // namespace DuiLib

@@ -1,0 +1,123 @@
+// Control timers: each (control, id) pair owns one window timer id of this manager.
+#include <algorithm>
+
+#include "ui/UIControl.h"
+#include "ui/UIManager.h"
+
+namespace DuiLib {
+
+bool CPaintManagerUI::SetTimer(CControlUI* pControl, UINT nTimerID, UINT uElapse) {
+    if (!pControl) return false;
+    if (!IsUiThread()) return QueueTimerRequest(TimerRequest{pControl, nTimerID, uElapse, true});
+    return ApplyTimer(pControl, nTimerID, uElapse);
+}
+
+bool CPaintManagerUI::KillTimer(CControlUI* pControl, UINT nTimerID) {
+    if (!pControl) return false;
+    if (!IsUiThread()) return QueueTimerRequest(TimerRequest{pControl, nTimerID, 0, false});
+    return RemoveTimer(pControl, nTimerID);
+}
+
+void CPaintManagerUI::KillTimer(CControlUI* pControl) {
+    for (auto it = m_aTimers.begin(); it != m_aTimers.end();) {
+        if (it->pSender != pControl) {
+            ++it;
+            continue;
+        }
+        if (m_hWndPaint) ::KillTimer(m_hWndPaint, it->uWinTimer);
+        it = m_aTimers.erase(it);
+    }
+}
+
+void CPaintManagerUI::RemoveAllTimers() {
+    if (m_hWndPaint) {
+        for (const auto& t : m_aTimers) ::KillTimer(m_hWndPaint, t.uWinTimer);
+    }
+    m_aTimers.clear();
+    std::lock_guard<std::mutex> lock(m_timerRequestLock);
+    m_aTimerRequests.clear();
+}
+
+bool CPaintManagerUI::IsTimerArmed(CControlUI* pControl, UINT nTimerID) const {
+    return std::any_of(m_aTimers.begin(), m_aTimers.end(),
+                       [&](const TimerInfo& t) { return t.pSender == pControl && t.nLocalID == nTimerID; });
+}
+
+bool CPaintManagerUI::FireTimer(CControlUI* pControl, UINT nTimerID) {
+    for (const auto& t : m_aTimers) {
+        if (t.pSender == pControl && t.nLocalID == nTimerID) return DispatchTimer(t.uWinTimer);
+    }
+    return false;
+}
+
+bool CPaintManagerUI::ApplyTimer(CControlUI* pControl, UINT nTimerID, UINT uElapse) {
+    auto it = std::find_if(m_aTimers.begin(), m_aTimers.end(), [&](const TimerInfo& t) {
+        return t.pSender == pControl && t.nLocalID == nTimerID;
+    });
+    if (it == m_aTimers.end()) {
+        m_aTimers.push_back(TimerInfo{pControl, nTimerID, m_uNextTimerId++, uElapse});
+        it = std::prev(m_aTimers.end());
+        // Window timer ids stay in the library's own range; after a wrap they start over.
+        if (m_uNextTimerId >= kFirstTimerId + 0x8000) m_uNextTimerId = kFirstTimerId;
+    }
+    it->uElapse = uElapse;
+    if (m_hWndPaint && ::SetTimer(m_hWndPaint, it->uWinTimer, uElapse, nullptr) == 0) {
+        m_aTimers.erase(it);
+        return false;
+    }
+    return true;
+}
+
+bool CPaintManagerUI::RemoveTimer(CControlUI* pControl, UINT nTimerID) {
+    auto it = std::find_if(m_aTimers.begin(), m_aTimers.end(), [&](const TimerInfo& t) {
+        return t.pSender == pControl && t.nLocalID == nTimerID;
+    });
+    if (it == m_aTimers.end()) return false;
+    if (m_hWndPaint) ::KillTimer(m_hWndPaint, it->uWinTimer);
+    m_aTimers.erase(it);
+    return true;
+}
+
+bool CPaintManagerUI::QueueTimerRequest(const TimerRequest& request) {
+    {
+        std::lock_guard<std::mutex> lock(m_timerRequestLock);
+        m_aTimerRequests.push_back(request);
+    }
+    // The message carries nothing: the UI thread takes the requests from the queue.
+    if (m_hWndPaint) ::PostMessageW(m_hWndPaint, TimerRequestMessage(), 0, 0);
+    return true;
+}
+
+void CPaintManagerUI::PumpTimerRequests() {
+    std::vector<TimerRequest> requests;
+    {
+        std::lock_guard<std::mutex> lock(m_timerRequestLock);
+        requests.swap(m_aTimerRequests);
+    }
+    for (const auto& r : requests) {
+        if (r.bSet) {
+            ApplyTimer(r.pSender, r.nLocalID, r.uElapse);
+        } else {
+            RemoveTimer(r.pSender, r.nLocalID);
+        }
+    }
+}
+
+bool CPaintManagerUI::DispatchTimer(UINT_PTR uWinTimer) {
+    for (const auto& t : m_aTimers) {
+        if (t.uWinTimer != uWinTimer) continue;
+        CControlUI* control = t.pSender;
+        const UINT id = t.nLocalID;
+        TEventUI event;
+        event.Type = UIEVENT_TIMER;
+        event.pSender = control;
+        event.dwTimestamp = ::GetTickCount();
+        event.ptMouse = m_ptLastMouse;
+        event.wParam = id;
+        control->DoEvent(event);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace DuiLib

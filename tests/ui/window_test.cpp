@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <objidl.h>
+#include <gdiplus.h>
+
+#include <memory>
+#include <vector>
+
+#include "UiTestSupport.h"
+
+using namespace DuiLib;
+
+namespace {
+
+class CTestWnd : public WindowImplBase {
+public:
+    CTestWnd() { BindNotify(L"click", &CTestWnd::OnClick); }
+    void InitWindow() override {
+        ++initCount;
+        rootAtInit = m_pm.GetRoot() != nullptr;
+    }
+    void Notify(TNotifyUI& msg) override {
+        notes.push_back(msg.sType.str());
+        WindowImplBase::Notify(msg);
+    }
+    void OnClick(TNotifyUI& msg) { clicked.push_back(msg.pSender->GetName().str()); }
+
+    int initCount = 0;
+    bool rootAtInit = false;
+    bool finalSeen = false;
+    std::vector<std::wstring> notes;
+    std::vector<std::wstring> clicked;
+
+protected:
+    LPCTSTR GetWndClassName() const override { return L"RX7KAUiTestWnd"; }
+    CDuiString GetSkinLayoutName() override { return L"XML_TEST_WINDOW"; }
+    void OnFinalMessage(HWND hWnd) override {
+        WindowImplBase::OnFinalMessage(hWnd);
+        finalSeen = true;
+    }
+};
+
+template <class Done>
+void PumpUntil(Done done, DWORD ms = 3000) {
+    const DWORD deadline = GetTickCount() + ms;
+    MSG msg;
+    while (!done() && GetTickCount() < deadline) {
+        if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        } else {
+            Sleep(1);
+        }
+    }
+}
+
+bool SavePng(HBITMAP bitmap, const std::wstring& path) {
+    UINT count = 0, size = 0;
+    Gdiplus::GetImageEncodersSize(&count, &size);
+    std::vector<BYTE> buffer(size);
+    auto* encoders = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
+    Gdiplus::GetImageEncoders(count, size, encoders);
+    for (UINT i = 0; i < count; ++i) {
+        if (wcscmp(encoders[i].MimeType, L"image/png") != 0) continue;
+        Gdiplus::Bitmap image(bitmap, nullptr);
+        return image.Save(path.c_str(), &encoders[i].Clsid, nullptr) == Gdiplus::Ok;
+    }
+    return false;
+}
+
+class Screenshot {
+public:
+    explicit Screenshot(HWND wnd) {
+        RECT rc;
+        GetClientRect(wnd, &rc);
+        w = rc.right;
+        h = rc.bottom;
+        BITMAPINFO bmi = {};
+        bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+        bmi.bmiHeader.biWidth = w;
+        bmi.bmiHeader.biHeight = -h;
+        bmi.bmiHeader.biPlanes = 1;
+        bmi.bmiHeader.biBitCount = 32;
+        HDC screen = GetDC(wnd);
+        dc = CreateCompatibleDC(screen);
+        bitmap = CreateDIBSection(screen, &bmi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
+        old = SelectObject(dc, bitmap);
+        ReleaseDC(wnd, screen);
+        PrintWindow(wnd, dc, PW_CLIENTONLY);
+        GdiFlush();
+    }
+    ~Screenshot() {
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+    DWORD Pixel(int x, int y) const { return bits[y * w + x] & 0xFFFFFF; }
+    int w = 0, h = 0;
+    HDC dc;
+    HBITMAP bitmap;
+    HGDIOBJ old;
+    DWORD* bits = nullptr;
+};
+
+class RealWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CPaintManagerUI::SetResourcePath(uitest::SkinDir().c_str());
+        ASSERT_TRUE(CResourceManager::GetInstance()->LoadResource(L"res.xml"));
+        ASSERT_TRUE(CResourceManager::GetInstance()->LoadLanguage(L"lang_en.xml"));
+    }
+    void TearDown() override { CResourceManager::Release(); }
+};
+
+TEST_F(RealWindow, BuiltFromSkinTitledSizedAndPainted) {
+    CTestWnd wnd;
+    HWND hwnd = wnd.Create(nullptr, L"RX7KA UI Test", WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU, 0, 0,
+                           0, 800, 572);
+    ASSERT_NE(hwnd, nullptr);
+    wnd.CenterWindow();
+    UpdateWindow(hwnd);
+    PumpUntil([&] { return !wnd.notes.empty(); });
+
+    wchar_t title[64] = {};
+    GetWindowTextW(hwnd, title, 64);
+    EXPECT_STREQ(title, L"RX7KA UI Test");
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    EXPECT_EQ(rc.right - rc.left, 360);  // the layout's size wins over the size given to Create
+    EXPECT_EQ(rc.bottom - rc.top, 240);
+    EXPECT_EQ(wnd.initCount, 1);
+    EXPECT_TRUE(wnd.rootAtInit);
+    EXPECT_EQ(std::count(wnd.notes.begin(), wnd.notes.end(), L"windowinit"), 1);
+
+    Screenshot shot(hwnd);
+    ASSERT_EQ(shot.w, 360);
+    wchar_t exe[MAX_PATH];
+    GetModuleFileNameW(nullptr, exe, MAX_PATH);
+    std::wstring png = exe;
+    png = png.substr(0, png.rfind(L'\\') + 1) + L"ui_window.png";
+    EXPECT_TRUE(SavePng(shot.bitmap, png));
+
+    struct Probe {
+        const char* what;
+        int x, y;
+        DWORD rgb;
+    } probes[] = {
+        {"title bar", 5, 16, 0x2D6CDF},        {"close button", 344, 4, 0xE04040},
+        {"ok button", 30, 80, 0x30A050},       {"progress done", 100, 138, 0x2D6CDF},
+        {"progress rest", 300, 138, 0x303030}, {"background", 200, 220, 0x1B1D22},
+    };
+    for (const Probe& p : probes) EXPECT_EQ(shot.Pixel(p.x, p.y), p.rgb) << p.what;
+    // The translucent white control blends with the dark background.
+    const DWORD mixed = shot.Pixel(330, 80);
+    EXPECT_GT(mixed & 0xFF, 0x60u);
+    EXPECT_LT(mixed & 0xFF, 0xB0u);
+    // The PNG shows its red disc in the middle of its control (130..190 across).
+    const DWORD dot = shot.Pixel(160, 82);
+    EXPECT_GT((dot >> 16) & 0xFF, 0xC0u);
+    EXPECT_LT((dot >> 8) & 0xFF, 0x40u);
+
+    // Real mouse messages reach the notify map.
+    SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(70, 80));
+    SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(70, 80));
+    EXPECT_EQ(wnd.clicked, (std::vector<std::wstring>{L"okbtn"}));
+
+    wnd.Close(0);
+    PumpUntil([&] { return wnd.finalSeen; });
+    EXPECT_TRUE(wnd.finalSeen);
+    EXPECT_FALSE(IsWindow(hwnd));
+}
+
+TEST_F(RealWindow, ShowModalReturnsTheCloseCode) {
+    CTestWnd wnd;
+    ASSERT_NE(wnd.Create(nullptr, L"modal", WS_POPUP, 0), nullptr);
+    wnd.Close(7);
+    EXPECT_EQ(wnd.ShowModal(), 7u);
+    EXPECT_TRUE(wnd.finalSeen);
+}
+
+TEST_F(RealWindow, MissingLayoutStillGivesAWindow) {
+    class CBareWnd : public CTestWnd {
+    protected:
+        CDuiString GetSkinLayoutName() override { return L"no_such_layout.xml"; }
+    } wnd;
+    HWND hwnd = wnd.Create(nullptr, L"bare", WS_POPUP, 0, 0, 0, 100, 80);
+    ASSERT_NE(hwnd, nullptr);
+    EXPECT_EQ(wnd.GetPaintManager()->GetRoot(), nullptr);
+    EXPECT_EQ(wnd.initCount, 1);
+    DestroyWindow(hwnd);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RealWindow, DpiChangeResizesTheWindow) {
+    CTestWnd wnd;
+    HWND hwnd = wnd.Create(nullptr, L"dpi", WS_POPUP, 0);
+    ASSERT_NE(hwnd, nullptr);
+    CPaintManagerUI::SetAllDPI(144);
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    EXPECT_EQ(rc.right - rc.left, 540);
+    EXPECT_EQ(rc.bottom - rc.top, 360);
+    CPaintManagerUI::SetAllDPI(96);
+    GetWindowRect(hwnd, &rc);
+    EXPECT_EQ(rc.right - rc.left, 360);
+    DestroyWindow(hwnd);
+}
+
+}  // namespace
