@@ -71,7 +71,7 @@ int CComboUI::FindSelectable(int iIndex, bool bForward) const {
     if (iIndex < 0) iIndex = 0;
     auto selectable = [this](int i) {
         CControlUI* c = GetItemAt(i);
-        return c && AsListItem(c) && c->IsVisible() && c->IsEnabled();
+        return c && AsListItem(c) && c->IsOwnVisible() && c->IsEnabled();
     };
     if (bForward) {
         for (int i = iIndex; i < count; ++i) {
@@ -147,7 +147,8 @@ bool CComboUI::SelectItem(int iIndex, bool, bool bTriggerEvent) {
     }
     CControlUI* control = GetItemAt(iIndex);
     IListItemUI* item = AsListItem(control);
-    if (!item || !control->IsVisible() || !control->IsEnabled()) return false;
+    // A combo on a page not shown still selects from code; only a row hidden on its own is refused.
+    if (!item || !control->IsOwnVisible() || !control->IsEnabled()) return false;
     if (iIndex == m_iCurSel) return true;
     const int old = m_iCurSel;
     if (IListItemUI* previous = AsListItem(GetItemAt(old))) previous->Select(false);

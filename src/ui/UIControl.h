@@ -90,6 +90,8 @@ public:
 
     // State.
     virtual bool IsVisible() const { return m_bVisible && m_bInternVisible; }
+    // Hidden by itself, whatever its parents show.
+    bool IsOwnVisible() const { return m_bVisible; }
     virtual void SetVisible(bool bVisible = true);
     virtual void SetInternVisible(bool bVisible = true);  // set by a container on its children
     virtual bool IsEnabled() const { return m_bEnabled; }

@@ -133,6 +133,17 @@ TEST(Combo, HiddenRowsKeepTheirIndex) {
     EXPECT_EQ(combo->GetText(), L"gamma");
 }
 
+TEST(Combo, SelectsFromCodeWhileItsPageIsHidden) {
+    Detached ui(kCombo);
+    auto* combo = ui.Find<CComboUI>(L"combo");
+    combo->SetVisible(false);
+    EXPECT_TRUE(combo->SelectItem(3, false, false));
+    EXPECT_EQ(combo->GetCurSel(), 3);
+    combo->GetItemAt(1)->SetVisible(false);
+    EXPECT_FALSE(combo->SelectItem(1, false, false));
+    EXPECT_EQ(combo->GetCurSel(), 3);
+}
+
 TEST(Combo, UserPickNotifiesBeforeTheEventReturns) {
     Detached ui(kCombo);
     auto* combo = ui.Find<CComboUI>(L"combo");
