@@ -42,6 +42,14 @@ rx7ka_start_wine() {
     wineserver -w
   fi
   wineserver -p >/dev/null 2>&1 </dev/null &
+  if [[ ! -f $WINEPREFIX/.rx7ka-fonts ]]; then
+    # The skin asks for Windows CJK fonts; under Wine the host's WenQuanYi font stands in for them.
+    local f
+    for f in "Microsoft YaHei" "SimSun" "NSimSun" "MS UI Gothic"; do
+      wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$f" /d "WenQuanYi Micro Hei" /f >/dev/null 2>&1 </dev/null || true
+    done
+    touch "$WINEPREFIX/.rx7ka-fonts"
+  fi
   # Wine's own service processes start with the first program and inherit its output; one idle
   # program started here with its output on /dev/null keeps them alive, so no test's output pipe
   # stays open after the test ends.

@@ -13,7 +13,8 @@ log() { printf '[setup] %s\n' "$*" >&2; }
 need_packages() {
   local missing=()
   local p
-  for p in g++-mingw-w64-x86-64-posix wine64 wine xvfb xauth dpkg-dev googletest cmake make; do
+  # fonts-wqy-microhei gives Wine a CJK font, so Chinese texts of the skin render under Xvfb.
+  for p in g++-mingw-w64-x86-64-posix wine64 wine xvfb xauth dpkg-dev googletest cmake make fonts-wqy-microhei; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   if ((${#missing[@]})); then
