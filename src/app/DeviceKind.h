@@ -18,6 +18,4 @@ inline int WiredKindOf(int kind) {
     return kind;
 }
 
-inline bool IsReceiverKind(int kind) {
-    return kind == KindMouseReceiver || kind == KindKeyboardReceiver;
-}
+inline bool IsReceiverKind(int kind) { return kind == KindMouseReceiver || kind == KindKeyboardReceiver; }

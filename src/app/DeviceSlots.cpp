@@ -2,8 +2,8 @@
 
 namespace {
 bool SameCollection(const DeviceSlot& a, const DeviceSlot& b) {
-    return a.vendorId == b.vendorId && a.productId == b.productId && a.collectionNumber == b.collectionNumber &&
-           a.interfaceNumber == b.interfaceNumber;
+    return a.vendorId == b.vendorId && a.productId == b.productId &&
+           a.collectionNumber == b.collectionNumber && a.interfaceNumber == b.interfaceNumber;
 }
 
 bool SameClaimIdentity(const DeviceSlot& a, const DeviceSlot& b) {
@@ -11,9 +11,7 @@ bool SameClaimIdentity(const DeviceSlot& a, const DeviceSlot& b) {
 }
 }  // namespace
 
-SlotVector MakeSlotVector() {
-    return SlotVector(DeviceSlotTable, DeviceSlotTable + DeviceSlotTableCount);
-}
+SlotVector MakeSlotVector() { return SlotVector(DeviceSlotTable, DeviceSlotTable + DeviceSlotTableCount); }
 
 bool AreAllSlotsTaken(const SlotVector& slots) {
     for (const DeviceSlot& slot : slots) {
@@ -24,7 +22,8 @@ bool AreAllSlotsTaken(const SlotVector& slots) {
 
 bool HasFreeSlotFor(const SlotVector& slots, const DeviceSlot& candidate) {
     bool inTable = false;
-    for (int i = 0; i < DeviceSlotTableCount && !inTable; ++i) inTable = SameCollection(DeviceSlotTable[i], candidate);
+    for (int i = 0; i < DeviceSlotTableCount && !inTable; ++i)
+        inTable = SameCollection(DeviceSlotTable[i], candidate);
     if (!inTable) return false;
     for (const DeviceSlot& slot : slots) {
         if (SameCollection(slot, candidate) && slot.IsFree()) return true;
@@ -74,7 +73,8 @@ int FindDeviceCategory(int vendorId, int productId, int kind, int subType) {
 int FindDeviceSlotRow(int vendorId, int productId, int kind, int role) {
     for (int i = 0; i < DeviceSlotTableCount; ++i) {
         const DeviceSlot& row = DeviceSlotTable[i];
-        if (row.vendorId == vendorId && row.productId == productId && row.deviceType == kind && row.role == role) {
+        if (row.vendorId == vendorId && row.productId == productId && row.deviceType == kind &&
+            row.role == role) {
             return i;
         }
     }

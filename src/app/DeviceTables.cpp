@@ -1,9 +1,10 @@
 #include "app/DeviceTables.h"
 
 bool DeviceSlot::Equals(const DeviceSlot& other) const {
-    return vendorId == other.vendorId && productId == other.productId && interfaceNumber == other.interfaceNumber &&
-           collectionNumber == other.collectionNumber && deviceType == other.deviceType && role == other.role &&
-           usagePage == other.usagePage && usage == other.usage;
+    return vendorId == other.vendorId && productId == other.productId &&
+           interfaceNumber == other.interfaceNumber && collectionNumber == other.collectionNumber &&
+           deviceType == other.deviceType && role == other.role && usagePage == other.usagePage &&
+           usage == other.usage;
 }
 
 namespace {
@@ -41,14 +42,14 @@ const DeviceSlot DeviceSlotTable[] = {
 const int DeviceSlotTableCount = sizeof(DeviceSlotTable) / sizeof(DeviceSlotTable[0]);
 
 const DeviceCategoryInfo DeviceCategoryTable[] = {
-    {L"XML\\CustomControlXML\\DeviceOption.xml", L"tab_header_device", L"device_power_switch", L"mouse", 1, 0x248A,
-     0x5B50, 2, 0},
-    {L"XML\\CustomControlXML\\DeviceOption.xml", L"tab_header_device", L"device_power_switch", L"keyboard", 0, 0, 0, 1,
-     0},
-    {L"XML\\CustomControlXML\\DeviceOption.xml", L"tab_header_device", L"device_power_switch", L"MousePad", 2, 0, 0, 3,
-     0},
-    {L"XML\\CustomControlXML\\DeviceOption.xml", L"tab_header_device", L"device_power_switch", L"HD", 3, 0x0C76, 0x1630,
-     7, 0},
+    {L"XML\\CustomControlXML\\DeviceOption.xml", L"tab_header_device", L"device_power_switch", L"mouse", 1,
+     0x248A, 0x5B50, 2, 0},
+    {L"XML\\CustomControlXML\\DeviceOption.xml", L"tab_header_device", L"device_power_switch", L"keyboard", 0,
+     0, 0, 1, 0},
+    {L"XML\\CustomControlXML\\DeviceOption.xml", L"tab_header_device", L"device_power_switch", L"MousePad", 2,
+     0, 0, 3, 0},
+    {L"XML\\CustomControlXML\\DeviceOption.xml", L"tab_header_device", L"device_power_switch", L"HD", 3,
+     0x0C76, 0x1630, 7, 0},
 };
 const int DeviceCategoryTableCount = sizeof(DeviceCategoryTable) / sizeof(DeviceCategoryTable[0]);
 

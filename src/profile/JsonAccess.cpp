@@ -98,10 +98,6 @@ Json::ArrayIndex JsonArraySize(const Json::Value& parent, const char* key) {
     return member.isArray() ? member.size() : 0;
 }
 
-bool JsonIsArray(const Json::Value& parent, const char* key) {
-    return JsonMember(parent, key).isArray();
-}
+bool JsonIsArray(const Json::Value& parent, const char* key) { return JsonMember(parent, key).isArray(); }
 
-bool JsonIsObject(const Json::Value& parent, const char* key) {
-    return JsonMember(parent, key).isObject();
-}
+bool JsonIsObject(const Json::Value& parent, const char* key) { return JsonMember(parent, key).isObject(); }

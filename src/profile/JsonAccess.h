@@ -26,7 +26,8 @@ DuiLib::CDuiString JsonDuiString(const Json::Value& value, const wchar_t* fallba
 int JsonInt(const Json::Value& parent, const char* key, int fallback);
 unsigned JsonUInt(const Json::Value& parent, const char* key, unsigned fallback);
 bool JsonBool(const Json::Value& parent, const char* key, bool fallback);
-std::string JsonString(const Json::Value& parent, const char* key, const std::string& fallback = std::string());
+std::string JsonString(const Json::Value& parent, const char* key,
+                       const std::string& fallback = std::string());
 DuiLib::CDuiString JsonDuiString(const Json::Value& parent, const char* key, const wchar_t* fallback = L"");
 
 // Element count of an array member; 0 when it is missing or no array.

@@ -67,8 +67,8 @@ std::string CJsonFileHelper::MakeTimeStampId() const {
     }
     const SYSTEMTIME st = MsToSystemTime(ms);
     char id[64];
-    snprintf(id, sizeof id, "%d_%02d_%02d_%02d_%02d_%02d_%03d", st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute,
-             st.wSecond, st.wMilliseconds);
+    snprintf(id, sizeof id, "%d_%02d_%02d_%02d_%02d_%02d_%03d", st.wYear, st.wMonth, st.wDay, st.wHour,
+             st.wMinute, st.wSecond, st.wMilliseconds);
     return id;
 }
 

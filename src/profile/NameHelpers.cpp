@@ -42,17 +42,13 @@ template <typename Char>
 static bool IsPlainIdChars(const std::basic_string<Char>& name) {
     if (name.empty() || name.size() > 128) return false;
     for (Char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '-';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '-';
         if (!ok) return false;
     }
     return true;
 }
 
-bool IsPlainId(const std::wstring& name) {
-    return IsPlainIdChars(name);
-}
+bool IsPlainId(const std::wstring& name) { return IsPlainIdChars(name); }
 
-bool IsPlainId(const std::string& name) {
-    return IsPlainIdChars(name);
-}
+bool IsPlainId(const std::string& name) { return IsPlainIdChars(name); }

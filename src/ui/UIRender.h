@@ -30,8 +30,8 @@ public:
     static bool DrawImageString(HDC hDC, CPaintManagerUI* pManager, const RECT& rcItem, const RECT& rcPaint,
                                 LPCTSTR pStrImage, LPCTSTR pStrModify, DWORD dwTint, int nLevel, bool bTint);
     // Text with inline tags: <b> <i> <u> <c #AARRGGBB> <f id> and their closing forms, <n> for a new line.
-    static void DrawHtmlText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, LPCTSTR pstrText, DWORD dwTextColor,
-                             int iFont, UINT uStyle);
+    static void DrawHtmlText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, LPCTSTR pstrText,
+                             DWORD dwTextColor, int iFont, UINT uStyle);
 };
 
 }  // namespace DuiLib

@@ -7,9 +7,7 @@
 
 namespace DuiLib {
 
-CDuiString::CDuiString(const wchar_t* text, int length) {
-    Assign(text, length);
-}
+CDuiString::CDuiString(const wchar_t* text, int length) { Assign(text, length); }
 
 void CDuiString::Assign(const wchar_t* text, int length) {
     if (!text) {
@@ -71,9 +69,7 @@ CDuiString CDuiString::operator+(const CDuiString& text) const {
     return result;
 }
 
-int CDuiString::Compare(const wchar_t* text) const {
-    return wcscmp(m_str.c_str(), text ? text : L"");
-}
+int CDuiString::Compare(const wchar_t* text) const { return wcscmp(m_str.c_str(), text ? text : L""); }
 
 int CDuiString::CompareNoCase(const wchar_t* text) const {
     return _wcsicmp(m_str.c_str(), text ? text : L"");

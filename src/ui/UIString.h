@@ -62,8 +62,6 @@ private:
     std::wstring m_str;
 };
 
-inline CDuiString operator+(const wchar_t* left, const CDuiString& right) {
-    return CDuiString(left) + right;
-}
+inline CDuiString operator+(const wchar_t* left, const CDuiString& right) { return CDuiString(left) + right; }
 
 }  // namespace DuiLib

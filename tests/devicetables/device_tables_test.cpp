@@ -48,7 +48,8 @@ TEST(DeviceSlot, TableShape) {
             EXPECT_EQ(partner.role, row.role) << i;
         }
     }
-    EXPECT_FALSE(DeviceSlotTable[8].hasPartner || DeviceSlotTable[9].hasPartner || DeviceSlotTable[10].hasPartner);
+    EXPECT_FALSE(DeviceSlotTable[8].hasPartner || DeviceSlotTable[9].hasPartner ||
+                 DeviceSlotTable[10].hasPartner);
 }
 
 TEST(DeviceSlots, ClaimMatchesIdsCollectionAndUsage) {
@@ -73,7 +74,8 @@ TEST(DeviceSlots, ClaimMatchesIdsCollectionAndUsage) {
         SlotVector slots = MakeSlotVector();
         DeviceSlot candidate = c.candidate;
         int index = -1;
-        EXPECT_EQ(HasFreeSlotFor(slots, candidate), c.claims || candidate.usage == 0x93) << candidate.devicePath;
+        EXPECT_EQ(HasFreeSlotFor(slots, candidate), c.claims || candidate.usage == 0x93)
+            << candidate.devicePath;
         EXPECT_EQ(ClaimSlot(slots, candidate, index), c.claims) << candidate.devicePath;
         if (!c.claims) continue;
         EXPECT_EQ(index, c.slot);

@@ -83,7 +83,8 @@ TEST(JsonFileHelper, FileTitle) {
 
 TEST(JsonAccess, WrongTypesReadAsMissing) {
     Json::Value root;
-    ASSERT_TRUE(ParseJsonText(R"({"i": 5, "s": "t", "b": true, "neg": -3, "arr": [1, "x"], "obj": {"k": 1}})", root));
+    ASSERT_TRUE(
+        ParseJsonText(R"({"i": 5, "s": "t", "b": true, "neg": -3, "arr": [1, "x"], "obj": {"k": 1}})", root));
     EXPECT_EQ(JsonInt(root, "i", 9), 5);
     EXPECT_EQ(JsonInt(root, "s", 9), 9);
     EXPECT_EQ(JsonInt(root, "missing", 9), 9);

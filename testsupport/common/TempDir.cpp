@@ -38,9 +38,7 @@ TempDir::TempDir() {
     CreateDirectoryW(m_path.c_str(), nullptr);
 }
 
-TempDir::~TempDir() {
-    RemoveTree(m_path);
-}
+TempDir::~TempDir() { RemoveTree(m_path); }
 
 void WriteBytes(const std::wstring& path, const std::string& bytes) {
     FILE* f = _wfopen(path.c_str(), L"wb");
