@@ -2,6 +2,8 @@
 
 #include <cwchar>
 
+#include "profile/ProgramFolder.h"
+
 namespace {
 
 const char* const kEntryNames[CDrvInDll::kEntryCount] = {"Init",
@@ -48,15 +50,6 @@ const wchar_t kEventPrefix[] = L"MouCustom_Event_";
 // The library learns nothing from its argument in this system.
 const DWORD kInitArgument = 0;
 
-std::wstring ProgramFolder() {
-    wchar_t path[MAX_PATH] = {};
-    const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH) return std::wstring();
-    std::wstring folder(path, n);
-    const size_t slash = folder.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? std::wstring() : folder.substr(0, slash + 1);
-}
-
 std::wstring WithSeparator(const std::wstring& folder) {
     if (folder.empty() || folder.back() == L'\\' || folder.back() == L'/') return folder;
     return folder + L"\\";
@@ -80,7 +73,7 @@ CDrvInDll::~CDrvInDll() {
     for (CRITICAL_SECTION& section : m_sections) DeleteCriticalSection(&section);
 }
 
-void CDrvInDll::Load() { Load(ProgramFolder()); }
+void CDrvInDll::Load() { Load(GetProgramFolder().str()); }
 
 void CDrvInDll::Load(const std::wstring& folder) {
     m_library = LoadFromFolder(folder, kLibraryName);

@@ -9,6 +9,7 @@
 #include "ui/UIButton.h"
 #include "ui/UIContainer.h"
 #include "ui/UIControlFactory.h"
+#include "ui/UIControlsEx.h"
 #include "ui/UIHorizontalLayout.h"
 #include "ui/UILabel.h"
 #include "ui/UIManager.h"
@@ -44,6 +45,14 @@ CControlUI* CreateBuiltIn(const char* name) {
         {"Option", [] { return static_cast<CControlUI*>(new COptionUI); }},
         {"Progress", [] { return static_cast<CControlUI*>(new CProgressUI); }},
         {"Slider", [] { return static_cast<CControlUI*>(new CSliderUI); }},
+        {"Edit", [] { return static_cast<CControlUI*>(new CEditUI); }},
+        {"RichEdit", [] { return static_cast<CControlUI*>(new CRichEditUI); }},
+        {"Combo", [] { return static_cast<CControlUI*>(new CComboUI); }},
+        {"List", [] { return static_cast<CControlUI*>(new CListUI); }},
+        {"ListContainerElement", [] { return static_cast<CControlUI*>(new CListContainerElementUI); }},
+        {"ListLabelElement", [] { return static_cast<CControlUI*>(new CListLabelElementUI); }},
+        {"ListTextElement", [] { return static_cast<CControlUI*>(new CListTextElementUI); }},
+        {"ColorPalette", [] { return static_cast<CControlUI*>(new CColorPaletteUI); }},
     };
     for (const Entry& e : table) {
         if (_stricmp(e.name, name) == 0) return e.create();

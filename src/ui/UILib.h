@@ -4,6 +4,7 @@
 #include "ui/UIContainer.h"
 #include "ui/UIControl.h"
 #include "ui/UIControlFactory.h"
+#include "ui/UIControlsEx.h"
 #include "ui/UIDPI.h"
 #include "ui/UIDefine.h"
 #include "ui/UIDlgBuilder.h"

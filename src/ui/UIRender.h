@@ -25,6 +25,13 @@ public:
                                 LPCTSTR pStrImage, LPCTSTR pStrModify = nullptr);
     static bool DrawImage(HDC hDC, CPaintManagerUI* pManager, const RECT& rcItem, const RECT& rcPaint,
                           const TDrawInfo& drawInfo);
+    // An image string drawn tinted (see UIRenderExtras.cpp): dwTint packs red | blue << 8 | green << 16,
+    // nLevel (0-255) scales its strength; with bTint false the image is drawn as it is.
+    static bool DrawImageString(HDC hDC, CPaintManagerUI* pManager, const RECT& rcItem, const RECT& rcPaint,
+                                LPCTSTR pStrImage, LPCTSTR pStrModify, DWORD dwTint, int nLevel, bool bTint);
+    // Text with inline tags: <b> <i> <u> <c #AARRGGBB> <f id> and their closing forms, <n> for a new line.
+    static void DrawHtmlText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, LPCTSTR pstrText, DWORD dwTextColor,
+                             int iFont, UINT uStyle);
 };
 
 }  // namespace DuiLib

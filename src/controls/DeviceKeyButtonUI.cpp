@@ -1,0 +1,86 @@
+#include "controls/DeviceKeyButtonUI.h"
+
+#include <cwchar>
+#include <cwctype>
+
+#include "ui/UIManager.h"
+#include "ui/UIRender.h"
+
+using namespace DuiLib;
+
+CControlUI* CDeviceKeyButtonUI::CreateControl() { return new CDeviceKeyButtonUI; }
+
+LPCTSTR CDeviceKeyButtonUI::GetClass() const { return L"DeviceKeyButton"; }
+
+LPVOID CDeviceKeyButtonUI::GetInterface(LPCTSTR pstrName) {
+    if (pstrName && wcscmp(pstrName, L"DeviceKeyButton") == 0) return static_cast<CDeviceKeyButtonUI*>(this);
+    return CButtonUI::GetInterface(pstrName);
+}
+
+void CDeviceKeyButtonUI::DoEvent(TEventUI& event) {
+    if (event.Type != UIEVENT_DBLCLICK) {
+        CButtonUI::DoEvent(event);
+        return;
+    }
+    if (!::PtInRect(&m_rcItem, event.ptMouse) || !IsEnabled()) return;
+    m_uButtonState |= UISTATE_PUSHED | UISTATE_CAPTURED;
+    if (m_pManager) m_pManager->SendNotify(this, L"dbclick");
+    Invalidate();
+}
+
+void CDeviceKeyButtonUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
+    if (!pstrName || !pstrValue) return;
+    if (_wcsicmp(pstrName, L"lightimage") == 0) {
+        SetLightImage(pstrValue);
+    } else if (_wcsicmp(pstrName, L"keysetimage") == 0) {
+        SetKeySetImage(pstrValue);
+    } else if (_wcsicmp(pstrName, L"gmnametextcolor") == 0) {
+        // Older skins carry this colour; it is read and has no use.
+        const wchar_t* digits = pstrValue[0] == L'#' ? pstrValue + 1 : pstrValue;
+        (void)wcstoul(digits, nullptr, 16);
+    } else {
+        CButtonUI::SetAttribute(pstrName, pstrValue);
+    }
+}
+
+void CDeviceKeyButtonUI::PaintBkColor(HDC hDC) { CButtonUI::PaintBkColor(hDC); }
+
+void CDeviceKeyButtonUI::PaintStatusImage(HDC hDC) {
+    CButtonUI::PaintStatusImage(hDC);
+    if (m_bLightShown) PaintLightImage(hDC);
+    if (!m_nKeySetHidden) {
+        CRenderEngine::DrawImageString(hDC, m_pManager, m_rcItem, m_rcPaint, m_sKeySetImage, nullptr, 0, 0,
+                                       false);
+    }
+}
+
+void CDeviceKeyButtonUI::PaintLightImage(HDC hDC) {
+    CRenderEngine::DrawImageString(hDC, m_pManager, m_rcItem, m_rcPaint, m_sLightImage, nullptr,
+                                   m_dwLightColor, m_nLightLevel, m_bLightShown);
+}
+
+void CDeviceKeyButtonUI::SetLightImage(LPCTSTR pStrImage) {
+    m_sLightImage = pStrImage;
+    Invalidate();
+}
+
+void CDeviceKeyButtonUI::SetKeySetImage(LPCTSTR pStrImage) {
+    m_sKeySetImage = pStrImage;
+    Invalidate();
+}
+
+void CDeviceKeyButtonUI::SetLightColor(DWORD dwColor, int nLevel, bool bShown) {
+    m_dwLightColor = dwColor;
+    m_nLightLevel = nLevel;
+    m_bLightShown = bShown;
+}
+
+void CDeviceKeyButtonUI::SetKeySetImageHidden(int nHidden) {
+    if (nHidden == m_nKeySetHidden) return;
+    m_nKeySetHidden = nHidden;
+    Invalidate();
+}
+
+void CDeviceKeyButtonUI::SetRangeSelected(int nSelected) {
+    if (nSelected != m_nRangeSelected) m_nRangeSelected = nSelected;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// CDeviceKeyButtonUI: the button over one key or LED of a device picture. Over its state image it
+// draws the light image tinted with the colour the key shows now, and a mark on keys whose function
+// was changed. A double click sends "dbclick" (the release after it is still the button's "click").
+#include "ui/UIButton.h"
+
+class CDeviceKeyButtonUI : public DuiLib::CButtonUI {
+public:
+    CDeviceKeyButtonUI() = default;
+    ~CDeviceKeyButtonUI() override = default;
+
+    static DuiLib::CControlUI* CreateControl();
+
+    LPCTSTR GetClass() const override;
+    LPVOID GetInterface(LPCTSTR pstrName) override;
+    void DoEvent(DuiLib::TEventUI& event) override;
+    void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    void PaintBkColor(HDC hDC) override;
+    void PaintStatusImage(HDC hDC) override;
+
+    void SetLightImage(LPCTSTR pStrImage);
+    void SetKeySetImage(LPCTSTR pStrImage);
+    // dwColor packs red | blue << 8 | green << 16; nothing is repainted until the next frame.
+    void SetLightColor(DWORD dwColor, int nLevel, bool bShown);
+    void SetKeySetImageHidden(int nHidden);
+    void SetRangeSelected(int nSelected);
+    int IsRangeSelected() const { return m_nRangeSelected; }
+    void PaintLightImage(HDC hDC);
+
+    LPCTSTR GetLightImage() const { return m_sLightImage; }
+    LPCTSTR GetKeySetImage() const { return m_sKeySetImage; }
+    int IsKeySetImageHidden() const { return m_nKeySetHidden; }
+    DWORD GetLightColor() const { return m_dwLightColor; }
+    int GetLightLevel() const { return m_nLightLevel; }
+    bool IsLightShown() const { return m_bLightShown; }
+
+private:
+    DuiLib::CDuiString m_sLightImage;
+    DuiLib::CDuiString m_sKeySetImage;
+    int m_nKeySetHidden = 1;
+    bool m_bLightShown = false;
+    DWORD m_dwLightColor = 0x000000FF;
+    int m_nLightLevel = 200;
+    int m_nRangeSelected = 0;
+};

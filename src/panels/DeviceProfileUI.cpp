@@ -1,0 +1,171 @@
+#include "panels/DeviceProfileUI.h"
+
+#include "app/DeviceKind.h"
+#include "panels/ComboSelect.h"
+
+using namespace DuiLib;
+
+namespace {
+
+const wchar_t* const kTabNames[OpTabCount] = {
+    L"deng_Op_tab",   L"key_Op_tab",        L"macro_Op_tab", L"system_Op_tab",
+    L"cursor_Op_tab", L"9170_voice_Op_tab", L"magic_Op_tab", L"Virtual7.1_Op_tab",
+};
+
+struct TabRule {
+    int kind;
+    const wchar_t* hidden[4];
+    bool showHeadsetTabs;
+};
+
+// Tabs a kind has no use for; tabs not named keep the visibility the layout gives them.
+const TabRule kTabRules[] = {
+    {KindKeyboard, {L"cursor_Op_tab"}, false},
+    {KindMousePad, {L"cursor_Op_tab", L"macro_Op_tab", L"system_Op_tab", L"key_Op_tab"}, false},
+    {KindHeadset, {L"cursor_Op_tab", L"macro_Op_tab", L"key_Op_tab"}, false},
+    {KindHub, {L"cursor_Op_tab", L"macro_Op_tab", L"system_Op_tab", L"key_Op_tab"}, false},
+    {KindUsbHeadset, {L"cursor_Op_tab", L"macro_Op_tab", L"system_Op_tab", L"key_Op_tab"}, true},
+};
+
+}  // namespace
+
+CDeviceProfileUI::CDeviceProfileUI() : m_editor(*this) {}
+
+CDeviceProfileUI::~CDeviceProfileUI() = default;
+
+CControlUI* CDeviceProfileUI::CreateControl() { return new CDeviceProfileUI; }
+
+LPCTSTR CDeviceProfileUI::GetClass() const { return L"DeviceProfile"; }
+
+LPVOID CDeviceProfileUI::GetInterface(LPCTSTR pstrName) {
+    if (pstrName && wcscmp(pstrName, L"DeviceProfile") == 0) return this;
+    return CHorizontalLayoutUI::GetInterface(pstrName);
+}
+
+CControlUI* CDeviceProfileUI::Find(LPCTSTR name) const {
+    return m_pManager ? m_pManager->FindSubControlByName(const_cast<CDeviceProfileUI*>(this), name) : nullptr;
+}
+
+CComboUI* CDeviceProfileUI::ProfileCombo() const {
+    if (!m_combo) {
+        CControlUI* control = Find(L"device_profile_combo");
+        m_combo = control ? static_cast<CComboUI*>(control->GetInterface(L"Combo")) : nullptr;
+    }
+    return m_combo;
+}
+
+CEditUI* CDeviceProfileUI::NameEdit() const {
+    if (!m_nameEdit) {
+        CControlUI* control = Find(L"device_profile_name_edit");
+        m_nameEdit = control ? static_cast<CEditUI*>(control->GetInterface(L"Edit")) : nullptr;
+    }
+    return m_nameEdit;
+}
+
+COptionUI* CDeviceProfileUI::Tab(int tab) const {
+    if (tab < 1 || tab > OpTabCount) return nullptr;
+    COptionUI*& option = m_tabs[tab - 1];
+    if (!option) {
+        CControlUI* control = Find(kTabNames[tab - 1]);
+        option = control ? static_cast<COptionUI*>(control->GetInterface(L"Option")) : nullptr;
+    }
+    return option;
+}
+
+void CDeviceProfileUI::SetDeviceKind(int kind) {
+    m_kind = kind;
+    m_editor.SetDeviceKind(kind);
+}
+
+void CDeviceProfileUI::SetProfilePaths(const CDuiString& profileFolder, const CDuiString& templatePath) {
+    m_editor.SetProfilePaths(profileFolder, templatePath);
+}
+
+void CDeviceProfileUI::InitProfileList() {
+    m_editor.InitProfileList();
+    ApplyTabVisibility();
+}
+
+void CDeviceProfileUI::ApplyTabVisibility() {
+    for (const TabRule& rule : kTabRules) {
+        if (rule.kind != m_kind) continue;
+        for (const wchar_t* name : rule.hidden) {
+            if (!name) continue;
+            for (int tab = 1; tab <= OpTabCount; ++tab) {
+                if (wcscmp(kTabNames[tab - 1], name) == 0 && Tab(tab)) Tab(tab)->SetVisible(false);
+            }
+        }
+        if (rule.showHeadsetTabs) {
+            for (int tab = 6; tab <= 8; ++tab) {
+                if (Tab(tab)) Tab(tab)->SetVisible(true);
+            }
+        }
+    }
+}
+
+int CDeviceProfileUI::GetSelectedProfileIndex() const {
+    return ProfileCombo() ? ProfileCombo()->GetCurSel() : -1;
+}
+
+CDuiString CDeviceProfileUI::GetProfileNameText() const {
+    return NameEdit() ? NameEdit()->GetText() : CDuiString();
+}
+
+void CDeviceProfileUI::SetNameText(const CDuiString& text) {
+    if (NameEdit()) NameEdit()->SetText(text);
+}
+
+void CDeviceProfileUI::ShowProfileMenu(bool show) {
+    if (!m_menu) m_menu = Find(L"profile_menu_layout");
+    if (m_menu) m_menu->SetVisible(show);
+}
+
+bool CDeviceProfileUI::IsProfileMenuVisible() const {
+    if (!m_menu) m_menu = Find(L"profile_menu_layout");
+    return m_menu && m_menu->IsVisible();
+}
+
+void CDeviceProfileUI::SelectOperationTab(int tab) {
+    for (int t = 1; t <= OpTabCount; ++t) {
+        if (!Tab(t)) return;
+    }
+    if (tab < 1 || tab > OpTabCount) return;
+    for (int t = 1; t <= OpTabCount; ++t) {
+        if (t != tab) Tab(t)->Selected(false, false);
+    }
+    Tab(tab)->Selected(true, false);
+}
+
+int CDeviceProfileUI::GetItemCount() const { return ProfileCombo() ? ProfileCombo()->GetCount() : 0; }
+
+CDuiString CDeviceProfileUI::GetItemText(int index) const {
+    if (index < 0 || index >= GetItemCount()) return CDuiString();
+    return ProfileCombo()->GetItemAt(index)->GetText();
+}
+
+void CDeviceProfileUI::AddItem(const CDuiString& name) {
+    if (!ProfileCombo()) return;
+    CListLabelElementUI* item = new CListLabelElementUI;
+    item->SetFixedHeight(30);
+    // A profile name is the user's own text, never a language key.
+    item->SetResourceText(false);
+    item->SetText(name);
+    item->SetUserData(name);
+    ProfileCombo()->Add(item);
+}
+
+void CDeviceProfileUI::RemoveItem(int index) {
+    if (index >= 0 && index < GetItemCount()) ProfileCombo()->RemoveAt(index);
+}
+
+void CDeviceProfileUI::SetItemText(int index, const CDuiString& name) {
+    if (index < 0 || index >= GetItemCount()) return;
+    CControlUI* item = ProfileCombo()->GetItemAt(index);
+    item->SetText(name);
+    item->SetUserData(name);
+    ProfileCombo()->NeedUpdate();
+}
+
+void CDeviceProfileUI::SelectItem(int index, bool notify) {
+    SelectComboRow(ProfileCombo(), index, true, notify);
+}

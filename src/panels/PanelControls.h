@@ -1,0 +1,4 @@
+#pragma once
+// Registers the setting panels with the control factory under their class names, so layouts create them
+// from their elements (<KeySetControl>, <DeviceProfile>, <LightControl>, <MpDevicePower>).
+void RegisterPanelControls();

@@ -1,0 +1,173 @@
+#include "panels/ProfileStore.h"
+
+#include <windows.h>
+
+#include "app/DeviceKind.h"
+#include "profile/JsonAccess.h"
+#include "profile/JsonFileHelper.h"
+#include "profile/NameHelpers.h"
+#include "profile/ProfileFile.h"
+#include "profile/TextConvert.h"
+
+using DuiLib::CDuiString;
+
+namespace {
+
+bool FileExists(const std::wstring& path) {
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Only a file that holds something and does not parse is worth keeping aside.
+bool IsUnreadableListFile(const std::wstring& path) {
+    return !CJsonFileHelper().ReadFileText(path.c_str()).empty();
+}
+
+}  // namespace
+
+void CProfileStore::SetPaths(const CDuiString& folder, const CDuiString& templatePath) {
+    m_folder = folder.str();
+    m_template = templatePath.str();
+}
+
+std::wstring CProfileStore::ListPath() const { return m_folder + L"ProfileList.ini"; }
+
+std::wstring CProfileStore::ProfilePath(const std::string& id) const {
+    if (!IsPlainId(id)) return std::wstring();
+    return m_folder + Utf8ToDuiString(id).str() + L".Json";
+}
+
+Json::Value CProfileStore::LoadObject(const std::wstring& path) const {
+    if (path.empty()) return Json::Value();
+    Json::Value document = CJsonFileHelper().LoadJsonFile(path.c_str());
+    return document.isObject() ? document : Json::Value();
+}
+
+std::string CProfileStore::MakeUnusedId(const CProfileListFile& list) const {
+    const CJsonFileHelper files;
+    std::string id = files.MakeTimeStampId();
+    // Ids are times; a clock set back could repeat one that already names a profile.
+    for (int tries = 0; tries < 1000 && (list.HasId(id) || FileExists(ProfilePath(id))); ++tries) {
+        id = files.MakeTimeStampId();
+    }
+    return id;
+}
+
+bool CProfileStore::WriteProfile(const std::string& id, const CDuiString& name, Json::Value document) const {
+    const std::wstring path = ProfilePath(id);
+    if (path.empty() || !document.isObject()) return false;
+    document["profilename"] = WideToUtf8(name);
+    document["profileUUID"] = id;
+    return CJsonFileHelper().SaveJsonFile(path.c_str(), document);
+}
+
+CProfileListFile CProfileStore::LoadOrCreateList() {
+    CProfileListFile list;
+    const std::wstring listPath = ListPath();
+    list.Load(listPath);
+    if (list.Count() > 0) return list;
+    if (list.IsNull() && FileExists(listPath) && IsUnreadableListFile(listPath)) {
+        KeepProfileBackup(listPath.c_str());
+    }
+    const std::string id = MakeUnusedId(list);
+    const CDuiString name(L"profile1");
+    list.Reset(name, id);
+    list.Save(listPath);
+    WriteProfile(id, name, LoadObject(m_template));
+    return list;
+}
+
+std::string CProfileStore::StoreSelection(int index) {
+    CProfileListFile list;
+    list.Load(ListPath());
+    if (index < 0 || index >= list.Count()) return std::string();
+    list.SetSelected(index);
+    list.Save(ListPath());
+    const std::string id = list.IdAt(index);
+    return IsPlainId(id) ? id : std::string();
+}
+
+int CProfileStore::AppendEntry(const CDuiString& name, const Json::Value& document, bool select) {
+    CProfileListFile list;
+    list.Load(ListPath());
+    const std::string id = MakeUnusedId(list);
+    const int index = list.Append(name, id);
+    if (select) list.SetSelected(index);
+    list.Save(ListPath());
+    WriteProfile(id, name, document);
+    return index;
+}
+
+int CProfileStore::CreateFromTemplate(const CDuiString& name, bool select) {
+    return AppendEntry(name, LoadObject(m_template), select);
+}
+
+int CProfileStore::CopyProfile(int sourceIndex, const CDuiString& name) {
+    CProfileListFile list;
+    list.Load(ListPath());
+    if (sourceIndex < 0 || sourceIndex >= list.Count()) return -1;
+    Json::Value document = LoadObject(ProfilePath(list.IdAt(sourceIndex)));
+    if (document.isNull()) document = LoadObject(m_template);
+    return AppendEntry(name, document, false);
+}
+
+int CProfileStore::ImportProfile(const std::wstring& path, const CDuiString& name) {
+    const Json::Value document = LoadObject(path);
+    if (document.isNull()) return -1;
+    return AppendEntry(name, document, false);
+}
+
+int CProfileStore::DeleteProfile(int index) {
+    CProfileListFile list;
+    list.Load(ListPath());
+    if (list.Count() < 2 || index < 0 || index >= list.Count()) return -1;
+    const std::wstring file = ProfilePath(list.IdAt(index));
+    list.Remove(index);
+    if (!file.empty()) DeleteFileW(file.c_str());
+    const int selected = index > 0 ? index - 1 : 0;
+    list.SetSelected(selected);
+    list.Save(ListPath());
+    return selected;
+}
+
+bool CProfileStore::ExportProfile(int index, const std::wstring& path) {
+    CProfileListFile list;
+    list.Load(ListPath());
+    if (index < 0 || index >= list.Count()) return false;
+    const Json::Value document = LoadObject(ProfilePath(list.IdAt(index)));
+    if (document.isNull()) return false;
+    return CJsonFileHelper().SaveJsonFile(path.c_str(), document);
+}
+
+bool CProfileStore::ResetProfile(int index) {
+    CProfileListFile list;
+    list.Load(ListPath());
+    if (index < 0 || index >= list.Count()) return false;
+    const std::string id = list.IdAt(index);
+    Json::Value document = LoadObject(m_template);
+    if (document.isNull()) return false;
+    if (m_kind == KindUsbHeadset) {
+        // The user's own EQ presets survive a reset.
+        const Json::Value current = LoadObject(ProfilePath(id));
+        const Json::Value& from = JsonElement(JsonMember(current, "Device"), 0);
+        const bool hasTarget = JsonElement(JsonMember(document, "Device"), 0).isObject();
+        if (from.isObject() && hasTarget) {
+            Json::Value& target = document["Device"][0];
+            for (const char* key : {"CustomEQNameInfo", "CustomEQHzValueInfo"}) {
+                if (from.isMember(key)) target[key] = from[key];
+            }
+        }
+    }
+    return WriteProfile(id, list.NameAt(index), document);
+}
+
+bool CProfileStore::RenameProfile(int index, const CDuiString& name) {
+    CProfileListFile list;
+    list.Load(ListPath());
+    if (index < 0 || index >= list.Count()) return false;
+    list.SetNameAt(index, name);
+    list.Save(ListPath());
+    const std::string id = list.IdAt(index);
+    Json::Value document = LoadObject(ProfilePath(id));
+    if (document.isNull()) return false;
+    return WriteProfile(id, name, document);
+}

@@ -1,0 +1,80 @@
+#pragma once
+// A detached paint manager built from layout text, with helpers that inject mouse and key messages and
+// a listener that records every notification in order.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/UILib.h"
+
+namespace ui2test {
+
+struct Note {
+    std::wstring type;
+    std::wstring sender;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+class Recorder : public DuiLib::INotifyUI {
+public:
+    void Notify(DuiLib::TNotifyUI& msg) override {
+        notes.push_back(
+            Note{msg.sType.str(), msg.pSender ? msg.pSender->GetName().str() : L"", msg.wParam, msg.lParam});
+    }
+    std::vector<std::wstring> Types() const {
+        std::vector<std::wstring> out;
+        for (const auto& n : notes) out.push_back(n.type);
+        return out;
+    }
+    std::vector<Note> notes;
+};
+
+class Detached {
+public:
+    explicit Detached(const wchar_t* xml, int cx = 400, int cy = 300,
+                      DuiLib::IDialogBuilderCallback* callback = nullptr) {
+        pm.Init(nullptr);
+        DuiLib::CDialogBuilder builder;
+        root = builder.Create(xml, nullptr, callback, &pm);
+        if (root) pm.AttachDialog(root);
+        pm.AddNotifier(&recorder);
+        LRESULT lRes = 0;
+        pm.MessageHandler(WM_SIZE, 0, MAKELPARAM(cx, cy), lRes);
+        pm.UpdateLayout();
+        recorder.notes.clear();
+    }
+    template <class T = DuiLib::CControlUI>
+    T* Find(const wchar_t* name) {
+        return static_cast<T*>(pm.FindControl(name));
+    }
+    void Send(UINT msg, WPARAM wParam, LPARAM lParam) {
+        LRESULT lRes = 0;
+        pm.MessageHandler(msg, wParam, lParam, lRes);
+    }
+    void Press(POINT p, WPARAM keys = MK_LBUTTON) { Send(WM_LBUTTONDOWN, keys, MAKELPARAM(p.x, p.y)); }
+    void DoubleClick(POINT p) { Send(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(p.x, p.y)); }
+    void Move(POINT p) { Send(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p.x, p.y)); }
+    void Release(POINT p) { Send(WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y)); }
+    void Click(POINT p) {
+        Press(p);
+        Release(p);
+    }
+    void Type(const wchar_t* text) {
+        for (const wchar_t* c = text; *c; ++c) Send(WM_CHAR, *c, 0);
+    }
+    void Key(WPARAM vk) { Send(WM_KEYDOWN, vk, 0); }
+    POINT Center(const wchar_t* name) {
+        const RECT& rc = pm.FindControl(name)->GetPos();
+        return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    }
+
+    DuiLib::CPaintManagerUI pm;
+    DuiLib::CControlUI* root = nullptr;
+    Recorder recorder;
+};
+
+inline std::wstring Widen(const char* s) { return std::wstring(s, s + strlen(s)); }
+
+}  // namespace ui2test
