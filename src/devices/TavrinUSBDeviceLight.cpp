@@ -1,4 +1,4 @@
-#include "devices/DevicePageControls.h"
+#include "controls/DeviceKeyButtonUI.h"
 #include "devices/TavrinUSBDevice.h"
 #include "devices/light/LightRecordConvert.h"
 
@@ -13,7 +13,7 @@ void CTavrinUSBDevice::TurnLightsOff() { m_engine.TurnLightsOff(); }
 void CTavrinUSBDevice::LightButtonPreview::ShowZoneLight(int zone, uint32_t tint, uint8_t alpha) {
     if (zone < 0 || zone >= static_cast<int>(m_buttons.size())) return;
     CDeviceKeyButtonUI* button = m_buttons[static_cast<size_t>(zone)];
-    if (IsLightButtonVisible(button)) TintLightButton(button, tint, alpha, true);
+    if (button && button->IsVisible()) button->SetLightColor(tint, alpha, true);
 }
 
 void CTavrinUSBDevice::OutputLightFrame() {

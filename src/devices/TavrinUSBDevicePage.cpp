@@ -1,8 +1,9 @@
 #include <algorithm>
 #include <cwchar>
 
-#include "devices/DevicePageControls.h"
+#include "controls/DeviceKeyButtonUI.h"
 #include "devices/TavrinUSBDevice.h"
+#include "panels/MpDevicePowerUI.h"
 #include "profile/NameHelpers.h"
 
 namespace {
@@ -14,9 +15,16 @@ bool IsClass(DuiLib::CControlUI* control, const wchar_t* className) {
     return control && wcscmp(control->GetClass(), className) == 0;
 }
 
+// The button behind a control of class "DeviceKeyButton", or null for any other control.
+CDeviceKeyButtonUI* AsDeviceKeyButton(DuiLib::CControlUI* control) {
+    if (!IsClass(control, L"DeviceKeyButton")) return nullptr;
+    return static_cast<CDeviceKeyButtonUI*>(control->GetInterface(L"DeviceKeyButton"));
+}
+
+// Buttons bound below the new size stay bound.
 template <class T>
 void ResizeButtons(std::vector<T*>& buttons, int count) {
-    buttons.assign(static_cast<size_t>(std::max(0, count)), nullptr);
+    buttons.resize(static_cast<size_t>(std::max(0, count)), nullptr);
 }
 
 }  // namespace
@@ -30,7 +38,7 @@ void CTavrinUSBDevice::SetKeyCount(int count) {
 
 void CTavrinUSBDevice::SetZoneCount(int count) {
     count = std::max(0, std::min(count, kMaxZones));
-    if (count != GetZoneCount()) ResizeButtons(m_lightButtons, count);
+    ResizeButtons(m_lightButtons, count);
     // The engine clears every zone colour and area entry whether or not the count changed.
     m_engine.SetZoneCount(count);
 }
@@ -46,7 +54,7 @@ void CTavrinUSBDevice::SetPowerPanel(CMpDevicePowerUI* panel) {
 }
 
 void CTavrinUSBDevice::ShowPowerLayoutIfSet() {
-    if (m_powerPanel) ShowPanelPowerLayout(m_powerPanel, m_hasPowerReport != 0);
+    if (m_powerPanel) m_powerPanel->ShowPowerLayout(m_hasPowerReport != 0);
 }
 
 void CTavrinUSBDevice::SetKindAndRole(int kind, int role) {
@@ -113,6 +121,6 @@ void CTavrinUSBDevice::BindDeviceButton(DuiLib::CControlUI* control, const DuiLi
         m_keyButtons[static_cast<size_t>(number)] = button;
     } else if (prefix.CompareNoCase(L"light_") == 0 && number < static_cast<int>(m_lightButtons.size())) {
         m_lightButtons[static_cast<size_t>(number)] = button;
-        TintLightButton(button, kWhiteTint, kFullLevel, true);
+        button->SetLightColor(kWhiteTint, kFullLevel, true);
     }
 }

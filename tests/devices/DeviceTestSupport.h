@@ -7,8 +7,11 @@
 #include <string>
 
 #include "common/TempDir.h"
+#include "controls/DeviceKeyButtonUI.h"
+#include "controls/SelectPanelUI.h"
 #include "devices/DevicePaths.h"
 #include "devices/TavrinUSBDevice.h"
+#include "panels/PanelControls.h"
 #include "ui/UILib.h"
 
 namespace devtest {
@@ -18,20 +21,19 @@ inline std::wstring SuiteFile(const char* relative) {
     return std::wstring(path.begin(), path.end());
 }
 
-// A device page: the layout's root is the device object, owned by the paint manager.
-class DevicePage {
+// A control tree built from one of the suite's layouts on a detached paint manager, which owns it.
+class BuiltTree {
 public:
-    explicit DevicePage(const char* layout) {
+    explicit BuiltTree(const char* layout) {
         RegisterTavrinUSBDevice();
+        RegisterPanelControls();
+        DuiLib::CControlFactory* factory = DuiLib::CControlFactory::GetInstance();
+        factory->RegistControl(L"CDeviceKeyButtonUI", CDeviceKeyButtonUI::CreateControl);
+        factory->RegistControl(L"CSelectPanelUI", CSelectPanelUI::CreateControl);
         pm.Init(nullptr);
         DuiLib::CDialogBuilder builder;
-        DuiLib::CControlUI* root = builder.Create(SuiteFile(layout).c_str(), nullptr, nullptr, &pm);
-        if (root && wcscmp(root->GetClass(), L"TavrinUSBDevice") == 0) {
-            pm.AttachDialog(root);
-            device = static_cast<CTavrinUSBDevice*>(root);
-        } else {
-            delete root;
-        }
+        root = builder.Create(SuiteFile(layout).c_str(), nullptr, nullptr, &pm);
+        if (root) pm.AttachDialog(root);
     }
     template <class T = DuiLib::CControlUI>
     T* Find(const wchar_t* name) const {
@@ -40,6 +42,16 @@ public:
     DuiLib::CTabLayoutUI* Tab(const wchar_t* name) const { return Find<DuiLib::CTabLayoutUI>(name); }
 
     DuiLib::CPaintManagerUI pm;
+    DuiLib::CControlUI* root = nullptr;
+};
+
+// A device page: the layout's root is the device object.
+class DevicePage : public BuiltTree {
+public:
+    explicit DevicePage(const char* layout) : BuiltTree(layout) {
+        if (root && wcscmp(root->GetClass(), L"TavrinUSBDevice") == 0)
+            device = static_cast<CTavrinUSBDevice*>(root);
+    }
     CTavrinUSBDevice* device = nullptr;
 };
 

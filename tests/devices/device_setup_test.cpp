@@ -2,6 +2,7 @@
 
 #include "DeviceTestSupport.h"
 #include "devices/light/ZoneColor.h"
+#include "panels/MpDevicePowerUI.h"
 
 namespace {
 
@@ -160,6 +161,36 @@ TEST(DeviceSetup, FactoryCreatesTheBaseUnderItsClassName) {
     EXPECT_STREQ(control->GetClass(), L"TavrinUSBDevice");
     EXPECT_NE(control->GetInterface(L"HorizontalLayout"), nullptr);
     delete control;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DeviceSetup, PowerLayoutFollowsThePowerReportFlag) {
+    devtest::BuiltTree tree("skin/power_panel.xml");
+    ASSERT_NE(tree.root, nullptr);
+    auto* panel = static_cast<CMpDevicePowerUI*>(tree.root->GetInterface(L"MpDevicePower"));
+    ASSERT_NE(panel, nullptr);
+    DuiLib::CControlUI* layout = tree.Find(L"device_power_Layout");
+    ASSERT_NE(layout, nullptr);
+
+    CTavrinUSBDevice device;
+    device.SetHasPowerReport(1);  // no panel yet: only the flag
+    EXPECT_EQ(device.HasPowerReport(), 1);
+    EXPECT_TRUE(layout->IsVisible());
+
+    device.SetHasPowerReport(0);
+    device.SetPowerPanel(panel);  // the panel takes the flag at once
+    EXPECT_EQ(device.GetPowerPanel(), panel);
+    EXPECT_FALSE(layout->IsVisible());
+    device.SetHasPowerReport(1);
+    EXPECT_TRUE(layout->IsVisible());
+    device.SetHasPowerReport(0);
+    EXPECT_FALSE(layout->IsVisible());
+    device.SetPowerPanel(nullptr);
+    device.SetHasPowerReport(1);
+    EXPECT_FALSE(layout->IsVisible());
 }
 
 }  // namespace
