@@ -1,0 +1,234 @@
+#pragma once
+// CTavrinUSBDevice: the base of every device model. One object is at once the root control of a device's
+// page (a horizontal layout built from the page's XML) and the model and driver of one connected device: it
+// owns the device's command and event channels and its light state, and links to the panels and buttons of
+// its page. The main window creates one per device category, feeds it the device table rows through the
+// page set-up setters, calls InitPage and from then on reaches it through the virtual operations below,
+// declared in the order the device classes rely on.
+#include <windows.h>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "app/DeviceKind.h"
+#include "app/DeviceTables.h"
+#include "devices/DeviceNameLists.h"
+#include "devices/light/LightFrameOutput.h"
+#include "devices/light/ZoneLightEngine.h"
+#include "hid/HidCommandChannel.h"
+#include "panels/KeyInfo.h"
+#include "profile/JsonFileHelper.h"
+#include "profile/LightSettings.h"
+#include "ui/UIHorizontalLayout.h"
+#include "ui/UITabLayout.h"
+
+class CLightControlUI;
+class CDeviceProfileUI;
+class CSelectPanelUI;
+class CDeviceOptionUI;
+class CMpDevicePowerUI;
+class CDeviceKeyButtonUI;
+
+constexpr wchar_t kTavrinUSBDeviceClassName[] = L"CTavrinUSBDevice";
+constexpr int kMaxKeyButtons = 512;
+
+// Function page numbers: the operation tabs of the profile panel.
+enum DeviceFunctionPage : int {
+    FunctionPageLight = 1,
+    FunctionPageKeys = 2,
+    FunctionPageMacros = 3,
+    FunctionPageSystem = 4,
+    FunctionPageCursor = 5,
+    FunctionPageHeadsetVoice = 6,
+    FunctionPageHeadsetVoiceEffects = 7,
+    FunctionPageVirtual71 = 8,
+};
+
+class CTavrinUSBDevice : public DuiLib::CHorizontalLayoutUI {
+public:
+    CTavrinUSBDevice();
+    ~CTavrinUSBDevice() override;
+
+    LPCTSTR GetClass() const override;
+    LPVOID GetInterface(LPCTSTR pstrName) override;
+
+    // Virtual operations, in slot order. The base behaviour of each is stated where it is not obvious.
+    virtual void InitPage();  // binds the key and light buttons of the page's "SelectPanel"
+    virtual int ApplyLightSettings() { return 0; }
+    virtual void StepBreathing();
+    virtual void StepPaletteBreathing();
+    virtual void ShowStaticColor();
+    virtual void StepColorCycle();
+    virtual void StepFlash();
+    virtual void StepPaletteFlash();
+    virtual void TurnLightsOff();
+    // The zone colours as one light frame on the command channel, and tinted on the page's light buttons.
+    virtual void OutputLightFrame();
+    // Zone colours travel as one word: red | green << 8 | blue << 16 | level << 24.
+    virtual void SetZoneColor(int index, uint32_t color);
+    virtual uint32_t GetZoneColor(int index);
+    virtual void OnDeviceConnected() {}
+    virtual void SyncFromDevice() {}
+    virtual void OnOptionTimer1003() {}
+    virtual void OnOptionTimer1004() {}
+    virtual void ReadPowerState() {}
+    virtual bool IsWirelessLinked() { return true; }
+    virtual int LoadProfile() { return 0; }
+    virtual void RefreshPage() {}
+    virtual void ValidateMacroKeys() {}
+    virtual void ResetToDefaultProfile() {}
+    virtual std::vector<int> CollectKeyMacros() { return std::vector<int>(); }
+    virtual int WriteKeyAssignments(const std::vector<KeyAssignment>& keys) { return 0; }
+    virtual int WriteCurrentKeyAssignments() { return 0; }
+    virtual int WriteMacros(const std::vector<int>& macros) { return 0; }
+    virtual int WriteDeviceSettings(int a, int b, int c, int d, int e) { return 0; }
+    // Device classes fill the name lists with LoadSharedNameLists and their macro list file.
+    virtual void LoadNameLists() {}
+    virtual void SetKeyIndexMap(const std::map<int, int>& map);
+    virtual void DecayKeyBrightness(int position, int flag);
+    virtual void LightRingKeys();
+    virtual void RotateRing(bool forward);
+    virtual void ClearKeyBuffer();
+    virtual void ShowFunctionPage(int page);
+    virtual int GetFunctionPage() { return m_functionPage; }
+    virtual void BuildProfilePaths() {}
+    virtual DuiLib::CDuiString GetProfileName() { return DuiLib::CDuiString(); }
+    virtual void SaveProfile() {}
+    virtual void SetDeviceIndex(int row);
+    virtual int GetDeviceIndex() { return m_deviceClassRow; }
+    virtual void SetLightSettings(LightSettings settings);
+    virtual void SelectKey(int index);
+
+    // A copy of the light settings: the body every device class shares.
+    LightSettings GetLightSettings() const;
+
+    // Page set-up, called by the main window in this order before InitPage.
+    void SetPageXml(const DuiLib::CDuiString& path) { m_pageXml = path; }
+    const DuiLib::CDuiString& GetPageXml() const { return m_pageXml; }
+    void SetOwnerWindow(HWND owner) { m_ownerWindow = owner; }
+    HWND GetOwnerWindow() const { return m_ownerWindow; }
+    void SetKeyCount(int count);
+    int GetKeyCount() const { return m_keyCount; }
+    // Always clears every zone colour and area entry, even when the count is unchanged.
+    void SetZoneCount(int count);
+    int GetZoneCount() const { return m_engine.GetZoneCount(); }
+    void SetTableIndex(int row) { m_tableIndex = row; }
+    int GetTableIndex() const { return m_tableIndex; }
+    void SetHasPowerReport(int flag);
+    int HasPowerReport() const { return m_hasPowerReport; }
+    void SetProfileName(const DuiLib::CDuiString& name) { m_profileName = name; }
+    const DuiLib::CDuiString& GetCurrentProfileName() const { return m_profileName; }
+    void SetModelName(const DuiLib::CDuiString& name) { m_modelName = name; }
+    const DuiLib::CDuiString& GetModelName() const { return m_modelName; }
+    void SetPowerPanel(CMpDevicePowerUI* panel);
+    CMpDevicePowerUI* GetPowerPanel() const { return m_powerPanel; }
+    void SetDeviceSlot(const DeviceSlot& slot);
+    DeviceSlot GetDeviceSlot() const { return m_deviceSlot; }
+    void SetLightConfigName(const DuiLib::CDuiString& name) { m_lightConfigName = name; }
+    const DuiLib::CDuiString& GetLightConfigName() const { return m_lightConfigName; }
+    void SetKindAndRole(int kind, int role);
+    void SetSlotRole(int role);
+    DeviceKind GetDeviceKind() const { return static_cast<DeviceKind>(m_deviceKind); }
+    int GetSlotRole() const { return m_slotRole; }
+    void SetOwnerOption(CDeviceOptionUI* option) { m_ownerOption = option; }
+    CDeviceOptionUI* GetOwnerOption() const { return m_ownerOption; }
+    CSelectPanelUI* GetSelectPanel() const { return m_selectPanel; }
+    CLightControlUI* GetLightPanel() const { return m_lightPanel; }
+    CDeviceProfileUI* GetProfilePanel() const { return m_profilePanel; }
+    int GetSelectedKey() const { return m_selectedKey; }
+    // Bound page buttons; null where the page has none.
+    CDeviceKeyButtonUI* GetKeyButton(int index) const;
+    CDeviceKeyButtonUI* GetLightButton(int index) const;
+
+    // Light control. While the host does not drive the lights the light output sends nothing; switching
+    // it on for a keyboard tells the keyboard so, every time.
+    void SetHostLightControl(int on);
+    int IsHostLightControl() const { return m_engine.IsHostLightControl(); }
+    void SetPageActive(int flag) { m_pageActive = flag; }
+    int IsPageActive() const { return m_pageActive; }
+
+    // Paths. The per-user folder is <local app data>\RX7KA Driver\<model name>\, created on demand.
+    DuiLib::CDuiString GetUserDataFolder() const;
+    DuiLib::CDuiString GetDefaultDataFolder() const;
+    DuiLib::CDuiString GetDefaultProfilePath() const;
+
+    // Name lists: the macro names from macroListFile in the user data folder, the light mode and area
+    // names from the default data, the custom light mode names from the user's light configuration.
+    void LoadSharedNameLists(const wchar_t* macroListFile);
+    const DeviceNameLists& GetNameLists() const { return m_nameLists; }
+
+    CHidCommandChannel& GetCommandChannel() { return m_commandChannel; }
+    CHidCommandChannel& GetEventChannel() { return m_eventChannel; }
+    CZoneLightEngine& LightEngine() { return m_engine; }
+    const CZoneLightEngine& LightEngine() const { return m_engine; }
+    std::vector<int>& MacroSizeList() { return m_macroSizes; }
+    std::map<int, int>& KeyIndexMap() { return m_keyIndexMap; }
+    std::map<int, int>& LedIndexMap() { return m_ledIndexMap; }
+    const std::map<int, int>& GetKeyIndexMapCopy() const { return m_keyIndexMapCopy; }
+
+protected:
+    // Binds one "DeviceKeyButton" of the page by its name ("key_n", "light_n"); a light button is tinted
+    // white. Device classes use it for their own containers.
+    void BindDeviceButton(DuiLib::CControlUI* button, const DuiLib::CDuiString& name);
+    void BindButtonsOf(DuiLib::CContainerUI* container);
+    // The empty-page case of InitPage: no buttons and no zones.
+    void ClearPageButtons();
+    void ShowPowerLayoutIfSet();
+
+    void SetLightPanel(CLightControlUI* panel) { m_lightPanel = panel; }
+    void SetProfilePanel(CDeviceProfileUI* panel) { m_profilePanel = panel; }
+    void SetSelectPanel(CSelectPanelUI* panel) { m_selectPanel = panel; }
+
+    CHidCommandChannel m_commandChannel;
+    CHidCommandChannel m_eventChannel;
+    CLightControlUI* m_lightPanel = nullptr;
+    CDeviceProfileUI* m_profilePanel = nullptr;
+    std::vector<int> m_macroSizes;
+    CSelectPanelUI* m_selectPanel = nullptr;
+    CDeviceOptionUI* m_ownerOption = nullptr;
+    CMpDevicePowerUI* m_powerPanel = nullptr;
+    DuiLib::CTabLayoutUI* m_functionSwitch = nullptr;
+    DuiLib::CTabLayoutUI* m_keyFunctionSwitch = nullptr;
+    DuiLib::CDuiString m_pageXml;
+    HWND m_ownerWindow = nullptr;
+    DuiLib::CDuiString m_profileName;
+    DuiLib::CDuiString m_lightConfigName;
+    DuiLib::CDuiString m_modelName;
+    int m_deviceKind = 0;
+    int m_slotRole = 0;
+    int m_keyCount = 0;
+    int m_tableIndex = -1;
+    int m_selectedKey = -1;
+    int m_functionPage = FunctionPageLight;
+    std::vector<CDeviceKeyButtonUI*> m_keyButtons;
+    std::vector<CDeviceKeyButtonUI*> m_lightButtons;
+    std::map<int, int> m_keyIndexMap;
+    std::map<int, int> m_ledIndexMap;
+    std::map<int, int> m_keyIndexMapCopy;
+    // Zone colours, light settings, effect state, area list and custom steps, with their locks.
+    CZoneLightEngine m_engine;
+    CJsonFileHelper m_jsonFile;
+    int m_pageActive = 1;
+    DeviceNameLists m_nameLists;
+    int m_hasPowerReport = 0;
+    DeviceSlot m_deviceSlot;
+    int m_deviceClassRow = 0;
+
+private:
+    // The page preview of OutputLightFrame: zone i tints light button i when it is bound and visible.
+    class LightButtonPreview : public ILightPreview {
+    public:
+        explicit LightButtonPreview(const std::vector<CDeviceKeyButtonUI*>& buttons) : m_buttons(buttons) {}
+        void ShowZoneLight(int zone, uint32_t tint, uint8_t alpha) override;
+
+    private:
+        const std::vector<CDeviceKeyButtonUI*>& m_buttons;
+    };
+
+    bool FindFunctionSwitches();
+};
+
+// The control factory's creator for "CTavrinUSBDevice".
+DuiLib::CControlUI* CreateTavrinUSBDevice();
+void RegisterTavrinUSBDevice();

@@ -1,0 +1,46 @@
+#include "controls/DeviceKeyButtonUI.h"
+#include "devices/TavrinUSBDevice.h"
+#include "devices/light/LightRecordConvert.h"
+
+void CTavrinUSBDevice::StepBreathing() { m_engine.StepBreathing(); }
+void CTavrinUSBDevice::StepPaletteBreathing() { m_engine.StepPaletteBreathing(); }
+void CTavrinUSBDevice::ShowStaticColor() { m_engine.ShowStaticColor(); }
+void CTavrinUSBDevice::StepColorCycle() { m_engine.StepColorCycle(); }
+void CTavrinUSBDevice::StepFlash() { m_engine.StepFlash(); }
+void CTavrinUSBDevice::StepPaletteFlash() { m_engine.StepPaletteFlash(); }
+void CTavrinUSBDevice::TurnLightsOff() { m_engine.TurnLightsOff(); }
+
+void CTavrinUSBDevice::LightButtonPreview::ShowZoneLight(int zone, uint32_t tint, uint8_t alpha) {
+    if (zone < 0 || zone >= static_cast<int>(m_buttons.size())) return;
+    CDeviceKeyButtonUI* button = m_buttons[static_cast<size_t>(zone)];
+    if (button && button->IsVisible()) button->SetLightColor(tint, alpha, true);
+}
+
+void CTavrinUSBDevice::OutputLightFrame() {
+    LightButtonPreview preview(m_lightButtons);
+    ::OutputLightFrame(m_engine, m_commandChannel, &preview);
+}
+
+void CTavrinUSBDevice::SetZoneColor(int index, uint32_t color) { m_engine.SetZoneColor(index, color); }
+
+uint32_t CTavrinUSBDevice::GetZoneColor(int index) { return m_engine.GetZoneColor(index); }
+
+void CTavrinUSBDevice::DecayKeyBrightness(int position, int flag) {
+    m_engine.DecayKeyBrightness(position, flag);
+}
+void CTavrinUSBDevice::LightRingKeys() { m_engine.LightRingKeys(); }
+void CTavrinUSBDevice::RotateRing(bool forward) { m_engine.RotateRing(forward); }
+void CTavrinUSBDevice::ClearKeyBuffer() { m_engine.ClearKeyBuffer(); }
+
+void CTavrinUSBDevice::SetLightSettings(LightSettings settings) {
+    m_engine.SetLightSettings(ToLightSettingsImage(settings));
+}
+
+LightSettings CTavrinUSBDevice::GetLightSettings() const {
+    return ToLightSettings(m_engine.GetLightSettingsImage());
+}
+
+void CTavrinUSBDevice::SetHostLightControl(int on) {
+    m_engine.SetHostLightControl(on);
+    if (on && m_deviceKind == KindKeyboard) m_commandChannel.EnableHostLightControl();
+}

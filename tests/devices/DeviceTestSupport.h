@@ -1,0 +1,85 @@
+#pragma once
+// Device pages built from the suite's layouts on a detached paint manager, and data folders that stand in
+// for the user's local application-data folder and the program folder.
+#include <windows.h>
+
+#include <cwchar>
+#include <string>
+
+#include "common/TempDir.h"
+#include "controls/DeviceKeyButtonUI.h"
+#include "controls/SelectPanelUI.h"
+#include "devices/DevicePaths.h"
+#include "devices/TavrinUSBDevice.h"
+#include "panels/PanelControls.h"
+#include "ui/UILib.h"
+
+namespace devtest {
+
+inline std::wstring SuiteFile(const char* relative) {
+    const std::string path = std::string(RX7KA_TEST_DIR "/") + relative;
+    return std::wstring(path.begin(), path.end());
+}
+
+// A control tree built from one of the suite's layouts on a detached paint manager, which owns it.
+class BuiltTree {
+public:
+    explicit BuiltTree(const char* layout) {
+        RegisterTavrinUSBDevice();
+        RegisterPanelControls();
+        DuiLib::CControlFactory* factory = DuiLib::CControlFactory::GetInstance();
+        factory->RegistControl(L"CDeviceKeyButtonUI", CDeviceKeyButtonUI::CreateControl);
+        factory->RegistControl(L"CSelectPanelUI", CSelectPanelUI::CreateControl);
+        pm.Init(nullptr);
+        DuiLib::CDialogBuilder builder;
+        root = builder.Create(SuiteFile(layout).c_str(), nullptr, nullptr, &pm);
+        if (root) pm.AttachDialog(root);
+    }
+    template <class T = DuiLib::CControlUI>
+    T* Find(const wchar_t* name) const {
+        return static_cast<T*>(pm.FindControl(name));
+    }
+    DuiLib::CTabLayoutUI* Tab(const wchar_t* name) const { return Find<DuiLib::CTabLayoutUI>(name); }
+
+    DuiLib::CPaintManagerUI pm;
+    DuiLib::CControlUI* root = nullptr;
+};
+
+// A device page: the layout's root is the device object.
+class DevicePage : public BuiltTree {
+public:
+    explicit DevicePage(const char* layout) : BuiltTree(layout) {
+        if (root && wcscmp(root->GetClass(), L"TavrinUSBDevice") == 0)
+            device = static_cast<CTavrinUSBDevice*>(root);
+    }
+    CTavrinUSBDevice* device = nullptr;
+};
+
+// Both data roots point into a fresh temporary folder for the life of the object.
+class ScopedDataRoots {
+public:
+    ScopedDataRoots() {
+        SetLocalAppDataRoot(LocalAppData().c_str());
+        SetProgramDataRoot((ProgramFolder() + L"\\").c_str());
+        CreateDirectoryW(ProgramFolder().c_str(), nullptr);
+        CreateDirectoryW(DefaultData().c_str(), nullptr);
+    }
+    ~ScopedDataRoots() {
+        SetLocalAppDataRoot(L"");
+        SetProgramDataRoot(L"");
+    }
+    std::wstring LocalAppData() const { return temp.File(L"LocalAppData"); }
+    std::wstring ProductFolder() const { return LocalAppData() + L"\\RX7KA Driver"; }
+    std::wstring ModelFolder(const wchar_t* model) const { return ProductFolder() + L"\\" + model; }
+    std::wstring ProgramFolder() const { return temp.File(L"Program"); }
+    std::wstring DefaultData() const { return ProgramFolder() + L"\\DefaultData"; }
+
+    testsupport::TempDir temp;
+};
+
+inline bool IsFolder(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+}  // namespace devtest
