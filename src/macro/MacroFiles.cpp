@@ -33,10 +33,14 @@ Json::Value EntryToJson(const MacroListEntry& entry) {
 
 CMacroFolder::CMacroFolder(std::wstring folder) : m_folder(std::move(folder)) {}
 
-std::wstring CMacroFolder::ListPath() const { return m_folder + kListFileName; }
+// Without a folder a bare file name would land wherever the process happens to run.
+std::wstring CMacroFolder::ListPath() const {
+    if (m_folder.empty()) return std::wstring();
+    return m_folder + kListFileName;
+}
 
 std::wstring CMacroFolder::MacroFilePath(const std::wstring& guid) const {
-    if (!IsPlainId(guid)) return std::wstring();
+    if (m_folder.empty() || !IsPlainId(guid)) return std::wstring();
     return m_folder + guid + kMacroFileExtension;
 }
 
@@ -44,6 +48,7 @@ MacroListStatus CMacroFolder::LoadList(std::vector<MacroListEntry>& list) const 
     list.clear();
     CJsonFileHelper helper;
     const std::wstring path = ListPath();
+    if (path.empty()) return MacroListStatus::Missing;
     const Json::Value document = helper.LoadJsonFile(path.c_str());
     if (document.isNull()) {
         if (!FileExists(path) || helper.ReadFileText(path.c_str()).empty()) return MacroListStatus::Missing;

@@ -22,7 +22,8 @@ enum class MacroListStatus {
 
 class CMacroFolder {
 public:
-    // folder ends with a path separator, as the device's user data folder does.
+    // folder ends with a path separator, as the device's user data folder does. An empty folder (the user
+    // data folder could not be had) names no file: nothing is read and every save fails.
     explicit CMacroFolder(std::wstring folder);
 
     const std::wstring& Folder() const { return m_folder; }

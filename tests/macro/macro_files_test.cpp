@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include "common/TempDir.h"
 #include "macro/MacroFiles.h"
 #include "profile/JsonFileHelper.h"
@@ -123,6 +125,33 @@ TEST(MacroFile, OnlyPlainIdsNameFilesInTheFolder) {
     }
     EXPECT_EQ(folder.MacroFilePath(L"2024_01_02_03_04_05_006"),
               FolderOf(dir) + L"2024_01_02_03_04_05_006.mac");
+}
+
+TEST(MacroFile, FolderThatCouldNotBeHadNamesNoFileInTheWorkingDirectory) {
+    // A device whose user data folder fails gives an empty folder; its files must not land where the
+    // process happens to run.
+    TempDir cwd;
+    struct WorkingDirectory {
+        explicit WorkingDirectory(const std::wstring& path) {
+            GetCurrentDirectoryW(MAX_PATH, previous);
+            SetCurrentDirectoryW(path.c_str());
+        }
+        ~WorkingDirectory() { SetCurrentDirectoryW(previous); }
+        wchar_t previous[MAX_PATH] = {};
+    } inTemp(cwd.Path());
+    WriteBytes(cwd.File(L"macro.config"), R"({"MacroInfo":[{"MacroName":"stray","Guid":"g"}]})");
+    WriteBytes(cwd.File(L"g.mac"), R"({"Events":[{"Type":1}]})");
+
+    CMacroFolder folder(L"");
+    std::vector<MacroListEntry> list;
+    EXPECT_EQ(folder.LoadList(list), MacroListStatus::Missing);
+    EXPECT_TRUE(list.empty());
+    EXPECT_TRUE(folder.ListPath().empty());
+    EXPECT_TRUE(folder.MacroFilePath(L"g").empty());
+    EXPECT_EQ(folder.LoadEvents(L"g").size(), 0u);
+    EXPECT_FALSE(folder.SaveList({{L"macro_1", L"h"}}));
+    EXPECT_FALSE(folder.SaveMacroFile({L"macro_1", L"h"}, Json::Value(Json::arrayValue)));
+    EXPECT_EQ(GetFileAttributesW(cwd.File(L"h.mac").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST(MacroFile, MissingOrForeignFilesAreMacrosWithoutEvents) {
