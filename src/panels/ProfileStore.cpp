@@ -89,10 +89,13 @@ std::string CProfileStore::StoreSelection(int index) {
 int CProfileStore::AppendEntry(const CDuiString& name, const Json::Value& document, bool select) {
     CProfileListFile list;
     list.Load(ListPath());
+    // The combo mirrors the stored list: one that is gone or unreadable is neither written over nor
+    // extended out of step with the combo, and an entry that did not reach the disk is not added.
+    if (list.Count() == 0) return -1;
     const std::string id = MakeUnusedId(list);
     const int index = list.Append(name, id);
     if (select) list.SetSelected(index);
-    list.Save(ListPath());
+    if (!list.Save(ListPath())) return -1;
     WriteProfile(id, name, document);
     return index;
 }
@@ -122,10 +125,11 @@ int CProfileStore::DeleteProfile(int index) {
     if (list.Count() < 2 || index < 0 || index >= list.Count()) return -1;
     const std::wstring file = ProfilePath(list.IdAt(index));
     list.Remove(index);
-    if (!file.empty()) DeleteFileW(file.c_str());
     const int selected = index > 0 ? index - 1 : 0;
     list.SetSelected(selected);
-    list.Save(ListPath());
+    // The file goes only once the list no longer names it; a failed write leaves list, file and combo whole.
+    if (!list.Save(ListPath())) return -1;
+    if (!file.empty()) DeleteFileW(file.c_str());
     return selected;
 }
 

@@ -57,8 +57,10 @@ void CBasicProfiledata::SaveProfile() { WriteDeviceEntry(m_currentEntry, m_profi
 void CBasicProfiledata::WriteDeviceEntry(const Json::Value& entry, const DuiLib::CDuiString& path) {
     if (path.IsEmpty()) return;
     Json::Value document;
-    if (LoadProfileDocument(m_jsonFile, path, document) == ProfileFileState::Unusable)
-        KeepProfileBackup(path);
+    // A file we cannot read is only written over once its copy is safely aside.
+    if (LoadProfileDocument(m_jsonFile, path, document) == ProfileFileState::Unusable &&
+        !KeepProfileBackup(path))
+        return;
     if (!document.isObject()) document = Json::Value(Json::objectValue);
     ArrayMember(document, "Device")[static_cast<Json::ArrayIndex>(m_deviceIndex)] = entry;
     m_jsonFile.SaveJsonFile(path, document);

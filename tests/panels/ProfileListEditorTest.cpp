@@ -366,6 +366,34 @@ TEST_F(ProfileListTest, AnEntryOfTheWrongShapeNeitherCrashesNorNamesAFile) {
     EXPECT_EQ(List()["profilelist"].size(), 1u);
 }
 
+// The combo mirrors the stored list, so an edit that cannot reach the list changes neither.
+TEST_F(ProfileListTest, AListThatCannotBeReadOrWrittenKeepsComboAndFilesInStep) {
+    Grow(2);
+    const std::wstring listPath = folder + L"ProfileList.ini";
+    const std::wstring importFile = dir.File(L"x.json");
+    files.SaveJsonFile(importFile.c_str(), ProfileAt(0));
+
+    const std::string good = testsupport::ReadBytes(listPath);
+    WriteList("garbage{");
+    editor->NewProfile();
+    editor->ImportProfile(importFile.c_str());
+    EXPECT_EQ(testsupport::ReadBytes(listPath), "garbage{");
+    EXPECT_EQ(controls.items.size(), 2u);
+
+    WriteList(good);
+    const std::wstring second = FileOf(1);
+    // A folder in the way of the temporary file makes every list write fail.
+    ASSERT_TRUE(CreateDirectoryW((listPath + L".tmp").c_str(), nullptr));
+    editor->NewProfile();
+    editor->CopyProfile();
+    editor->SelectProfile(1, false);
+    editor->DeleteProfile();
+    RemoveDirectoryW((listPath + L".tmp").c_str());
+    EXPECT_EQ(testsupport::ReadBytes(listPath), good);
+    EXPECT_EQ(controls.items.size(), 2u);
+    EXPECT_TRUE(Exists(second));
+}
+
 TEST_F(ProfileListTest, WithoutTheComboNothingIsAdded) {
     controls.hasCombo = false;
     editor->NewProfile();

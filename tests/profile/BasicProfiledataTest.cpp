@@ -82,6 +82,18 @@ TEST_F(BasicProfileTest, UnreadableProfileIsKeptWithABackupAndTheDefaultServesIn
     }
 }
 
+TEST_F(BasicProfileTest, UnreadableProfileIsNotWrittenOverWhenItsCopyCannotBeMade) {
+    const char* text = "{ \"Device\": [ {\"LightInfo\": ";
+    testsupport::WriteBytes(profilePath, text);
+    // A folder in the way of the copy makes the backup fail.
+    ASSERT_TRUE(CreateDirectoryW((profilePath + L".bak").c_str(), nullptr));
+    doc.LoadProfile(Dui(profilePath));
+    doc.SetLightInfo(LightSettings{});
+    doc.SaveProfile();
+    EXPECT_EQ(testsupport::ReadBytes(profilePath), text);
+    RemoveDirectoryW((profilePath + L".bak").c_str());
+}
+
 TEST_F(BasicProfileTest, ResetFromTheDefaultPathNeverWritesTheDefaultFile) {
     DeleteFileW(defaultPath.c_str());
     doc.LoadProfile(Dui(defaultPath));
