@@ -70,9 +70,10 @@ void CLightControlUI::InitModes(const std::vector<CDuiString>& names, const std:
         item->SetVisible(i < visible.size() && visible[i] != 0);
         combo->Add(item);
     }
-    CSliderUI* brightness = SliderNamed(m_brightness, L"deng_light_slider");
-    if (!brightness) return;
-    brightness->SetMaxValue(maxBrightness);
+    // Each slider is guarded by its own existence: a skin without the brightness slider still gets the
+    // speed range.
+    if (CSliderUI* brightness = SliderNamed(m_brightness, L"deng_light_slider"))
+        brightness->SetMaxValue(maxBrightness);
     if (CSliderUI* speed = SliderNamed(m_speed, L"deng_speed_slider")) speed->SetMaxValue(maxSpeed);
 }
 

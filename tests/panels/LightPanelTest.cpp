@@ -148,4 +148,16 @@ TEST(LightPanelWithoutControls, GettersGiveTheirFallbacks) {
     EXPECT_TRUE(panel->GetRedText().IsEmpty());
 }
 
+TEST(LightPanelWithoutControls, SpeedSliderGetsItsRangeWithoutTheBrightnessSlider) {
+    paneltest::SkinPanel skin(
+        L"<LightControl><Combo name=\"light_combo_modeSelect\"/>"
+        L"<Slider name=\"deng_speed_slider\" min=\"0\" max=\"1\"/></LightControl>");
+    auto* panel = skin.Panel<CLightControlUI>(L"LightControl");
+    ASSERT_NE(panel, nullptr);
+    panel->InitModes({L"a"}, {1}, 4, 4);
+    EXPECT_EQ(skin.Find<CSliderUI>(L"deng_speed_slider", L"Slider")->GetMaxValue(), 4);
+    panel->SetSpeed(3);
+    EXPECT_EQ(panel->GetSpeed(), 3);
+}
+
 }  // namespace
