@@ -10,6 +10,7 @@ namespace {
 constexpr uint8_t LINK_CHECK_UP = 0xFF;
 // A device that keeps sending unasked reports must not hold a transaction in the drain for ever.
 constexpr int MAX_DRAINED_REPORTS = 32;
+constexpr uint64_t HID_FRAME_OFFSET_LIMIT = 0x10000;
 
 void CopyRequest(HidReportFrame& frame, const uint8_t* request, uint32_t length) {
     std::memset(frame.bytes, 0, sizeof(frame.bytes));
@@ -124,6 +125,8 @@ HidResult CHidCommandChannel::RunChunked(const Chunked& op) {
     if (op.total == 0) return HID_OK;
     const bool isWrite = op.direction == Direction::Write;
     if (op.chunk == 0 || (isWrite ? !op.writeBuffer : !op.readBuffer)) return HID_FAILED;
+    // The frame offset has 16 bits: a wrapped one would reach another part of the device's memory.
+    if (static_cast<uint64_t>(op.baseOffset) + op.total > HID_FRAME_OFFSET_LIMIT) return HID_FAILED;
     // Zeroed once: a short last chunk leaves the earlier chunk's tail in place, and the checksum covers it.
     HidReportFrame request;
     request.Start(op.command);

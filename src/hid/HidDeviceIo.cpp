@@ -22,10 +22,10 @@ bool CHidDevice::Transfer(bool isWrite, void* buffer, DWORD length, DWORD* bytes
         file = handle;
     }
     const bool ok = IssueAndWait(isWrite, file, buffer, length, bytes, timeoutMs);
-    {
-        std::lock_guard<std::mutex> guard(transferLock);
-        pending = 0;
-    }
+    // Notified under the lock: once the destructor sees the flag clear it may free this object, so
+    // nothing of it may be touched after the lock is released.
+    std::lock_guard<std::mutex> guard(transferLock);
+    pending = 0;
     transfersIdle.notify_all();
     return ok;
 }

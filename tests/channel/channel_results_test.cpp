@@ -115,6 +115,10 @@ TEST_F(ChannelTest, RefusedArgumentsSendNothing) {
     std::vector<uint8_t> buffer(512);
     EXPECT_EQ(channel.WriteKeyTable(buffer.data(), 1), HID_BAD_TABLE_INDEX);
     EXPECT_EQ(channel.ReadPowerState(buffer.data(), 57, 0), HID_FAILED);
+    // Frame offsets have 16 bits: nothing is sent where one would wrap.
+    EXPECT_EQ(channel.WriteKeyColors(buffer.data(), 378, 128, 512), HID_FAILED);
+    EXPECT_EQ(channel.WriteKeyColors(buffer.data(), 378, -1, 512), HID_FAILED);
+    EXPECT_EQ(channel.ReadSettings(buffer.data(), 2, 0xFFFF), HID_FAILED);
     EXPECT_EQ(channel.ReadPowerState(buffer.data(), 56, 0), HID_OK);
     EXPECT_EQ(firmware().FrameCount(), 1);
     EXPECT_TRUE(channel.SetKeyTableSize(512));
@@ -123,6 +127,9 @@ TEST_F(ChannelTest, RefusedArgumentsSendNothing) {
     EXPECT_TRUE(channel.SetKeyTableSize(0));
     EXPECT_EQ(channel.ReadKeyTable(buffer.data()), HID_OK);
     EXPECT_EQ(firmware().FrameCount(), 1);
+    // The last byte of the offset range is still reachable.
+    EXPECT_EQ(channel.ReadSettings(buffer.data(), 64, 0xFFC0), HID_OK);
+    EXPECT_EQ(Shapes(CMD_READ_SETTINGS), (std::vector<std::pair<int, int>>{{56, 0xFFC0}, {8, 0xFFF8}}));
 }
 
 TEST_F(ChannelTest, ConstructionAndInterfaceTypes) {

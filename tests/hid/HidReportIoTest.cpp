@@ -141,6 +141,49 @@ TEST_F(HidReportIo, CloseFromAnotherThreadReleasesAnInfiniteRead) {
     CloseHandle(done);
 }
 
+// A listener's object may be destroyed while its read waits: the reader must get out of ReadReport
+// without touching the freed object.
+TEST_F(HidReportIo, DestructionFromAnotherThreadReleasesAnInfiniteRead) {
+    HANDLE go = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    HANDLE done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::atomic<CHidDevice*> target{nullptr};
+    std::atomic<bool> result{false};
+    std::vector<uint8_t> buffer(64);
+    std::thread reader([&] {
+        while (WaitForSingleObject(go, INFINITE) == WAIT_OBJECT_0) {
+            CHidDevice* doomed = target.load();
+            if (doomed == nullptr) break;
+            result = doomed->ReadReport(buffer.data(), 64, nullptr, INFINITE);
+            SetEvent(done);
+        }
+    });
+    for (int round = 0; round < 100; ++round) {
+        auto doomed = std::make_unique<CHidDevice>();
+        if (!doomed->Open(vendor->Path().c_str(), 1, 1, 1, 0)) {
+            ADD_FAILURE() << "open failed, round " << round;
+            break;
+        }
+        ResetEvent(done);
+        result = true;
+        target = doomed.get();
+        SetEvent(go);
+        // Destroyed only once the read is under way, so the reader never starts on a freed object.
+        while (doomed->readPending == 0 && WaitForSingleObject(done, 0) == WAIT_TIMEOUT)
+            std::this_thread::yield();
+        doomed.reset();
+        if (WaitForSingleObject(done, 5000) != WAIT_OBJECT_0) {
+            ADD_FAILURE() << "the read was not released, round " << round;
+            break;
+        }
+        EXPECT_FALSE(result) << "round " << round;
+    }
+    target = nullptr;
+    SetEvent(go);
+    reader.join();
+    CloseHandle(go);
+    CloseHandle(done);
+}
+
 TEST_F(HidReportIo, ReadOnAClosedObjectFailsAtOnce) {
     device.Close();
     std::vector<uint8_t> buffer(64);
