@@ -28,6 +28,9 @@ namespace {
 
 // Includes inside includes stop here, so a layout that includes itself cannot recurse forever.
 const int kMaxIncludeDepth = 8;
+// Each element level is a level of recursion here and in the control tree; a layout nested deeper than
+// any real one is cut there instead of running the stack out.
+const int kMaxNesting = 256;
 
 CControlUI* CreateBuiltIn(const char* name) {
     struct Entry {
@@ -95,8 +98,8 @@ bool LoadLayout(LPCTSTR xml, pugi::xml_document& doc) {
 
 class Builder {
 public:
-    Builder(IDialogBuilderCallback* callback, CPaintManagerUI* manager, int depth)
-        : m_callback(callback), m_manager(manager), m_depth(depth) {}
+    Builder(IDialogBuilderCallback* callback, CPaintManagerUI* manager, int depth, int nesting = 0)
+        : m_callback(callback), m_manager(manager), m_depth(depth), m_nesting(nesting) {}
 
     // The controls of a node's children, in order, added to their container.
     void ParseChildren(pugi::xml_node node, CContainerUI* parent) {
@@ -158,13 +161,19 @@ public:
 
     CControlUI* ParseElement(pugi::xml_node node) {
         const char* name = node.name();
+        if (m_nesting >= kMaxNesting) {
+            DuiTrace(L"<%hs> nested too deep, left out", name);
+            return nullptr;
+        }
         if (_stricmp(name, "Include") == 0) return ParseInclude(node);
         CControlUI* control = Create(name);
         if (!control) {
             DuiTrace(L"unknown element <%hs> left out", name);
             return nullptr;
         }
+        ++m_nesting;
         ParseChildren(node, static_cast<CContainerUI*>(control->GetInterface(L"Container")));
+        --m_nesting;
         if (m_manager) {
             std::wstring element = Utf8ToWide(name);
             if (LPCTSTR defaults = m_manager->GetDefaultAttributeList(element.c_str())) {
@@ -202,7 +211,7 @@ private:
         }
         pugi::xml_document doc;
         if (!LoadLayout(source.c_str(), doc)) return nullptr;
-        Builder inner(m_callback, m_manager, m_depth + 1);
+        Builder inner(m_callback, m_manager, m_depth + 1, m_nesting);
         pugi::xml_node root = doc.document_element();
         if (_stricmp(root.name(), "Window") == 0) return inner.ParseWindow(root);
         return inner.ParseElement(root);
@@ -220,6 +229,7 @@ private:
     IDialogBuilderCallback* m_callback;
     CPaintManagerUI* m_manager;
     int m_depth;
+    int m_nesting;  // elements open above the one being built
 };
 
 }  // namespace

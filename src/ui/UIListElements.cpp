@@ -36,6 +36,8 @@ bool CListItemState::HandleRowEvent(CControlUI* self, TEventUI& event) {
         case UIEVENT_BUTTONDOWN:
         case UIEVENT_RBUTTONDOWN:
             if (self->IsEnabled() && m_pOwner) {
+                // Before the owner acts: its "itemselect" handler may remove this row.
+                self->Invalidate();
                 if ((event.wKeyState & MK_CONTROL) && event.Type == UIEVENT_BUTTONDOWN) {
                     if (m_bSelected) {
                         m_pOwner->UnSelectItem(m_iIndex);
@@ -45,7 +47,6 @@ bool CListItemState::HandleRowEvent(CControlUI* self, TEventUI& event) {
                 } else {
                     m_pOwner->SelectItem(m_iIndex, true);
                 }
-                self->Invalidate();
             }
             return true;
         case UIEVENT_BUTTONUP:
@@ -53,14 +54,14 @@ bool CListItemState::HandleRowEvent(CControlUI* self, TEventUI& event) {
             return true;
         case UIEVENT_DBLCLICK:
             if (self->IsEnabled()) {
-                self->Activate();
                 self->Invalidate();
+                self->Activate();  // last: an "itemactivate" handler may remove this row
             }
             return true;
         case UIEVENT_KEYDOWN:
             if (self->IsEnabled() && event.chKey == VK_RETURN) {
-                self->Activate();
                 self->Invalidate();
+                self->Activate();
                 return true;
             }
             if (m_pOwner) m_pOwner->DoEvent(event);

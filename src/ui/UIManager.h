@@ -105,6 +105,7 @@ public:
     bool FireTimer(CControlUI* pControl, UINT nTimerID);  // test hook: one expiry now
     void PumpTimerRequests();
     static const UINT_PTR kFirstTimerId = 0x6000;  // far above the program's own window timers
+    static const UINT_PTR kTimerIdCount = 0x8000;  // ids from kFirstTimerId on that the library uses
 
     // Option groups.
     bool AddOptionGroup(LPCTSTR pStrGroupName, CControlUI* pControl);
@@ -158,6 +159,7 @@ private:
     };
     typedef std::map<int, std::shared_ptr<TFontInfo>> FontMap;
 
+    UINT_PTR NextFreeTimerId();
     bool ApplyTimer(CControlUI* pControl, UINT nTimerID, UINT uElapse);
     bool RemoveTimer(CControlUI* pControl, UINT nTimerID);
     bool QueueTimerRequest(const TimerRequest& request);

@@ -50,15 +50,28 @@ bool CPaintManagerUI::FireTimer(CControlUI* pControl, UINT nTimerID) {
     return false;
 }
 
+UINT_PTR CPaintManagerUI::NextFreeTimerId() {
+    // Window timer ids stay in the library's own range; after a wrap they start over, passing by the
+    // ids of timers still armed (one window timer id serving two controls would starve one of them).
+    for (UINT_PTR tries = 0; tries < kTimerIdCount; ++tries) {
+        const UINT_PTR id = m_uNextTimerId++;
+        if (m_uNextTimerId >= kFirstTimerId + kTimerIdCount) m_uNextTimerId = kFirstTimerId;
+        if (std::none_of(m_aTimers.begin(), m_aTimers.end(),
+                         [id](const TimerInfo& t) { return t.uWinTimer == id; }))
+            return id;
+    }
+    return 0;  // every id is armed
+}
+
 bool CPaintManagerUI::ApplyTimer(CControlUI* pControl, UINT nTimerID, UINT uElapse) {
     auto it = std::find_if(m_aTimers.begin(), m_aTimers.end(), [&](const TimerInfo& t) {
         return t.pSender == pControl && t.nLocalID == nTimerID;
     });
     if (it == m_aTimers.end()) {
-        m_aTimers.push_back(TimerInfo{pControl, nTimerID, m_uNextTimerId++, uElapse});
+        const UINT_PTR winTimer = NextFreeTimerId();
+        if (winTimer == 0) return false;
+        m_aTimers.push_back(TimerInfo{pControl, nTimerID, winTimer, uElapse});
         it = std::prev(m_aTimers.end());
-        // Window timer ids stay in the library's own range; after a wrap they start over.
-        if (m_uNextTimerId >= kFirstTimerId + 0x8000) m_uNextTimerId = kFirstTimerId;
     }
     it->uElapse = uElapse;
     if (m_hWndPaint && ::SetTimer(m_hWndPaint, it->uWinTimer, uElapse, nullptr) == 0) {

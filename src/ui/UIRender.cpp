@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ui/UIManager.h"
+#include "ui/UIRenderImage.h"
 
 namespace DuiLib {
 
@@ -119,9 +120,7 @@ void CRenderEngine::DrawText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, LPCTS
     ::SelectObject(hDC, oldFont);
 }
 
-bool CRenderEngine::DrawImageString(HDC hDC, CPaintManagerUI* pManager, const RECT& rcItem,
-                                    const RECT& rcPaint, LPCTSTR pStrImage, LPCTSTR pStrModify) {
-    if (!pStrImage || !*pStrImage) return false;
+std::wstring ComposeImageString(LPCTSTR pStrImage, LPCTSTR pStrModify) {
     std::wstring full = pStrImage;
     if (pStrModify && *pStrModify) {
         // Later attributes win, so the modification goes after the string's own.
@@ -129,11 +128,29 @@ bool CRenderEngine::DrawImageString(HDC hDC, CPaintManagerUI* pManager, const RE
         full += L" ";
         full += pStrModify;
     }
-    return DrawImage(hDC, pManager, rcItem, rcPaint, ParseImageString(full.c_str()));
+    return full;
+}
+
+bool CRenderEngine::DrawImageString(HDC hDC, CPaintManagerUI* pManager, const RECT& rcItem,
+                                    const RECT& rcPaint, LPCTSTR pStrImage, LPCTSTR pStrModify) {
+    if (!pStrImage || !*pStrImage) return false;
+    return DrawImage(hDC, pManager, rcItem, rcPaint,
+                     ParseImageString(ComposeImageString(pStrImage, pStrModify).c_str()));
 }
 
 bool CRenderEngine::DrawImage(HDC hDC, CPaintManagerUI* pManager, const RECT& rcItem, const RECT& rcPaint,
                               const TDrawInfo& info) {
+    if (info.uFade == 255) return DrawImageWithMatrix(hDC, pManager, rcItem, rcPaint, info, nullptr);
+    Gdiplus::ColorMatrix m = {{{1, 0, 0, 0, 0},
+                               {0, 1, 0, 0, 0},
+                               {0, 0, 1, 0, 0},
+                               {0, 0, 0, info.uFade / 255.0f, 0},
+                               {0, 0, 0, 0, 1}}};
+    return DrawImageWithMatrix(hDC, pManager, rcItem, rcPaint, info, &m);
+}
+
+bool DrawImageWithMatrix(HDC hDC, CPaintManagerUI* pManager, const RECT& rcItem, const RECT& rcPaint,
+                         const TDrawInfo& info, const Gdiplus::ColorMatrix* matrix) {
     if (!pManager || info.sImageName.empty()) return false;
     const TImageInfo* image = pManager->GetImageEx(info.sImageName.c_str());
     if (!image || !image->pBitmap) return false;
@@ -155,14 +172,7 @@ bool CRenderEngine::DrawImage(HDC hDC, CPaintManagerUI* pManager, const RECT& rc
     g.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBilinear);
     Gdiplus::ImageAttributes attrs;
     attrs.SetWrapMode(Gdiplus::WrapModeTileFlipXY);  // keeps stretched edges from fading out
-    if (info.uFade < 255) {
-        Gdiplus::ColorMatrix m = {{{1, 0, 0, 0, 0},
-                                   {0, 1, 0, 0, 0},
-                                   {0, 0, 1, 0, 0},
-                                   {0, 0, 0, info.uFade / 255.0f, 0},
-                                   {0, 0, 0, 0, 1}}};
-        attrs.SetColorMatrix(&m);
-    }
+    if (matrix) attrs.SetColorMatrix(matrix);
 
     const RECT& c = info.rcCorner;
     Gdiplus::Bitmap* bmp = image->pBitmap.get();

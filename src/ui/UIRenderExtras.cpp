@@ -10,26 +10,11 @@
 #include "ui/UIManager.h"
 #include "ui/UIParse.h"
 #include "ui/UIRender.h"
+#include "ui/UIRenderImage.h"
 
 namespace DuiLib {
 
 namespace {
-
-RECT Clamp(RECT rc, const RECT& bounds) {
-    rc.left = std::max(rc.left, bounds.left);
-    rc.top = std::max(rc.top, bounds.top);
-    rc.right = std::min(rc.right, bounds.right);
-    rc.bottom = std::min(rc.bottom, bounds.bottom);
-    return rc;
-}
-
-void DrawPiece(Gdiplus::Graphics& g, Gdiplus::Bitmap* bmp, const RECT& dst, const RECT& src,
-               Gdiplus::ImageAttributes* attrs) {
-    if (dst.right <= dst.left || dst.bottom <= dst.top || src.right <= src.left || src.bottom <= src.top)
-        return;
-    g.DrawImage(bmp, Gdiplus::Rect(dst.left, dst.top, dst.right - dst.left, dst.bottom - dst.top), src.left,
-                src.top, src.right - src.left, src.bottom - src.top, Gdiplus::UnitPixel, attrs);
-}
 
 // Every channel of the image is scaled by the tint's channel, the alpha by the level and the fade.
 Gdiplus::ColorMatrix TintMatrix(DWORD dwTint, int nLevel, BYTE uFade) {
@@ -41,49 +26,6 @@ Gdiplus::ColorMatrix TintMatrix(DWORD dwTint, int nLevel, BYTE uFade) {
     Gdiplus::ColorMatrix m = {
         {{red, 0, 0, 0, 0}, {0, green, 0, 0, 0}, {0, 0, blue, 0, 0}, {0, 0, 0, alpha, 0}, {0, 0, 0, 0, 1}}};
     return m;
-}
-
-bool DrawTinted(HDC hDC, CPaintManagerUI* pManager, const RECT& rcItem, const RECT& rcPaint,
-                const TDrawInfo& info, DWORD dwTint, int nLevel) {
-    if (!pManager || info.sImageName.empty()) return false;
-    const TImageInfo* image = pManager->GetImageEx(info.sImageName.c_str());
-    if (!image || !image->pBitmap) return false;
-    const RECT whole = {0, 0, image->nX, image->nY};
-    const RECT src = info.bHasSource ? Clamp(info.rcSource, whole) : whole;
-    RECT dst = rcItem;
-    if (info.bHasDest) {
-        RECT d = pManager->GetDPIObj()->Scale(info.rcDest);
-        ::OffsetRect(&d, rcItem.left, rcItem.top);
-        dst = Clamp(d, rcItem);
-    }
-    RECT clip;
-    if (!::IntersectRect(&clip, &dst, &rcPaint)) return true;
-    Gdiplus::Graphics g(hDC);
-    g.SetClip(Gdiplus::Rect(clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top));
-    g.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
-    g.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBilinear);
-    Gdiplus::ImageAttributes attrs;
-    attrs.SetWrapMode(Gdiplus::WrapModeTileFlipXY);
-    Gdiplus::ColorMatrix m = TintMatrix(dwTint, nLevel, info.uFade);
-    attrs.SetColorMatrix(&m);
-    Gdiplus::Bitmap* bmp = image->pBitmap.get();
-    const RECT& c = info.rcCorner;
-    if (c.left == 0 && c.top == 0 && c.right == 0 && c.bottom == 0) {
-        DrawPiece(g, bmp, dst, src, &attrs);
-        return true;
-    }
-    const RECT dc = pManager->GetDPIObj()->Scale(c);
-    const LONG sx[4] = {src.left, src.left + c.left, src.right - c.right, src.right};
-    const LONG sy[4] = {src.top, src.top + c.top, src.bottom - c.bottom, src.bottom};
-    const LONG dx[4] = {dst.left, dst.left + dc.left, dst.right - dc.right, dst.right};
-    const LONG dy[4] = {dst.top, dst.top + dc.top, dst.bottom - dc.bottom, dst.bottom};
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 3; ++col) {
-            DrawPiece(g, bmp, RECT{dx[col], dy[row], dx[col + 1], dy[row + 1]},
-                      RECT{sx[col], sy[row], sx[col + 1], sy[row + 1]}, &attrs);
-        }
-    }
-    return true;
 }
 
 // ---- tagged text
@@ -202,13 +144,9 @@ bool CRenderEngine::DrawImageString(HDC hDC, CPaintManagerUI* pManager, const RE
                                     int nLevel, bool bTint) {
     if (!bTint) return DrawImageString(hDC, pManager, rcItem, rcPaint, pStrImage, pStrModify);
     if (!pStrImage || !*pStrImage) return false;
-    std::wstring full = pStrImage;
-    if (pStrModify && *pStrModify) {
-        if (ParseImageString(pStrImage).sImageName == full) full = L"file='" + full + L"'";
-        full += L" ";
-        full += pStrModify;
-    }
-    return DrawTinted(hDC, pManager, rcItem, rcPaint, ParseImageString(full.c_str()), dwTint, nLevel);
+    const TDrawInfo info = ParseImageString(ComposeImageString(pStrImage, pStrModify).c_str());
+    Gdiplus::ColorMatrix m = TintMatrix(dwTint, nLevel, info.uFade);
+    return DrawImageWithMatrix(hDC, pManager, rcItem, rcPaint, info, &m);
 }
 
 void CRenderEngine::DrawHtmlText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, LPCTSTR pstrText,

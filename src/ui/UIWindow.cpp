@@ -62,6 +62,12 @@ UINT CWindowWnd::ShowModal() {
         ::TranslateMessage(&msg);
         ::DispatchMessageW(&msg);
     }
+    // Left on WM_QUIT, the window (and so its object) lives on: it must not keep the address of the
+    // local result, or a later WM_CLOSE would write into a stack frame that is gone.
+    if (::IsWindow(self)) {
+        auto* object = reinterpret_cast<CWindowWnd*>(::GetWindowLongPtrW(self, GWLP_USERDATA));
+        if (object && object->m_pModalResult == &result) object->m_pModalResult = nullptr;
+    }
     if (owner) {
         ::EnableWindow(owner, TRUE);
         ::SetFocus(owner);

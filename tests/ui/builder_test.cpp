@@ -151,6 +151,22 @@ TEST_F(Builder, BadLayoutsGiveNull) {
     }
 }
 
+TEST_F(Builder, DeepNestingIsCutInsteadOfOverflowingTheStack) {
+    const int levels = 100000;
+    std::wstring xml;
+    for (int i = 0; i < levels; ++i) xml += L"<Container name=\"c\">";
+    for (int i = 0; i < levels; ++i) xml += L"</Container>";
+    DetachedUi ui(xml.c_str());
+    ASSERT_NE(ui.root, nullptr);
+    int depth = 0;
+    for (CControlUI* c = ui.root; c; ++depth) {
+        auto* container = static_cast<CContainerUI*>(c->GetInterface(L"Container"));
+        c = container ? container->GetItemAt(0) : nullptr;
+    }
+    EXPECT_GT(depth, 32);
+    EXPECT_LT(depth, 1000);
+}
+
 TEST_F(Builder, IncludeOfItselfStops) {
     CDialogBuilder builder;
     CPaintManagerUI pm;

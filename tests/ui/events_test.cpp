@@ -295,6 +295,26 @@ TEST(Timer, DeletedControlLosesItsTimers) {
     EXPECT_FALSE(ui.pm.IsTimerArmed(probe, 1));
 }
 
+TEST(Timer, ArmedTimerKeepsItsOwnIdAfterTheIdsWrap) {
+    DetachedUi ui(L"<VerticalLayout name='root'/>");
+    auto* steady = new CTimerProbeUI;
+    auto* blinking = new CTimerProbeUI;
+    ui.Find<CContainerUI>(L"root")->Add(steady);
+    ui.Find<CContainerUI>(L"root")->Add(blinking);
+    ASSERT_TRUE(ui.pm.SetTimer(steady, 1, 1000));
+    // A control that arms and kills its timer over and over walks through every id of the range.
+    const size_t rounds = CPaintManagerUI::kTimerIdCount + 1;
+    for (size_t i = 0; i < rounds; ++i) {
+        ASSERT_TRUE(ui.pm.SetTimer(blinking, 7, 10));
+        ui.pm.FireTimer(blinking, 7);
+        ASSERT_TRUE(ui.pm.KillTimer(blinking, 7));
+    }
+    EXPECT_TRUE(steady->fired.empty());
+    EXPECT_EQ(blinking->fired.size(), rounds);
+    EXPECT_TRUE(ui.pm.FireTimer(steady, 1));
+    EXPECT_EQ(steady->fired, (std::vector<UINT>{1}));
+}
+
 TEST(Timer, OtherThreadQueuesForTheUiThread) {
     DetachedUi ui(L"<VerticalLayout name='root'/>");
     auto* probe = new CTimerProbeUI;

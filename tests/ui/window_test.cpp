@@ -179,6 +179,49 @@ TEST_F(RealWindow, ShowModalReturnsTheCloseCode) {
     EXPECT_TRUE(wnd.finalSeen);
 }
 
+// Sends WM_CLOSE with a code while a large local area, laid where an earlier call's frame was, watches
+// for the code being written into it.
+__attribute__((noinline)) bool CloseCodeLandsOnTheStack(HWND hwnd, UINT code) {
+    volatile UINT area[4096];
+    for (auto& v : area) v = 0;
+    SendMessageW(hwnd, WM_CLOSE, code, 0);
+    bool found = false;
+    for (auto& v : area) found = found || v == code;
+    return found;
+}
+
+TEST_F(RealWindow, ShowModalDisablesItsOwnerAndPassesQuitOn) {
+    CTestWnd owner;
+    HWND ownerWnd = owner.Create(nullptr, L"owner", WS_POPUP, 0);
+    ASSERT_NE(ownerWnd, nullptr);
+    CTestWnd modal;
+    HWND modalWnd = modal.Create(ownerWnd, L"modal", WS_POPUP, 0);
+    ASSERT_NE(modalWnd, nullptr);
+    struct Probe {
+        HWND owner;
+        bool ownerEnabled = true;
+    };
+    static Probe probe;
+    probe = Probe{ownerWnd};
+    // Seen from inside the loop: the owner is disabled, then the program is asked to quit.
+    SetTimer(modalWnd, 1, 1, [](HWND hwnd, UINT, UINT_PTR id, DWORD) {
+        KillTimer(hwnd, id);
+        probe.ownerEnabled = IsWindowEnabled(probe.owner) != FALSE;
+        PostQuitMessage(42);
+    });
+    EXPECT_EQ(modal.ShowModal(), 0u);
+    EXPECT_FALSE(probe.ownerEnabled);
+    EXPECT_TRUE(IsWindowEnabled(ownerWnd));
+    ASSERT_TRUE(IsWindow(modalWnd));
+    MSG msg = {};
+    ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 42u);
+    // The loop is over: closing the window afterwards writes no result anywhere.
+    EXPECT_FALSE(CloseCodeLandsOnTheStack(modalWnd, 0x5EC0DE77u));
+    EXPECT_FALSE(IsWindow(modalWnd));
+    DestroyWindow(ownerWnd);
+}
+
 TEST_F(RealWindow, MissingLayoutStillGivesAWindow) {
     class CBareWnd : public CTestWnd {
     protected:

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <new>
+
 #include "Ui2TestSupport.h"
 
 using namespace DuiLib;
@@ -134,6 +137,70 @@ TEST(List, MultiSelectWithControl) {
     ui.Release(ui.Center(L"r1"));
     EXPECT_EQ(list->GetSelectedItems(), (std::vector<int>{2}));
     EXPECT_EQ(list->GetCurSel(), 2);
+}
+
+// A row whose memory is spoiled, not given back, when it is deleted: touching it afterwards crashes
+// at once instead of reading stale values that happen to look right.
+class SpoiledOnDeleteRow : public CListLabelElementUI {
+public:
+    static void* operator new(size_t size) { return ::operator new(size); }
+    static void operator delete(void* p, size_t size) { memset(p, 0xFE, size); }
+};
+
+class SpoiledRows : public IDialogBuilderCallback {
+public:
+    CControlUI* CreateControl(LPCTSTR pstrClass) override {
+        return wcscmp(pstrClass, L"SpoiledRow") == 0 ? new SpoiledOnDeleteRow : nullptr;
+    }
+};
+
+// A handler that empties the list when it hears the given notification.
+class EmptyListOn : public INotifyUI {
+public:
+    EmptyListOn(CListUI* list, const wchar_t* type) : m_list(list), m_type(type) {}
+    void Notify(TNotifyUI& msg) override {
+        if (msg.sType == m_type.c_str()) m_list->RemoveAll();
+    }
+
+private:
+    CListUI* m_list;
+    std::wstring m_type;
+};
+
+TEST(List, AHandlerMayRemoveTheRowThatRaisedItsNotification) {
+    const wchar_t* xml =
+        LR"(
+<VerticalLayout>
+  <List name="list" height="100">
+    <SpoiledRow name="a" text="a" height="30"/>
+    <SpoiledRow name="b" text="b" height="30"/>
+  </List>
+</VerticalLayout>)";
+    struct Case {
+        const wchar_t* type;
+        bool doubleClick;
+    };
+    for (const Case& c : {Case{L"itemselect", false}, Case{L"itemactivate", true}}) {
+        SCOPED_TRACE(testing::Message() << c.type);
+        SpoiledRows rows;
+        Detached ui(xml, 400, 300, &rows);
+        auto* list = ui.Find<CListUI>(L"list");
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->GetCount(), 2);
+        EmptyListOn emptier(list, c.type);
+        ui.pm.AddNotifier(&emptier);
+        const POINT p = ui.Center(L"b");
+        if (c.doubleClick) {
+            ui.Click(p);
+            ui.DoubleClick(p);
+        } else {
+            ui.Press(p);
+        }
+        ui.Release(p);
+        EXPECT_EQ(list->GetCount(), 0);
+        EXPECT_EQ(list->GetCurSel(), -1);
+        ui.pm.RemoveNotifier(&emptier);
+    }
 }
 
 }  // namespace
