@@ -31,6 +31,9 @@ LPVOID CControlUI::GetInterface(LPCTSTR pstrName) {
 bool CControlUI::Activate() { return IsVisible() && IsEnabled(); }
 
 void CControlUI::SetManager(CPaintManagerUI* pManager, CControlUI* pParent, bool bInit) {
+    // A control leaving a manager (detached from its tree, or moved to a popup's) is forgotten there, with
+    // its whole subtree, so no name, focus or timer entry outlives its stay.
+    if (m_pManager && m_pManager != pManager) m_pManager->ReapObjects(this);
     m_pManager = pManager;
     m_pParent = pParent;
     if (pManager && !m_sName.IsEmpty()) pManager->NameChanged(this, m_sName);

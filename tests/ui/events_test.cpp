@@ -95,6 +95,21 @@ TEST(Routing, ControlRemovedByItsClickHandler) {
     ui.pm.RemoveNotifier(&remover);
 }
 
+TEST(Find, DetachedSubtreeIsForgottenByTheManager) {
+    DetachedUi ui(LR"(<VerticalLayout name="root">
+        <HorizontalLayout name="row"><Button name="inner" width="40"/></HorizontalLayout>
+    </VerticalLayout>)");
+    auto* root = ui.Find<CContainerUI>(L"root");
+    CControlUI* row = ui.Find(L"row");
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(ui.Find(L"inner"), nullptr);
+    ASSERT_TRUE(root->Remove(row, true));
+    EXPECT_EQ(ui.Find(L"row"), nullptr);
+    EXPECT_EQ(ui.Find(L"inner"), nullptr);
+    delete row;  // the caller owns it now; nothing in the manager points at its children
+    EXPECT_EQ(ui.Find(L"inner"), nullptr);
+}
+
 TEST(Find, CaseSensitiveAndNullWhenMissing) {
     DetachedUi ui(kPanel);
     CControlUI* row = ui.Find(L"row");
