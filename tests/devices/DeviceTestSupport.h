@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <string>
 
+#include "common/DetachedTree.h"
 #include "common/TempDir.h"
 #include "controls/DeviceKeyButtonUI.h"
 #include "controls/SelectPanelUI.h"
@@ -22,7 +23,7 @@ inline std::wstring SuiteFile(const char* relative) {
 }
 
 // A control tree built from one of the suite's layouts on a detached paint manager, which owns it.
-class BuiltTree {
+class BuiltTree : public testsupport::DetachedTree {
 public:
     explicit BuiltTree(const char* layout) {
         RegisterTavrinUSBDevice();
@@ -30,19 +31,9 @@ public:
         DuiLib::CControlFactory* factory = DuiLib::CControlFactory::GetInstance();
         factory->RegistControl(L"CDeviceKeyButtonUI", CDeviceKeyButtonUI::CreateControl);
         factory->RegistControl(L"CSelectPanelUI", CSelectPanelUI::CreateControl);
-        pm.Init(nullptr);
-        DuiLib::CDialogBuilder builder;
-        root = builder.Create(SuiteFile(layout).c_str(), nullptr, nullptr, &pm);
-        if (root) pm.AttachDialog(root);
-    }
-    template <class T = DuiLib::CControlUI>
-    T* Find(const wchar_t* name) const {
-        return static_cast<T*>(pm.FindControl(name));
+        Build(SuiteFile(layout).c_str(), 0, 0);
     }
     DuiLib::CTabLayoutUI* Tab(const wchar_t* name) const { return Find<DuiLib::CTabLayoutUI>(name); }
-
-    DuiLib::CPaintManagerUI pm;
-    DuiLib::CControlUI* root = nullptr;
 };
 
 // A device page: the layout's root is the device object.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/DetachedTree.h"
 #include "panels/PanelControls.h"
 #include "profile/ProgramFolder.h"
 #include "ui/UILib.h"
@@ -24,22 +25,15 @@ public:
     std::vector<std::wstring> notes;
 };
 
-class SkinPanel {
+class SkinPanel : public testsupport::DetachedTree {
 public:
     // layout: a file under the skin folder, or layout text starting with '<'.
     explicit SkinPanel(const wchar_t* layout, int cx = 900, int cy = 600) {
         DuiLib::CPaintManagerUI::SetResourcePath(SkinFolder());
         DuiLib::CResourceManager::GetInstance()->LoadLanguage(L"lan_cn.xml");
         RegisterPanelControls();
-        pm.Init(nullptr);
-        DuiLib::CDialogBuilder builder;
-        root = builder.Create(layout, nullptr, nullptr, &pm);
-        if (root) pm.AttachDialog(root);
+        Build(layout, cx, cy);
         pm.AddNotifier(&notes);
-        LRESULT lRes = 0;
-        pm.MessageHandler(WM_SIZE, 0, MAKELPARAM(cx, cy), lRes);
-        pm.UpdateLayout();
-        notes.notes.clear();
     }
     ~SkinPanel() { DuiLib::CResourceManager::Release(); }
 
@@ -58,8 +52,6 @@ public:
         return text ? text : key;
     }
 
-    DuiLib::CPaintManagerUI pm;
-    DuiLib::CControlUI* root = nullptr;
     Notes notes;
 };
 

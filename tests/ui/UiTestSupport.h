@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/DetachedTree.h"
 #include "ui/UILib.h"
 
 namespace uitest {
@@ -41,28 +42,14 @@ inline std::wstring SkinDir() {
     return std::wstring(dir.begin(), dir.end());
 }
 
-class DetachedUi {
+class DetachedUi : public testsupport::DetachedTree {
 public:
     explicit DetachedUi(const wchar_t* xml, int cx = 400, int cy = 300,
                         DuiLib::IDialogBuilderCallback* callback = nullptr) {
-        pm.Init(nullptr);
-        DuiLib::CDialogBuilder builder;
-        root = builder.Create(xml, nullptr, callback, &pm);
-        if (root) pm.AttachDialog(root);
+        Build(xml, cx, cy, callback);
         pm.AddNotifier(&recorder);
-        LRESULT lRes = 0;
-        pm.MessageHandler(WM_SIZE, 0, MAKELPARAM(cx, cy), lRes);
-        pm.UpdateLayout();
-        recorder.notes.clear();
     }
-    template <class T = DuiLib::CControlUI>
-    T* Find(const wchar_t* name) {
-        return static_cast<T*>(pm.FindControl(name));
-    }
-    void Send(UINT msg, int x, int y, WPARAM keys = 0) {
-        LRESULT lRes = 0;
-        pm.MessageHandler(msg, keys, MAKELPARAM(x, y), lRes);
-    }
+    void Send(UINT msg, int x, int y, WPARAM keys = 0) { Message(msg, keys, MAKELPARAM(x, y)); }
     void Press(int x, int y) { Send(WM_LBUTTONDOWN, x, y, MK_LBUTTON); }
     void Move(int x, int y) { Send(WM_MOUSEMOVE, x, y); }
     void Release(int x, int y) { Send(WM_LBUTTONUP, x, y); }
@@ -70,17 +57,11 @@ public:
         Press(x, y);
         Release(x, y);
     }
-    POINT Center(const wchar_t* name) {
-        const RECT& rc = pm.FindControl(name)->GetPos();
-        return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-    }
     void ClickOn(const wchar_t* name) {
         POINT p = Center(name);
         Click(p.x, p.y);
     }
 
-    DuiLib::CPaintManagerUI pm;
-    DuiLib::CControlUI* root = nullptr;
     NotifyRecorder recorder;
 };
 

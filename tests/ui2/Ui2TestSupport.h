@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/DetachedTree.h"
 #include "ui/UILib.h"
 
 namespace ui2test {
@@ -31,28 +32,14 @@ public:
     std::vector<Note> notes;
 };
 
-class Detached {
+class Detached : public testsupport::DetachedTree {
 public:
     explicit Detached(const wchar_t* xml, int cx = 400, int cy = 300,
                       DuiLib::IDialogBuilderCallback* callback = nullptr) {
-        pm.Init(nullptr);
-        DuiLib::CDialogBuilder builder;
-        root = builder.Create(xml, nullptr, callback, &pm);
-        if (root) pm.AttachDialog(root);
+        Build(xml, cx, cy, callback);
         pm.AddNotifier(&recorder);
-        LRESULT lRes = 0;
-        pm.MessageHandler(WM_SIZE, 0, MAKELPARAM(cx, cy), lRes);
-        pm.UpdateLayout();
-        recorder.notes.clear();
     }
-    template <class T = DuiLib::CControlUI>
-    T* Find(const wchar_t* name) {
-        return static_cast<T*>(pm.FindControl(name));
-    }
-    void Send(UINT msg, WPARAM wParam, LPARAM lParam) {
-        LRESULT lRes = 0;
-        pm.MessageHandler(msg, wParam, lParam, lRes);
-    }
+    void Send(UINT msg, WPARAM wParam, LPARAM lParam) { Message(msg, wParam, lParam); }
     void Press(POINT p, WPARAM keys = MK_LBUTTON) { Send(WM_LBUTTONDOWN, keys, MAKELPARAM(p.x, p.y)); }
     void DoubleClick(POINT p) { Send(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(p.x, p.y)); }
     void Move(POINT p) { Send(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p.x, p.y)); }
@@ -65,13 +52,7 @@ public:
         for (const wchar_t* c = text; *c; ++c) Send(WM_CHAR, *c, 0);
     }
     void Key(WPARAM vk) { Send(WM_KEYDOWN, vk, 0); }
-    POINT Center(const wchar_t* name) {
-        const RECT& rc = pm.FindControl(name)->GetPos();
-        return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-    }
 
-    DuiLib::CPaintManagerUI pm;
-    DuiLib::CControlUI* root = nullptr;
     Recorder recorder;
 };
 
