@@ -50,6 +50,11 @@ rx7ka_start_wine() {
     done
     touch "$WINEPREFIX/.rx7ka-fonts"
   fi
+  if [[ ! -f $WINEPREFIX/.rx7ka-unmanaged ]]; then
+    # Under Xvfb with no window manager, every managed top-level window waits about 2 s for one.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null || true
+    touch "$WINEPREFIX/.rx7ka-unmanaged"
+  fi
   # Wine's own service processes start with the first program and inherit its output; one idle
   # program started here with its output on /dev/null keeps them alive, so no test's output pipe
   # stays open after the test ends.

@@ -1,12 +1,5 @@
 #include "app/DeviceTables.h"
 
-bool DeviceSlot::Equals(const DeviceSlot& other) const {
-    return vendorId == other.vendorId && productId == other.productId &&
-           interfaceNumber == other.interfaceNumber && collectionNumber == other.collectionNumber &&
-           deviceType == other.deviceType && role == other.role && usagePage == other.usagePage &&
-           usage == other.usage;
-}
-
 namespace {
 DeviceSlot Row(uint16_t vid, uint16_t pid, uint16_t iface, uint16_t col, uint16_t type, uint16_t role,
                uint16_t usagePage, uint16_t usage, uint16_t hasPartner, uint16_t partner) {

@@ -3,7 +3,7 @@
 // light modes and macros.
 #include <vector>
 
-#include "ui/UIString.h"
+#include "base/DuiString.h"
 
 // The macro list of the keyboard and the mouse; the pad and the headset read a list the program never
 // writes.

@@ -5,7 +5,7 @@
 
 #include <mutex>
 
-#include "profile/NameHelpers.h"
+#include "base/NameHelpers.h"
 #include "ui/UIManager.h"
 
 namespace {

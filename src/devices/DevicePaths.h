@@ -1,7 +1,7 @@
 #pragma once
 // Where a device category keeps its files: the per-user data folder under the local application-data
 // folder, and the default data shipped beside the program.
-#include "ui/UIString.h"
+#include "base/DuiString.h"
 
 constexpr wchar_t kProductName[] = L"RX7KA Driver";
 constexpr wchar_t kDefaultDataFolderName[] = L"DefaultData";

@@ -11,13 +11,13 @@
 #include <map>
 #include <vector>
 
-#include "app/DeviceKind.h"
-#include "app/DeviceTables.h"
+#include "base/DeviceKind.h"
+#include "base/DeviceSlot.h"
 #include "devices/DeviceNameLists.h"
 #include "devices/light/LightFrameOutput.h"
 #include "devices/light/ZoneLightEngine.h"
 #include "hid/HidCommandChannel.h"
-#include "panels/KeyInfo.h"
+#include "base/KeyInfo.h"
 #include "profile/JsonFileHelper.h"
 #include "profile/LightSettings.h"
 #include "ui/UIHorizontalLayout.h"

@@ -4,7 +4,7 @@
 #include "controls/DeviceKeyButtonUI.h"
 #include "devices/TavrinUSBDevice.h"
 #include "panels/MpDevicePowerUI.h"
-#include "profile/NameHelpers.h"
+#include "base/NameHelpers.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "devices/DevicePaths.h"
 #include "devices/TavrinUSBDevice.h"
-#include "profile/NameHelpers.h"
+#include "base/NameHelpers.h"
 
 DuiLib::CDuiString CTavrinUSBDevice::GetUserDataFolder() const { return MakeUserDataFolder(m_modelName); }
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "hid/HidFrameLog.h"
-#include "profile/DebugOutput.h"
+#include "base/DebugOutput.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "afx/AfxSync.h"
+#include "base/AfxSync.h"
 #include "hid/DeviceInfoBlock.h"
 #include "hid/HidCommand.h"
 #include "hid/HidDevice.h"

@@ -6,7 +6,7 @@
 #include <windows.h>
 
 #include "hid/HidReportFrame.h"
-#include "profile/DebugOutput.h"
+#include "base/DebugOutput.h"
 
 std::wstring FormatFrameLogLine(const uint8_t* b) {
     wchar_t line[160];

@@ -2,7 +2,7 @@
 
 #include <cwchar>
 
-#include "profile/ProgramFolder.h"
+#include "base/ProgramFolder.h"
 
 namespace {
 

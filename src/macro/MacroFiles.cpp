@@ -6,8 +6,8 @@
 
 #include "profile/JsonAccess.h"
 #include "profile/JsonFileHelper.h"
-#include "profile/NameHelpers.h"
-#include "profile/TextConvert.h"
+#include "base/NameHelpers.h"
+#include "base/TextConvert.h"
 
 namespace {
 

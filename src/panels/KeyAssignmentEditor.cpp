@@ -100,7 +100,7 @@ int CKeyAssignmentEditor::GetMacroPlayModeIndex() const {
 }
 
 void CKeyAssignmentEditor::ShowAssignment(const KeyInfo& value) {
-    const int type = SameKeyValue(value, m_default) ? KeyTypeNone : value.Type;
+    const int type = SameKeyValue(value, m_default) ? static_cast<int>(KeyTypeNone) : value.Type;
     const int function = FillFunctionControls(value, type);
     const int index = function < 0 ? -1 : FindFunctionItem(function);
     if (index < 0) {

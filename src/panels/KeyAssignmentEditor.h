@@ -1,6 +1,6 @@
 #pragma once
 // The key editor's logic: shows one key value in the panel's controls and builds a value back from them.
-#include "panels/KeyInfo.h"
+#include "base/KeyInfo.h"
 #include "panels/KeySetControls.h"
 
 // The text read as a decimal integer: 0 for empty or non-numeric text; digits after a sign, up to the first

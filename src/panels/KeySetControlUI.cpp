@@ -1,6 +1,6 @@
 #include "panels/KeySetControlUI.h"
 
-#include "app/DeviceKind.h"
+#include "base/DeviceKind.h"
 #include "panels/ComboSelect.h"
 
 using namespace DuiLib;

@@ -1,7 +1,7 @@
 #pragma once
 // The controls of the key assignment panel as its editing logic sees them. The panel answers from its skin
 // controls; a missing control answers -1, 0, false or an empty text and ignores every change.
-#include "ui/UIString.h"
+#include "base/DuiString.h"
 
 enum class KeyCombo {
     Function,    // "keyset_function_combo"

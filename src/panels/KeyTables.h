@@ -1,7 +1,7 @@
 #pragma once
 // The static key tables of the key editor and the device pages: one constant definition each, with the
 // parallel tables of language text keys that name their rows.
-#include "panels/KeyInfo.h"
+#include "base/KeyInfo.h"
 
 // Mouse buttons, in the order of the items of "keyset_mousekey_combo".
 extern const KeyInfo MouseButtonKeyTable[];

@@ -1,6 +1,6 @@
 #include "panels/LightSections.h"
 
-#include "app/DeviceKind.h"
+#include "base/DeviceKind.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/DeviceKind.h"
+#include "base/DeviceKind.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The profile bar's combo and name edit as its list logic sees them. Item i of the combo names element i of
 // "ProfileList.ini"; an item's text and user data both hold the profile name.
-#include "ui/UIString.h"
+#include "base/DuiString.h"
 
 class IProfileControls {
 public:

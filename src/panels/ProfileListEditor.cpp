@@ -1,8 +1,8 @@
 #include "panels/ProfileListEditor.h"
 
 #include "profile/JsonFileHelper.h"
-#include "profile/NameHelpers.h"
-#include "profile/TextConvert.h"
+#include "base/NameHelpers.h"
+#include "base/TextConvert.h"
 
 using DuiLib::CDuiString;
 

@@ -2,7 +2,7 @@
 
 #include "profile/JsonAccess.h"
 #include "profile/JsonFileHelper.h"
-#include "profile/TextConvert.h"
+#include "base/TextConvert.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ui/UIString.h"
+#include "base/DuiString.h"
 
 class CProfileListFile {
 public:

@@ -3,7 +3,7 @@
 // ignoring letter case.
 #include <vector>
 
-#include "ui/UIString.h"
+#include "base/DuiString.h"
 
 using ProfileNames = std::vector<DuiLib::CDuiString>;
 

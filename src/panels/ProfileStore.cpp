@@ -2,12 +2,12 @@
 
 #include <windows.h>
 
-#include "app/DeviceKind.h"
+#include "base/DeviceKind.h"
 #include "profile/JsonAccess.h"
 #include "profile/JsonFileHelper.h"
-#include "profile/NameHelpers.h"
+#include "base/NameHelpers.h"
 #include "profile/ProfileFile.h"
-#include "profile/TextConvert.h"
+#include "base/TextConvert.h"
 
 using DuiLib::CDuiString;
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "panels/ProfileListFile.h"
-#include "ui/UIString.h"
+#include "base/DuiString.h"
 
 class CProfileStore {
 public:

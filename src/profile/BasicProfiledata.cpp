@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "profile/JsonAccess.h"
-#include "profile/NameHelpers.h"
+#include "base/NameHelpers.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileJson.h"
 #include "profile/ProfileLimits.h"
-#include "profile/ProgramFolder.h"
-#include "profile/TextConvert.h"
+#include "base/ProgramFolder.h"
+#include "base/TextConvert.h"
 
 namespace {
 

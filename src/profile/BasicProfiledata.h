@@ -5,12 +5,12 @@
 
 #include <vector>
 
-#include "panels/KeyInfo.h"
+#include "base/KeyInfo.h"
 #include "profile/JsonFileHelper.h"
 #include "profile/LedEffectStep.h"
 #include "profile/LightListEntry.h"
 #include "profile/LightSettings.h"
-#include "ui/UIString.h"
+#include "base/DuiString.h"
 
 class CBasicProfiledata {
 public:

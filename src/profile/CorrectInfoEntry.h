@@ -2,7 +2,7 @@
 // One sensor correction choice of the mouse profile's "CorrectInfo" list.
 #include <cstdint>
 
-#include "ui/UIString.h"
+#include "base/DuiString.h"
 
 struct CorrectInfoEntry {
     uint8_t PixThresh = 0;  // "CorrectPixThresh"

@@ -5,7 +5,7 @@
 #include "profile/JsonAccess.h"
 #include "profile/ProfileJson.h"
 #include "profile/ProfileLimits.h"
-#include "profile/TextConvert.h"
+#include "base/TextConvert.h"
 
 namespace {
 

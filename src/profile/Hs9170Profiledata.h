@@ -4,7 +4,7 @@
 
 #include "profile/BasicProfiledata.h"
 #include "profile/HeadsetSystemSetStages.h"
-#include "ui/UIString.h"
+#include "base/DuiString.h"
 
 class CHs9170Profiledata : public CBasicProfiledata {
 public:

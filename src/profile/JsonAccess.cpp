@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "profile/TextConvert.h"
+#include "base/TextConvert.h"
 
 namespace {
 const Json::Value& NullValue() {

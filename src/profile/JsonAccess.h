@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ui/UIString.h"
+#include "base/DuiString.h"
 
 // The member, or a null value when the parent is no object or has no such member.
 const Json::Value& JsonMember(const Json::Value& parent, const char* key);

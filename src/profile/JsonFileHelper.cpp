@@ -8,7 +8,7 @@
 #include <memory>
 #include <mutex>
 
-#include "profile/DebugOutput.h"
+#include "base/DebugOutput.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ui/UIString.h"
+#include "base/DuiString.h"
 
 class CJsonFileHelper {
 public:

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "panels/KeyInfo.h"
+#include "base/KeyInfo.h"
 #include "profile/LightListEntry.h"
 
 uint8_t JsonLow8(const Json::Value& parent, const char* key);

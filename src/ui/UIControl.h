@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "ui/UIDefine.h"
-#include "ui/UIString.h"
+#include "base/DuiString.h"
 
 namespace DuiLib {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "ui/UIString.h"
+#include "base/DuiString.h"
 
 namespace DuiLib {
 

@@ -3,7 +3,7 @@
 // interfaces that windows and pages implement.
 #include <windows.h>
 
-#include "ui/UIString.h"
+#include "base/DuiString.h"
 
 namespace DuiLib {
 

@@ -1,6 +1,6 @@
 #pragma once
 // CDialogBuilder: builds a control tree from an XML layout (see README.md for the format).
-#include "ui/UIString.h"
+#include "base/DuiString.h"
 
 namespace DuiLib {
 

@@ -18,7 +18,7 @@
 #include "ui/UIRender.h"
 #include "ui/UIResourceManager.h"
 #include "ui/UISlider.h"
-#include "ui/UIString.h"
+#include "base/DuiString.h"
 #include "ui/UITabLayout.h"
 #include "ui/UIVerticalLayout.h"
 #include "ui/UIWindow.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "base/ProgramFolder.h"
 #include "ui/UIControl.h"
 #include "ui/UIImage.h"
 #include "ui/UIManagerList.h"
@@ -65,14 +66,7 @@ void CPaintManagerUI::SetInstance(HINSTANCE hInst) { g_hInstance = hInst; }
 
 HINSTANCE CPaintManagerUI::GetInstance() { return g_hInstance ? g_hInstance : ::GetModuleHandleW(nullptr); }
 
-CDuiString CPaintManagerUI::GetInstancePath() {
-    wchar_t path[MAX_PATH + 1] = {};
-    DWORD n = ::GetModuleFileNameW(GetInstance(), path, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH) return CDuiString();
-    CDuiString result(path);
-    int slash = result.ReverseFind(L'\\');
-    return slash < 0 ? CDuiString() : result.Left(slash + 1);
-}
+CDuiString CPaintManagerUI::GetInstancePath() { return GetModuleFolder(GetInstance()); }
 
 void CPaintManagerUI::SetResourcePath(LPCTSTR pStrPath) {
     g_resourcePath = pStrPath;

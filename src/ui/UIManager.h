@@ -13,7 +13,7 @@
 
 #include "ui/UIDPI.h"
 #include "ui/UIDefine.h"
-#include "ui/UIString.h"
+#include "base/DuiString.h"
 
 namespace DuiLib {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/UIString.h"
+#include "base/DuiString.h"
 
 namespace DuiLib {
 

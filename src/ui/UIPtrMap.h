@@ -3,7 +3,7 @@
 // what the pointers point to.
 #include <map>
 
-#include "ui/UIString.h"
+#include "base/DuiString.h"
 
 namespace DuiLib {
 

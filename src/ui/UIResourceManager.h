@@ -12,7 +12,7 @@
 #include <string>
 
 #include "ui/UIDefine.h"
-#include "ui/UIString.h"
+#include "base/DuiString.h"
 
 namespace DuiLib {
 

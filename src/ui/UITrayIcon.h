@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include "ui/UIString.h"
+#include "base/DuiString.h"
 
 namespace DuiLib {
 

@@ -3,7 +3,7 @@
 // handle messages; OnFinalMessage comes last, after the window is gone (the object may delete itself).
 #include <windows.h>
 
-#include "ui/UIString.h"
+#include "base/DuiString.h"
 
 namespace DuiLib {
 

@@ -4,7 +4,8 @@
 #include <cstring>
 
 #include "devices/light/LightTables.h"
-#include "profile/NameHelpers.h"
+#include "base/NameHelpers.h"
+#include "devices/light/LightStep.h"
 
 namespace {
 

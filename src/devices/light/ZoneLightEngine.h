@@ -9,7 +9,7 @@
 #include <mutex>
 #include <vector>
 
-#include "afx/AfxSync.h"
+#include "base/AfxSync.h"
 #include "devices/light/LightClock.h"
 #include "devices/light/LightRecords.h"
 #include "devices/light/LightTables.h"

@@ -1,7 +1,0 @@
-#include "profile/DebugOutput.h"
-
-#include <windows.h>
-
-void DebugOutput(const wchar_t* text) {
-    if (text) OutputDebugStringW(text);
-}

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "../ui_controls/Ui2TestSupport.h"
+#include "controls/DeviceKeyButtonUI.h"
+#include "controls/SelectPanelUI.h"
+
+using namespace DuiLib;
+using ui2test::Detached;
+
+namespace {
+
+void RegisterControls() {
+    CControlFactory::GetInstance()->RegistControl(L"CDeviceKeyButtonUI", &CDeviceKeyButtonUI::CreateControl);
+    CControlFactory::GetInstance()->RegistControl(L"CSelectPanelUI", &CSelectPanelUI::CreateControl);
+}
+
+std::wstring SkinDir() { return ui2test::Widen(RX7KA_TEST_DIR "/skin/"); }
+
+const wchar_t* kPicture =
+    LR"(
+<SelectPanel name="panel" bkcolor="#FF000000">
+  <DeviceKeyButton name="key_1" float="true" pos="0,0,16,16" lightimage="white.png" keysetimage="mark.png"/>
+</SelectPanel>)";
+
+// A 32-bit memory bitmap the size of the window, painted by the manager.
+class MemoryCanvas {
+public:
+    MemoryCanvas(int cx, int cy) {
+        BITMAPINFO bmi = {};
+        bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+        bmi.bmiHeader.biWidth = cx;
+        bmi.bmiHeader.biHeight = -cy;
+        bmi.bmiHeader.biPlanes = 1;
+        bmi.bmiHeader.biBitCount = 32;
+        dc = ::CreateCompatibleDC(nullptr);
+        void* bits = nullptr;
+        bmp = ::CreateDIBSection(dc, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
+        old = ::SelectObject(dc, bmp);
+    }
+    ~MemoryCanvas() {
+        ::SelectObject(dc, old);
+        ::DeleteObject(bmp);
+        ::DeleteDC(dc);
+    }
+    HDC dc;
+    HBITMAP bmp;
+    HGDIOBJ old;
+};
+
+struct Rgb {
+    int r, g, b;
+};
+
+::testing::AssertionResult Near(COLORREF got, Rgb want) {
+    const int r = GetRValue(got), g = GetGValue(got), b = GetBValue(got);
+    if (std::abs(r - want.r) <= 3 && std::abs(g - want.g) <= 3 && std::abs(b - want.b) <= 3) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "pixel (" << r << "," << g << "," << b << ") wanted (" << want.r
+                                         << "," << want.g << "," << want.b << ")";
+}
+
+TEST(DeviceKeyButton, LightImageTakesTheTintInItsByteOrder) {
+    RegisterControls();
+    CPaintManagerUI::SetResourcePath(SkinDir().c_str());
+    struct Case {
+        const char* what;
+        DWORD word;  // red | blue << 8 | green << 16
+        int level;
+        bool shown;
+        bool mark;
+        Rgb pixel;
+    } cases[] = {
+        {"pure blue", 0x0000FF00, 255, true, false, {0, 0, 255}},
+        {"pure red", 0x000000FF, 255, true, false, {255, 0, 0}},
+        {"pure green", 0x00FF0000, 255, true, false, {0, 255, 0}},
+        {"white as the light buttons get it", 0x00FFFFFF, 255, true, false, {255, 255, 255}},
+        {"half level over black", 0x0000FF00, 128, true, false, {0, 0, 128}},
+        {"light not shown: no light image", 0x0000FF00, 255, false, false, {0, 0, 0}},
+        {"the key-set mark lies on top, untinted", 0x0000FF00, 255, true, true, {255, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Detached ui(kPicture, 32, 32);
+        auto* key = ui.Find<CDeviceKeyButtonUI>(L"key_1");
+        ASSERT_NE(key, nullptr);
+        key->SetLightColor(c.word, c.level, c.shown);
+        key->SetKeySetImageHidden(c.mark ? 0 : 1);
+        MemoryCanvas canvas(32, 32);
+        ui.pm.Paint(canvas.dc, RECT{0, 0, 32, 32});
+        EXPECT_TRUE(Near(::GetPixel(canvas.dc, 8, 8), c.pixel));
+        EXPECT_TRUE(Near(::GetPixel(canvas.dc, 24, 24), Rgb{0, 0, 0}));  // outside the button
+    }
+}
+
+TEST(DeviceKeyButton, StateChangesRepaintOnlyWhenTheyChangeSomething) {
+    RegisterControls();
+    Detached ui(kPicture, 32, 32);
+    auto* key = ui.Find<CDeviceKeyButtonUI>(L"key_1");
+    EXPECT_EQ(key->IsKeySetImageHidden(), 1);
+    EXPECT_EQ(key->GetLightColor(), 0x000000FFu);
+    EXPECT_EQ(key->GetLightLevel(), 200);
+    EXPECT_FALSE(key->IsLightShown());
+    auto invalid = [&ui] {
+        RECT rc = ui.pm.GetInvalidRect();
+        return rc.right > rc.left && rc.bottom > rc.top;
+    };
+    ui.pm.ClearInvalidRect();
+    key->SetKeySetImageHidden(0);
+    EXPECT_TRUE(invalid());
+    ui.pm.ClearInvalidRect();
+    key->SetKeySetImageHidden(0);
+    EXPECT_FALSE(invalid());
+    key->SetLightColor(0x0000FF00, 255, true);
+    key->SetRangeSelected(1);
+    EXPECT_FALSE(invalid());
+    EXPECT_EQ(key->IsRangeSelected(), 1);
+    const DWORD before = key->GetTextColor();
+    key->SetAttribute(L"GMNameTextColor", L"#FF112233");
+    key->SetAttribute(L"gmnametextcolor", L"FF112233");
+    EXPECT_EQ(key->GetTextColor(), before);
+    key->SetAttribute(L"LightImage", L"other.png");
+    EXPECT_STREQ(key->GetLightImage(), L"other.png");
+}
+
+}  // namespace
