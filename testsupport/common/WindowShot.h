@@ -1,0 +1,34 @@
+#pragma once
+// The client area of a window as the program paints it, read back as pixels and saved as PNG.
+#include <windows.h>
+
+#include <string>
+
+namespace testsupport {
+
+class WindowShot {
+public:
+    explicit WindowShot(HWND wnd);
+    ~WindowShot();
+    WindowShot(const WindowShot&) = delete;
+    WindowShot& operator=(const WindowShot&) = delete;
+
+    // 0xRRGGBB of one pixel; 0 outside the picture.
+    DWORD Pixel(int x, int y) const;
+    // Saves to `path`; a bare name goes to the "screens" folder beside the test exe.
+    bool SavePng(const std::wstring& path) const;
+
+    int w = 0;
+    int h = 0;
+    HDC dc = nullptr;
+    HBITMAP bitmap = nullptr;
+    DWORD* bits = nullptr;
+
+private:
+    HGDIOBJ m_old = nullptr;
+};
+
+// The folder "screens" beside the test exe, created on demand; ends with a backslash.
+std::wstring ScreensFolder();
+
+}  // namespace testsupport
