@@ -10,10 +10,11 @@ using namespace DuiLib;
 
 CControlUI* CDeviceKeyButtonUI::CreateControl() { return new CDeviceKeyButtonUI; }
 
-LPCTSTR CDeviceKeyButtonUI::GetClass() const { return L"DeviceKeyButton"; }
+LPCTSTR CDeviceKeyButtonUI::GetClass() const { return kDeviceKeyButtonClass; }
 
 LPVOID CDeviceKeyButtonUI::GetInterface(LPCTSTR pstrName) {
-    if (pstrName && wcscmp(pstrName, L"DeviceKeyButton") == 0) return static_cast<CDeviceKeyButtonUI*>(this);
+    if (pstrName && wcscmp(pstrName, kDeviceKeyButtonClass) == 0)
+        return static_cast<CDeviceKeyButtonUI*>(this);
     return CButtonUI::GetInterface(pstrName);
 }
 
@@ -24,7 +25,7 @@ void CDeviceKeyButtonUI::DoEvent(TEventUI& event) {
     }
     if (!::PtInRect(&m_rcItem, event.ptMouse) || !IsEnabled()) return;
     m_uButtonState |= UISTATE_PUSHED | UISTATE_CAPTURED;
-    if (m_pManager) m_pManager->SendNotify(this, L"dbclick");
+    if (m_pManager) m_pManager->SendNotify(this, kDoubleClickNotify);
     Invalidate();
 }
 

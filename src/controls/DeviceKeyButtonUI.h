@@ -4,6 +4,10 @@
 // was changed. A double click sends "dbclick" (the release after it is still the button's "click").
 #include "ui/UIButton.h"
 
+// The class and element name, and the notification of a double click.
+inline constexpr wchar_t kDeviceKeyButtonClass[] = L"DeviceKeyButton";
+inline constexpr wchar_t kDoubleClickNotify[] = L"dbclick";
+
 class CDeviceKeyButtonUI : public DuiLib::CButtonUI {
 public:
     CDeviceKeyButtonUI() = default;

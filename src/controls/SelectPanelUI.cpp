@@ -10,10 +10,10 @@ using namespace DuiLib;
 
 CControlUI* CSelectPanelUI::CreateControl() { return new CSelectPanelUI; }
 
-LPCTSTR CSelectPanelUI::GetClass() const { return L"SelectPanel"; }
+LPCTSTR CSelectPanelUI::GetClass() const { return kSelectPanelClass; }
 
 LPVOID CSelectPanelUI::GetInterface(LPCTSTR pstrName) {
-    if (pstrName && wcscmp(pstrName, L"SelectPanel") == 0) return static_cast<CSelectPanelUI*>(this);
+    if (pstrName && wcscmp(pstrName, kSelectPanelClass) == 0) return static_cast<CSelectPanelUI*>(this);
     return CVerticalLayoutUI::GetInterface(pstrName);
 }
 
@@ -49,8 +49,8 @@ void CSelectPanelUI::EndDrag() {
     m_ptStart = m_ptCurrent;
     for (int i = 0; i < GetCount(); ++i) {
         CControlUI* child = GetItemAt(i);
-        if (wcscmp(child->GetClass(), L"DeviceKeyButton") != 0) continue;
-        auto* button = static_cast<CDeviceKeyButtonUI*>(child->GetInterface(L"DeviceKeyButton"));
+        if (wcscmp(child->GetClass(), kDeviceKeyButtonClass) != 0) continue;
+        auto* button = static_cast<CDeviceKeyButtonUI*>(child->GetInterface(kDeviceKeyButtonClass));
         if (!button) continue;
         RECT overlap;
         // A hidden button keeps its last place; it must not be picked up by a rectangle over that place.
@@ -59,7 +59,7 @@ void CSelectPanelUI::EndDrag() {
         button->SetRangeSelected(hit ? 1 : 0);
     }
     NeedUpdate();
-    if (m_pManager) m_pManager->SendNotify(this, L"click_select_end");
+    if (m_pManager) m_pManager->SendNotify(this, kSelectEndNotify);
 }
 
 void CSelectPanelUI::DoPaint(HDC hDC, const RECT& rcPaint) { CContainerUI::DoPaint(hDC, rcPaint); }

@@ -3,6 +3,10 @@
 // panel range-selects the key buttons it touches and clears the others, then sends "click_select_end".
 #include "ui/UIVerticalLayout.h"
 
+// The class and element name, and the notification a finished drag sends.
+inline constexpr wchar_t kSelectPanelClass[] = L"SelectPanel";
+inline constexpr wchar_t kSelectEndNotify[] = L"click_select_end";
+
 class CSelectPanelUI : public DuiLib::CVerticalLayoutUI {
 public:
     CSelectPanelUI() = default;

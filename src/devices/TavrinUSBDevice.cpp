@@ -7,7 +7,7 @@ CTavrinUSBDevice::CTavrinUSBDevice() = default;
 // Device classes stop their light and listener threads in their own destructors, before this runs.
 CTavrinUSBDevice::~CTavrinUSBDevice() = default;
 
-LPCTSTR CTavrinUSBDevice::GetClass() const { return L"TavrinUSBDevice"; }
+LPCTSTR CTavrinUSBDevice::GetClass() const { return DevicePageNames::Class; }
 
 LPVOID CTavrinUSBDevice::GetInterface(LPCTSTR pstrName) {
     return CHorizontalLayoutUI::GetInterface(pstrName);
@@ -22,5 +22,6 @@ void CTavrinUSBDevice::SelectKey(int index) { m_selectedKey = index; }
 DuiLib::CControlUI* CreateTavrinUSBDevice() { return new CTavrinUSBDevice(); }
 
 void RegisterTavrinUSBDevice() {
-    DuiLib::CControlFactory::GetInstance()->RegistControl(kTavrinUSBDeviceClassName, CreateTavrinUSBDevice);
+    DuiLib::CControlFactory::GetInstance()->RegistControl(DevicePageNames::FactoryClass,
+                                                          CreateTavrinUSBDevice);
 }

@@ -14,11 +14,13 @@
 #include "base/DeviceKind.h"
 #include "base/DeviceSlot.h"
 #include "devices/DeviceNameLists.h"
+#include "devices/TavrinUSBDeviceNames.h"
 #include "devices/light/LightFrameOutput.h"
 #include "devices/light/ZoneLightEngine.h"
 #include "hid/HidCommandChannel.h"
 #include "base/KeyInfo.h"
 #include "profile/JsonFileHelper.h"
+#include "panels/ControlBinder.h"
 #include "profile/LightSettings.h"
 #include "ui/UIHorizontalLayout.h"
 #include "ui/UITabLayout.h"
@@ -30,7 +32,6 @@ class CDeviceOptionUI;
 class CMpDevicePowerUI;
 class CDeviceKeyButtonUI;
 
-constexpr wchar_t kTavrinUSBDeviceClassName[] = L"CTavrinUSBDevice";
 constexpr int kMaxKeyButtons = 512;
 
 // Function page numbers: the operation tabs of the profile panel.
@@ -104,7 +105,7 @@ public:
     LightSettings GetLightSettings() const;
 
     // Page set-up, called by the main window in this order before InitPage.
-    void SetPageXml(const DuiLib::CDuiString& path) { m_pageXml = path; }
+    void SetPageXml(const DuiLib::CDuiString& path);
     const DuiLib::CDuiString& GetPageXml() const { return m_pageXml; }
     void SetOwnerWindow(HWND owner) { m_ownerWindow = owner; }
     HWND GetOwnerWindow() const { return m_ownerWindow; }
@@ -168,8 +169,8 @@ public:
     const std::map<int, int>& GetKeyIndexMapCopy() const { return m_keyIndexMapCopy; }
 
 protected:
-    // Binds one "DeviceKeyButton" of the page by its name ("key_n", "light_n"); a light button is tinted
-    // white. Device classes use it for their own containers.
+    // Binds one key button of the page by its name (a button prefix and a number); a light button is
+    // tinted white. Device classes use it for their own containers.
     void BindDeviceButton(DuiLib::CControlUI* button, const DuiLib::CDuiString& name);
     void BindButtonsOf(DuiLib::CContainerUI* container);
     // The empty-page case of InitPage: no buttons and no zones.
@@ -214,6 +215,8 @@ protected:
     int m_hasPowerReport = 0;
     DeviceSlot m_deviceSlot;
     int m_deviceClassRow = 0;
+    // Lookups of the page's controls, reported against the page XML.
+    CControlBinder m_binder;
 
 private:
     // The page preview of OutputLightFrame: zone i tints light button i when it is bound and visible.
@@ -229,6 +232,6 @@ private:
     bool FindFunctionSwitches();
 };
 
-// The control factory's creator for "CTavrinUSBDevice".
+// The control factory's creator for DevicePageNames::FactoryClass.
 DuiLib::CControlUI* CreateTavrinUSBDevice();
 void RegisterTavrinUSBDevice();

@@ -1,5 +1,4 @@
 #include "devices/TavrinUSBDevice.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -34,20 +33,13 @@ FunctionTabs TabsFor(int page, int kind) {
     }
 }
 
-DuiLib::CTabLayoutUI* FindTabLayout(DuiLib::CPaintManagerUI* manager, DuiLib::CControlUI* page,
-                                    const wchar_t* name) {
-    DuiLib::CControlUI* control = manager->FindSubControlByName(page, name);
-    return control ? static_cast<DuiLib::CTabLayoutUI*>(control->GetInterface(L"TabLayout")) : nullptr;
-}
-
 }  // namespace
 
 bool CTavrinUSBDevice::FindFunctionSwitches() {
     if (m_functionSwitch && m_keyFunctionSwitch) return true;
-    DuiLib::CPaintManagerUI* manager = GetManager();
-    if (!manager) return false;
-    m_functionSwitch = FindTabLayout(manager, this, L"device_function_switch");
-    m_keyFunctionSwitch = FindTabLayout(manager, this, L"device_key_function_switch");
+    using namespace DevicePageNames;
+    m_functionSwitch = m_binder.Find<DuiLib::CTabLayoutUI>(this, FunctionSwitch, L"TabLayout");
+    m_keyFunctionSwitch = m_binder.Find<DuiLib::CTabLayoutUI>(this, KeyFunctionSwitch, L"TabLayout");
     return m_functionSwitch && m_keyFunctionSwitch;
 }
 

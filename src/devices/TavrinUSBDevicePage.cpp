@@ -17,8 +17,8 @@ bool IsClass(DuiLib::CControlUI* control, const wchar_t* className) {
 
 // The button behind a control of class "DeviceKeyButton", or null for any other control.
 CDeviceKeyButtonUI* AsDeviceKeyButton(DuiLib::CControlUI* control) {
-    if (!IsClass(control, L"DeviceKeyButton")) return nullptr;
-    return static_cast<CDeviceKeyButtonUI*>(control->GetInterface(L"DeviceKeyButton"));
+    if (!IsClass(control, kDeviceKeyButtonClass)) return nullptr;
+    return static_cast<CDeviceKeyButtonUI*>(control->GetInterface(kDeviceKeyButtonClass));
 }
 
 // Buttons bound below the new size stay bound.
@@ -89,6 +89,11 @@ void CTavrinUSBDevice::ClearPageButtons() {
     m_engine.SetZoneCount(0);
 }
 
+void CTavrinUSBDevice::SetPageXml(const DuiLib::CDuiString& path) {
+    m_pageXml = path;
+    m_binder.SetLayoutFile(path);
+}
+
 void CTavrinUSBDevice::InitPage() {
     if (m_pageXml.IsEmpty()) {
         ClearPageButtons();
@@ -96,19 +101,20 @@ void CTavrinUSBDevice::InitPage() {
     }
     for (int i = 0; i < GetCount(); ++i) {
         DuiLib::CControlUI* child = GetItemAt(i);
-        if (!IsClass(child, L"SelectPanel")) continue;
-        m_selectPanel = static_cast<CSelectPanelUI*>(child->GetInterface(L"SelectPanel"));
+        if (!IsClass(child, kSelectPanelClass)) continue;
+        m_selectPanel = static_cast<CSelectPanelUI*>(child->GetInterface(kSelectPanelClass));
         if (m_selectPanel)
             BindButtonsOf(static_cast<DuiLib::CContainerUI*>(child->GetInterface(L"Container")));
         return;
     }
+    m_binder.ReportMissing(L"child of class", kSelectPanelClass);
 }
 
 void CTavrinUSBDevice::BindButtonsOf(DuiLib::CContainerUI* container) {
     if (!container) return;
     for (int i = 0; i < container->GetCount(); ++i) {
         DuiLib::CControlUI* child = container->GetItemAt(i);
-        if (IsClass(child, L"DeviceKeyButton")) BindDeviceButton(child, child->GetName());
+        if (IsClass(child, kDeviceKeyButtonClass)) BindDeviceButton(child, child->GetName());
     }
 }
 
@@ -117,9 +123,11 @@ void CTavrinUSBDevice::BindDeviceButton(DuiLib::CControlUI* control, const DuiLi
     DuiLib::CDuiString prefix;
     int number = 0;
     if (!button || !SplitIndexedName(name, prefix, number) || number < 0) return;
-    if (prefix.CompareNoCase(L"key_") == 0 && number < static_cast<int>(m_keyButtons.size())) {
+    if (prefix.CompareNoCase(DevicePageNames::KeyButtonPrefix) == 0 &&
+        number < static_cast<int>(m_keyButtons.size())) {
         m_keyButtons[static_cast<size_t>(number)] = button;
-    } else if (prefix.CompareNoCase(L"light_") == 0 && number < static_cast<int>(m_lightButtons.size())) {
+    } else if (prefix.CompareNoCase(DevicePageNames::LightButtonPrefix) == 0 &&
+               number < static_cast<int>(m_lightButtons.size())) {
         m_lightButtons[static_cast<size_t>(number)] = button;
         button->SetLightColor(kWhiteTint, kFullLevel, true);
     }

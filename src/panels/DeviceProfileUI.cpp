@@ -7,24 +7,19 @@ using namespace DuiLib;
 
 namespace {
 
-const wchar_t* const kTabNames[OpTabCount] = {
-    L"deng_Op_tab",   L"key_Op_tab",        L"macro_Op_tab", L"system_Op_tab",
-    L"cursor_Op_tab", L"9170_voice_Op_tab", L"magic_Op_tab", L"Virtual7.1_Op_tab",
-};
-
 struct TabRule {
     int kind;
-    const wchar_t* hidden[4];
+    int hidden[4];  // OpTab numbers; 0 ends the list
     bool showHeadsetTabs;
 };
 
 // Tabs a kind has no use for; tabs not named keep the visibility the layout gives them.
 const TabRule kTabRules[] = {
-    {KindKeyboard, {L"cursor_Op_tab"}, false},
-    {KindMousePad, {L"cursor_Op_tab", L"macro_Op_tab", L"system_Op_tab", L"key_Op_tab"}, false},
-    {KindHeadset, {L"cursor_Op_tab", L"macro_Op_tab", L"key_Op_tab"}, false},
-    {KindHub, {L"cursor_Op_tab", L"macro_Op_tab", L"system_Op_tab", L"key_Op_tab"}, false},
-    {KindUsbHeadset, {L"cursor_Op_tab", L"macro_Op_tab", L"system_Op_tab", L"key_Op_tab"}, true},
+    {KindKeyboard, {OpTabCursor}, false},
+    {KindMousePad, {OpTabCursor, OpTabMacros, OpTabSystem, OpTabKeys}, false},
+    {KindHeadset, {OpTabCursor, OpTabMacros, OpTabKeys}, false},
+    {KindHub, {OpTabCursor, OpTabMacros, OpTabSystem, OpTabKeys}, false},
+    {KindUsbHeadset, {OpTabCursor, OpTabMacros, OpTabSystem, OpTabKeys}, true},
 };
 
 }  // namespace
@@ -35,40 +30,27 @@ CDeviceProfileUI::~CDeviceProfileUI() = default;
 
 CControlUI* CDeviceProfileUI::CreateControl() { return new CDeviceProfileUI; }
 
-LPCTSTR CDeviceProfileUI::GetClass() const { return L"DeviceProfile"; }
+LPCTSTR CDeviceProfileUI::GetClass() const { return ProfilePanelNames::Class; }
 
 LPVOID CDeviceProfileUI::GetInterface(LPCTSTR pstrName) {
-    if (pstrName && wcscmp(pstrName, L"DeviceProfile") == 0) return this;
+    if (pstrName && wcscmp(pstrName, ProfilePanelNames::Class) == 0) return this;
     return CHorizontalLayoutUI::GetInterface(pstrName);
 }
 
-CControlUI* CDeviceProfileUI::Find(LPCTSTR name) const {
-    return m_pManager ? m_pManager->FindSubControlByName(const_cast<CDeviceProfileUI*>(this), name) : nullptr;
-}
-
 CComboUI* CDeviceProfileUI::ProfileCombo() const {
-    if (!m_combo) {
-        CControlUI* control = Find(L"device_profile_combo");
-        m_combo = control ? static_cast<CComboUI*>(control->GetInterface(L"Combo")) : nullptr;
-    }
+    if (!m_combo) m_combo = m_binder.Find<CComboUI>(Self(), ProfilePanelNames::Combo, L"Combo");
     return m_combo;
 }
 
 CEditUI* CDeviceProfileUI::NameEdit() const {
-    if (!m_nameEdit) {
-        CControlUI* control = Find(L"device_profile_name_edit");
-        m_nameEdit = control ? static_cast<CEditUI*>(control->GetInterface(L"Edit")) : nullptr;
-    }
+    if (!m_nameEdit) m_nameEdit = m_binder.Find<CEditUI>(Self(), ProfilePanelNames::NameEdit, L"Edit");
     return m_nameEdit;
 }
 
 COptionUI* CDeviceProfileUI::Tab(int tab) const {
     if (tab < 1 || tab > OpTabCount) return nullptr;
     COptionUI*& option = m_tabs[tab - 1];
-    if (!option) {
-        CControlUI* control = Find(kTabNames[tab - 1]);
-        option = control ? static_cast<COptionUI*>(control->GetInterface(L"Option")) : nullptr;
-    }
+    if (!option) option = m_binder.Find<COptionUI>(Self(), ProfilePanelNames::Tabs[tab - 1], L"Option");
     return option;
 }
 
@@ -89,14 +71,11 @@ void CDeviceProfileUI::InitProfileList() {
 void CDeviceProfileUI::ApplyTabVisibility() {
     for (const TabRule& rule : kTabRules) {
         if (rule.kind != m_kind) continue;
-        for (const wchar_t* name : rule.hidden) {
-            if (!name) continue;
-            for (int tab = 1; tab <= OpTabCount; ++tab) {
-                if (wcscmp(kTabNames[tab - 1], name) == 0 && Tab(tab)) Tab(tab)->SetVisible(false);
-            }
+        for (int tab : rule.hidden) {
+            if (Tab(tab)) Tab(tab)->SetVisible(false);
         }
         if (rule.showHeadsetTabs) {
-            for (int tab = 6; tab <= 8; ++tab) {
+            for (int tab = OpTabHeadsetVoice; tab <= OpTabVirtual71; ++tab) {
                 if (Tab(tab)) Tab(tab)->SetVisible(true);
             }
         }
@@ -116,12 +95,12 @@ void CDeviceProfileUI::SetNameText(const CDuiString& text) {
 }
 
 void CDeviceProfileUI::ShowProfileMenu(bool show) {
-    if (!m_menu) m_menu = Find(L"profile_menu_layout");
+    if (!m_menu) m_menu = m_binder.Find(this, ProfilePanelNames::Menu);
     if (m_menu) m_menu->SetVisible(show);
 }
 
 bool CDeviceProfileUI::IsProfileMenuVisible() const {
-    if (!m_menu) m_menu = Find(L"profile_menu_layout");
+    if (!m_menu) m_menu = m_binder.Find(Self(), ProfilePanelNames::Menu);
     return m_menu && m_menu->IsVisible();
 }
 

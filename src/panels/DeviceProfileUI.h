@@ -2,12 +2,10 @@
 // CDeviceProfileUI: the profile bar of every device page: the profile combo, the name edit, the fold-out
 // menu of profile commands and the operation tabs. It owns "ProfileList.ini" and the profile files' names
 // and life cycle; the device page loads the files itself.
+#include "panels/ControlBinder.h"
 #include "panels/ProfileControls.h"
 #include "panels/ProfileListEditor.h"
 #include "ui/UILib.h"
-
-// Operation tabs, numbered as the main window's handlers number them.
-constexpr int OpTabCount = 8;
 
 class CDeviceProfileUI : public DuiLib::CHorizontalLayoutUI, private IProfileControls {
 public:
@@ -52,10 +50,11 @@ private:
     void SelectItem(int index, bool notify) override;
     void SetNameText(const DuiLib::CDuiString& text) override;
 
-    DuiLib::CControlUI* Find(LPCTSTR name) const;
     DuiLib::CComboUI* ProfileCombo() const;
     DuiLib::CEditUI* NameEdit() const;
     DuiLib::COptionUI* Tab(int tab) const;
+    // The lookups are cached from const getters.
+    DuiLib::CControlUI* Self() const { return const_cast<CDeviceProfileUI*>(this); }
     void ApplyTabVisibility();
 
     int m_kind = 0;
@@ -64,4 +63,5 @@ private:
     mutable DuiLib::COptionUI* m_tabs[OpTabCount] = {};
     mutable DuiLib::CControlUI* m_menu = nullptr;
     CProfileListEditor m_editor;
+    mutable CControlBinder m_binder{ProfilePanelNames::LayoutFile};
 };

@@ -5,66 +5,34 @@
 
 using namespace DuiLib;
 
-namespace {
-
-const wchar_t* const kComboNames[] = {
-    L"keyset_function_combo",   L"keyset_mousekey_combo", L"keyset_mouseswing_combo",
-    L"keyset_mousewheel_combo", L"keyset_mousedpi_combo", L"keyset_media_combo",
-    L"keyset_system_combo",     L"keyset_macro_combo",    L"keyset_macro_over_combo",
-    L"keyset_gunkey_combo",     L"keyset_combokey_combo",
-};
-static_assert(sizeof(kComboNames) / sizeof(kComboNames[0]) == static_cast<int>(KeyCombo::Count),
-              "a name per combo");
-
-const wchar_t* const kEditNames[] = {
-    L"keyset_mouseswing_delay_edit",   L"keyset_mouseswing_speed_edit", L"keyset_mouseswing_num_edit",
-    L"keyset_mousefire_interval_edit", L"keyset_mousefire_num_edit",    L"keyset_keyboard_text_edit",
-    L"keyset_macro_cycle_edit",
-};
-static_assert(sizeof(kEditNames) / sizeof(kEditNames[0]) == static_cast<int>(KeyEdit::Count),
-              "a name per edit");
-
-template <class T>
-T* As(CControlUI* control, LPCTSTR iface) {
-    return control ? static_cast<T*>(control->GetInterface(iface)) : nullptr;
-}
-
-}  // namespace
-
 CKeySetControlUI::CKeySetControlUI() : m_editor(*this) {}
 
 CKeySetControlUI::~CKeySetControlUI() = default;
 
 CControlUI* CKeySetControlUI::CreateControl() { return new CKeySetControlUI; }
 
-LPCTSTR CKeySetControlUI::GetClass() const { return L"KeySetControl"; }
+LPCTSTR CKeySetControlUI::GetClass() const { return KeySetPanelNames::Class; }
 
 LPVOID CKeySetControlUI::GetInterface(LPCTSTR pstrName) {
-    if (pstrName && wcscmp(pstrName, L"KeySetControl") == 0) return this;
+    if (pstrName && wcscmp(pstrName, KeySetPanelNames::Class) == 0) return this;
     return CHorizontalLayoutUI::GetInterface(pstrName);
 }
 
-CControlUI* CKeySetControlUI::Find(LPCTSTR name) const {
-    return m_pManager ? m_pManager->FindSubControlByName(const_cast<CKeySetControlUI*>(this), name) : nullptr;
-}
-
 void CKeySetControlUI::BindControls() {
+    using namespace KeySetPanelNames;
     for (int i = 0; i < static_cast<int>(KeyCombo::Count); ++i)
-        m_combos[i] = As<CComboUI>(Find(kComboNames[i]), L"Combo");
+        m_combos[i] = m_binder.Find<CComboUI>(this, Combos[i], L"Combo");
     for (int i = 0; i < static_cast<int>(KeyEdit::Count); ++i)
-        m_edits[i] = As<CEditUI>(Find(kEditNames[i]), L"Edit");
-    for (int n = 0; n < KeyModifierOptionCount; ++n) {
-        CDuiString name;
-        name.Format(L"%s%d", L"key_ComBox_check_", n);
-        m_modifiers[n] = As<COptionUI>(Find(name), L"Option");
-    }
-    m_layout = Find(L"keyset_layout");
-    m_cycleLayout = Find(L"keyset_macro_cycle_layout");
-    m_pages = As<CTabLayoutUI>(Find(L"function_switch_tablayout"), L"TabLayout");
-    m_saveButton = Find(L"key_butt_keysave");
-    m_cancelButton = Find(L"key_butt_keycancel");
-    m_writeButton = Find(L"key_butt_prosave");
-    m_textTest = As<CLabelUI>(Find(L"text_test"), L"Label");
+        m_edits[i] = m_binder.Find<CEditUI>(this, Edits[i], L"Edit");
+    for (int n = 0; n < KeyModifierOptionCount; ++n)
+        m_modifiers[n] = m_binder.Find<COptionUI>(this, IndexedControlName(ModifierPrefix, n), L"Option");
+    m_layout = m_binder.Find(this, Editor);
+    m_cycleLayout = m_binder.Find(this, CycleLayout);
+    m_pages = m_binder.Find<CTabLayoutUI>(this, FunctionPages, L"TabLayout");
+    m_saveButton = m_binder.Find(this, SaveButton);
+    m_cancelButton = m_binder.Find(this, CancelButton);
+    m_writeButton = m_binder.Find(this, WriteButton);
+    m_textTest = m_binder.Find<CLabelUI>(this, TextTest, L"Label");
 }
 
 void CKeySetControlUI::SetDeviceKind(int kind) {

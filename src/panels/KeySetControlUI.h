@@ -3,6 +3,7 @@
 // its combos, edits and options and builds a new value from them; it never talks to a device or a file.
 #include <vector>
 
+#include "panels/ControlBinder.h"
 #include "panels/KeyAssignmentEditor.h"
 #include "panels/KeySetControls.h"
 #include "ui/UILib.h"
@@ -64,7 +65,6 @@ private:
     void ShowCycleLayout(bool visible) override;
     DuiLib::CDuiString Translate(const DuiLib::CDuiString& textKey) override;
 
-    DuiLib::CControlUI* Find(LPCTSTR name) const;
     DuiLib::CComboUI* Combo(KeyCombo combo) const { return m_combos[static_cast<int>(combo)]; }
 
     DuiLib::CComboUI* m_combos[static_cast<int>(KeyCombo::Count)] = {};
@@ -80,4 +80,5 @@ private:
     int m_kind = 0;
     HWND m_owner = nullptr;
     CKeyAssignmentEditor m_editor;
+    CControlBinder m_binder{KeySetPanelNames::LayoutFile};
 };

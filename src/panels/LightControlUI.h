@@ -3,6 +3,8 @@
 // reads it back; its own logic is which control groups each light mode uses.
 #include <vector>
 
+#include "panels/ControlBinder.h"
+#include "panels/LightControls.h"
 #include "panels/LightSections.h"
 #include "profile/LightSettings.h"
 #include "ui/UILib.h"
@@ -75,4 +77,5 @@ private:
     DuiLib::CComboUI* m_presetCombo = nullptr;
     int m_kind = 0;
     uint8_t m_multiDevice = 0;
+    CControlBinder m_binder{LightPanelNames::LayoutFile};
 };

@@ -16,10 +16,10 @@ CMpDevicePowerUI::~CMpDevicePowerUI() = default;
 
 CControlUI* CMpDevicePowerUI::CreateControl() { return new CMpDevicePowerUI; }
 
-LPCTSTR CMpDevicePowerUI::GetClass() const { return L"MpDevicePower"; }
+LPCTSTR CMpDevicePowerUI::GetClass() const { return PowerPanelNames::Class; }
 
 LPVOID CMpDevicePowerUI::GetInterface(LPCTSTR pstrName) {
-    if (pstrName && wcscmp(pstrName, L"MpDevicePower") == 0) return this;
+    if (pstrName && wcscmp(pstrName, PowerPanelNames::Class) == 0) return this;
     return CHorizontalLayoutUI::GetInterface(pstrName);
 }
 
@@ -31,9 +31,7 @@ bool CMpDevicePowerUI::Activate() {
 
 void CMpDevicePowerUI::DoEvent(TEventUI& event) { CHorizontalLayoutUI::DoEvent(event); }
 
-CControlUI* CMpDevicePowerUI::Find(LPCTSTR name) {
-    return m_pManager ? m_pManager->FindSubControlByName(this, name) : nullptr;
-}
+CControlUI* CMpDevicePowerUI::Find(LPCTSTR name) { return m_binder.Find(this, name); }
 
 void CMpDevicePowerUI::SetDeviceKind(int kind, int subType) {
     m_kind = kind;
@@ -41,19 +39,17 @@ void CMpDevicePowerUI::SetDeviceKind(int kind, int subType) {
 }
 
 void CMpDevicePowerUI::ShowPowerLayout(bool visible) {
-    if (!m_layout) m_layout = Find(L"device_power_Layout");
+    if (!m_layout) m_layout = Find(PowerPanelNames::Layout);
     if (m_layout) m_layout->SetVisible(visible);
 }
 
 bool CMpDevicePowerUI::FindReportControls() {
-    if (!m_value) m_value = Find(L"device_power_value");
-    if (!m_logo) m_logo = Find(L"device_wuxian_logo");
-    if (!m_progress) {
-        CControlUI* control = Find(L"device_Power_progress");
-        m_progress = control ? static_cast<CProgressUI*>(control->GetInterface(L"Progress")) : nullptr;
-    }
-    if (!m_status) m_status = Find(L"device_power_status");
-    if (!m_phone) m_phone = Find(L"device_phone_type");
+    using namespace PowerPanelNames;
+    if (!m_value) m_value = Find(Value);
+    if (!m_logo) m_logo = Find(WirelessLogo);
+    if (!m_progress) m_progress = m_binder.Find<CProgressUI>(this, Progress, L"Progress");
+    if (!m_status) m_status = Find(Status);
+    if (!m_phone) m_phone = Find(PhoneType);
     return m_value && m_logo && m_progress && m_status && m_phone;
 }
 

@@ -3,6 +3,8 @@
 // device category.
 #include <cstdint>
 
+#include "panels/ControlBinder.h"
+#include "panels/PowerControls.h"
 #include "panels/PowerReport.h"
 #include "ui/UILib.h"
 
@@ -33,4 +35,5 @@ private:
     DuiLib::CControlUI* m_phone = nullptr;
     int m_kind = 0;
     int m_subType = 0;
+    CControlBinder m_binder{PowerPanelNames::LayoutFile};
 };

@@ -3,20 +3,14 @@
 #include <cstdlib>
 
 #include "../ui_controls/Ui2TestSupport.h"
+#include "common/SuiteFiles.h"
+#include "controls/DeviceControls.h"
 #include "controls/DeviceKeyButtonUI.h"
-#include "controls/SelectPanelUI.h"
 
 using namespace DuiLib;
 using ui2test::Detached;
 
 namespace {
-
-void RegisterControls() {
-    CControlFactory::GetInstance()->RegistControl(L"CDeviceKeyButtonUI", &CDeviceKeyButtonUI::CreateControl);
-    CControlFactory::GetInstance()->RegistControl(L"CSelectPanelUI", &CSelectPanelUI::CreateControl);
-}
-
-std::wstring SkinDir() { return ui2test::Widen(RX7KA_TEST_DIR "/skin/"); }
 
 const wchar_t* kPicture =
     LR"(
@@ -63,8 +57,8 @@ struct Rgb {
 }
 
 TEST(DeviceKeyButton, LightImageTakesTheTintInItsByteOrder) {
-    RegisterControls();
-    CPaintManagerUI::SetResourcePath(SkinDir().c_str());
+    RegisterDeviceControls();
+    CPaintManagerUI::SetResourcePath(testsupport::SuiteFile("skin/").c_str());
     struct Case {
         const char* what;
         DWORD word;  // red | blue << 8 | green << 16
@@ -96,7 +90,7 @@ TEST(DeviceKeyButton, LightImageTakesTheTintInItsByteOrder) {
 }
 
 TEST(DeviceKeyButton, StateChangesRepaintOnlyWhenTheyChangeSomething) {
-    RegisterControls();
+    RegisterDeviceControls();
     Detached ui(kPicture, 32, 32);
     auto* key = ui.Find<CDeviceKeyButtonUI>(L"key_1");
     EXPECT_EQ(key->IsKeySetImageHidden(), 1);

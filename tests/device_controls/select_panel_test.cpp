@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../ui_controls/Ui2TestSupport.h"
+#include "controls/DeviceControls.h"
 #include "controls/DeviceKeyButtonUI.h"
 #include "controls/SelectPanelUI.h"
 
@@ -26,9 +27,7 @@ const wchar_t* kPanel =
 class SelectPanel : public ::testing::Test {
 protected:
     void SetUp() override {
-        CControlFactory::GetInstance()->RegistControl(L"CDeviceKeyButtonUI",
-                                                      &CDeviceKeyButtonUI::CreateControl);
-        CControlFactory::GetInstance()->RegistControl(L"CSelectPanelUI", &CSelectPanelUI::CreateControl);
+        RegisterDeviceControls();
         ui = std::make_unique<Detached>(kPanel, 300, 200);
         // Flags left from an earlier selection, which every finished drag overwrites.
         Key(L"key_2")->SetRangeSelected(1);
@@ -59,7 +58,7 @@ TEST_F(SelectPanel, ClickWithoutMovingChangesNothing) {
 TEST_F(SelectPanel, ZeroWidthDragClearsAllAndNotifiesOnce) {
     Drag(POINT{25, 5}, POINT{25, 180});
     EXPECT_EQ(Flags(), (std::vector<int>{0, 0, 0, 0, 1}));
-    EXPECT_EQ(ui->recorder.Types(), (Types{L"click_select_end"}));
+    EXPECT_EQ(ui->recorder.Types(), (Types{kSelectEndNotify}));
     EXPECT_EQ(ui->recorder.notes[0].sender, L"panel");
     EXPECT_EQ(ui->recorder.notes[0].wParam, 0u);
 }
@@ -70,7 +69,7 @@ TEST_F(SelectPanel, DragOverTwoButtonsSelectsExactlyThose) {
     ui->Move(POINT{5, 5});  // corners in any order
     ui->Release(POINT{5, 5});
     EXPECT_EQ(Flags(), (std::vector<int>{1, 1, 0, 0, 1}));
-    EXPECT_EQ(ui->recorder.Types(), (Types{L"click_select_end"}));
+    EXPECT_EQ(ui->recorder.Types(), (Types{kSelectEndNotify}));
     const RECT rc = ui->Find<CSelectPanelUI>(L"panel")->GetSelectionRect();
     EXPECT_EQ(rc.left, 5);
     EXPECT_EQ(rc.top, 5);
@@ -96,7 +95,7 @@ TEST_F(SelectPanel, DoubleClickOnAKeySendsDbclickThenClick) {
     ui->recorder.notes.clear();
     ui->DoubleClick(at);
     ui->Release(at);
-    EXPECT_EQ(ui->recorder.Types(), (Types{L"dbclick", L"click"}));
+    EXPECT_EQ(ui->recorder.Types(), (Types{kDoubleClickNotify, L"click"}));
     EXPECT_EQ(ui->recorder.notes[0].sender, L"key_0");
     // A disabled key gives nothing, and neither does a press that starts no drag on the panel.
     Key(L"key_1")->SetEnabled(false);

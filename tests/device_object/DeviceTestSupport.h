@@ -7,7 +7,9 @@
 #include <string>
 
 #include "common/DetachedTree.h"
+#include "common/SuiteFiles.h"
 #include "common/TempDir.h"
+#include "controls/DeviceControls.h"
 #include "controls/DeviceKeyButtonUI.h"
 #include "controls/SelectPanelUI.h"
 #include "devices/DevicePaths.h"
@@ -17,21 +19,14 @@
 
 namespace devtest {
 
-inline std::wstring SuiteFile(const char* relative) {
-    const std::string path = std::string(RX7KA_TEST_DIR "/") + relative;
-    return std::wstring(path.begin(), path.end());
-}
-
 // A control tree built from one of the suite's layouts on a detached paint manager, which owns it.
 class BuiltTree : public testsupport::DetachedTree {
 public:
     explicit BuiltTree(const char* layout) {
         RegisterTavrinUSBDevice();
         RegisterPanelControls();
-        DuiLib::CControlFactory* factory = DuiLib::CControlFactory::GetInstance();
-        factory->RegistControl(L"CDeviceKeyButtonUI", CDeviceKeyButtonUI::CreateControl);
-        factory->RegistControl(L"CSelectPanelUI", CSelectPanelUI::CreateControl);
-        Build(SuiteFile(layout).c_str(), 0, 0);
+        RegisterDeviceControls();
+        Build(testsupport::SuiteFile(layout).c_str(), 0, 0);
     }
     DuiLib::CTabLayoutUI* Tab(const wchar_t* name) const { return Find<DuiLib::CTabLayoutUI>(name); }
 };
@@ -40,7 +35,7 @@ public:
 class DevicePage : public BuiltTree {
 public:
     explicit DevicePage(const char* layout) : BuiltTree(layout) {
-        if (root && wcscmp(root->GetClass(), L"TavrinUSBDevice") == 0)
+        if (root && wcscmp(root->GetClass(), DevicePageNames::Class) == 0)
             device = static_cast<CTavrinUSBDevice*>(root);
     }
     CTavrinUSBDevice* device = nullptr;

@@ -22,8 +22,8 @@ TEST_P(FunctionPageTest, SelectsTheTabsOfThePage) {
     const FunctionPageCase& c = GetParam();
     devtest::DevicePage page("skin/device_page.xml");
     ASSERT_NE(page.device, nullptr);
-    DuiLib::CTabLayoutUI* function = page.Tab(L"device_function_switch");
-    DuiLib::CTabLayoutUI* keyFunction = page.Tab(L"device_key_function_switch");
+    DuiLib::CTabLayoutUI* function = page.Tab(DevicePageNames::FunctionSwitch);
+    DuiLib::CTabLayoutUI* keyFunction = page.Tab(DevicePageNames::KeyFunctionSwitch);
     ASSERT_NE(function, nullptr);
     ASSERT_NE(keyFunction, nullptr);
     function->SelectItem(kStartFunction);
@@ -53,16 +53,16 @@ TEST(FunctionPage, MousePadSystemPageMovesTheKeyFunctionTabFromAnyStart) {
     devtest::DevicePage page("skin/device_page.xml");
     ASSERT_NE(page.device, nullptr);
     page.device->SetKindAndRole(KindMousePad, 0);
-    page.Tab(L"device_key_function_switch")->SelectItem(0);
+    page.Tab(DevicePageNames::KeyFunctionSwitch)->SelectItem(0);
     page.device->ShowFunctionPage(FunctionPageSystem);
-    EXPECT_EQ(page.Tab(L"device_function_switch")->GetCurSel(), 0);
-    EXPECT_EQ(page.Tab(L"device_key_function_switch")->GetCurSel(), 2);
+    EXPECT_EQ(page.Tab(DevicePageNames::FunctionSwitch)->GetCurSel(), 0);
+    EXPECT_EQ(page.Tab(DevicePageNames::KeyFunctionSwitch)->GetCurSel(), 2);
 }
 
 TEST(FunctionPage, PageWithoutBothSwitchesOnlyStoresThePage) {
     devtest::DevicePage page("skin/no_tabs_page.xml");
     ASSERT_NE(page.device, nullptr);
-    DuiLib::CTabLayoutUI* function = page.Tab(L"device_function_switch");
+    DuiLib::CTabLayoutUI* function = page.Tab(DevicePageNames::FunctionSwitch);
     ASSERT_NE(function, nullptr);
     function->SelectItem(1);
     page.device->ShowFunctionPage(FunctionPageLight);

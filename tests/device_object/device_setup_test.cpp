@@ -8,7 +8,7 @@ namespace {
 
 TEST(DeviceSetup, ConstructedObjectHasTheBaseDefaults) {
     CTavrinUSBDevice device;
-    EXPECT_STREQ(device.GetClass(), L"TavrinUSBDevice");
+    EXPECT_STREQ(device.GetClass(), DevicePageNames::Class);
     EXPECT_EQ(device.GetTableIndex(), -1);
     EXPECT_EQ(device.GetSelectedKey(), -1);
     EXPECT_EQ(device.GetFunctionPage(), 1);
@@ -156,9 +156,10 @@ TEST(DeviceSetup, LightSettingsTravelWhole) {
 
 TEST(DeviceSetup, FactoryCreatesTheBaseUnderItsClassName) {
     RegisterTavrinUSBDevice();
-    DuiLib::CControlUI* control = DuiLib::CControlFactory::GetInstance()->CreateControl(L"CTavrinUSBDevice");
+    DuiLib::CControlUI* control =
+        DuiLib::CControlFactory::GetInstance()->CreateControl(DevicePageNames::FactoryClass);
     ASSERT_NE(control, nullptr);
-    EXPECT_STREQ(control->GetClass(), L"TavrinUSBDevice");
+    EXPECT_STREQ(control->GetClass(), DevicePageNames::Class);
     EXPECT_NE(control->GetInterface(L"HorizontalLayout"), nullptr);
     delete control;
 }
@@ -170,9 +171,9 @@ namespace {
 TEST(DeviceSetup, PowerLayoutFollowsThePowerReportFlag) {
     devtest::BuiltTree tree("skin/power_panel.xml");
     ASSERT_NE(tree.root, nullptr);
-    auto* panel = static_cast<CMpDevicePowerUI*>(tree.root->GetInterface(L"MpDevicePower"));
+    auto* panel = static_cast<CMpDevicePowerUI*>(tree.root->GetInterface(PowerPanelNames::Class));
     ASSERT_NE(panel, nullptr);
-    DuiLib::CControlUI* layout = tree.Find(L"device_power_Layout");
+    DuiLib::CControlUI* layout = tree.Find(PowerPanelNames::Layout);
     ASSERT_NE(layout, nullptr);
 
     CTavrinUSBDevice device;

@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <string>
-#include <vector>
-
 #include "common/DetachedTree.h"
+#include "common/NotifyRecorder.h"
 #include "panels/PanelControls.h"
 #include "base/ProgramFolder.h"
 #include "ui/UILib.h"
@@ -15,15 +13,6 @@
 namespace paneltest {
 
 inline DuiLib::CDuiString SkinFolder() { return GetProgramFolder() + L"skin\\"; }
-
-class Notes : public DuiLib::INotifyUI {
-public:
-    void Notify(DuiLib::TNotifyUI& msg) override {
-        notes.push_back((msg.pSender ? msg.pSender->GetName().str() : std::wstring()) + L":" +
-                        msg.sType.str());
-    }
-    std::vector<std::wstring> notes;
-};
 
 class SkinPanel : public testsupport::DetachedTree {
 public:
@@ -52,7 +41,7 @@ public:
         return text ? text : key;
     }
 
-    Notes notes;
+    testsupport::NotifyRecorder notes;
 };
 
 }  // namespace paneltest

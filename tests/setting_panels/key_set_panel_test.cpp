@@ -11,12 +11,12 @@ using namespace keytest;
 
 namespace {
 
-const wchar_t* const kLayout = L"XML\\CustomControlXML\\KeySetControl.xml";
+const wchar_t* const kLayout = KeySetPanelNames::LayoutFile;
 
 class KeySetPanel : public ::testing::Test {
 protected:
     void SetUp() override {
-        panel = skin.Panel<CKeySetControlUI>(L"KeySetControl");
+        panel = skin.Panel<CKeySetControlUI>(KeySetPanelNames::Class);
         ASSERT_NE(panel, nullptr);
         panel->BindControls();
         panel->SetDeviceKind(KindMouse);
@@ -59,7 +59,8 @@ TEST_P(KeySetPanelRoundTrip, ShowsAndBuildsBack) {
     EXPECT_TRUE(SameValue(built.Current, c.built));
     EXPECT_TRUE(SameValue(built.Default, c.def));
     // Showing a value never talks to the owner: every selection is silent.
-    for (const std::wstring& note : skin.notes.notes) ADD_FAILURE() << std::string(note.begin(), note.end());
+    for (const std::wstring& note : skin.notes.Tagged())
+        ADD_FAILURE() << std::string(note.begin(), note.end());
 }
 
 INSTANTIATE_TEST_SUITE_P(Skin, KeySetPanelRoundTrip, ::testing::ValuesIn(kRoundTrips), CaseName);
@@ -133,7 +134,7 @@ TEST_F(KeySetPanel, DefaultAndCancelShowTheirValues) {
 
 TEST(KeySetPanelWithoutControls, DegradesWithoutCrashing) {
     paneltest::SkinPanel skin(L"<KeySetControl><Label name=\"text_test\"/></KeySetControl>");
-    auto* panel = skin.Panel<CKeySetControlUI>(L"KeySetControl");
+    auto* panel = skin.Panel<CKeySetControlUI>(KeySetPanelNames::Class);
     ASSERT_NE(panel, nullptr);
     panel->BindControls();
     panel->SetDeviceKind(KindKeyboard);

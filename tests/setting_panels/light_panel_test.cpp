@@ -9,12 +9,12 @@ using namespace DuiLib;
 
 namespace {
 
-const wchar_t* const kLayout = L"XML\\CustomControlXML\\LightControl.xml";
+const wchar_t* const kLayout = LightPanelNames::LayoutFile;
 
 class LightPanel : public ::testing::Test {
 protected:
     void SetUp() override {
-        panel = skin.Panel<CLightControlUI>(L"LightControl");
+        panel = skin.Panel<CLightControlUI>(LightPanelNames::Class);
         ASSERT_NE(panel, nullptr);
     }
     void Init(int kind) {
@@ -114,26 +114,26 @@ TEST_F(LightPanel, ReceiverKindLeavesTheSectionsAlone) {
 
 TEST_F(LightPanel, MultiColorAndDirection) {
     Init(KindMousePad);
-    skin.notes.notes.clear();
+    skin.notes.clear();
     panel->SetMultiColor(1);
     EXPECT_EQ(panel->IsMultiColor(), 1);
     // The check tells its owner, as a click would.
-    EXPECT_EQ(skin.notes.notes, (std::vector<std::wstring>{L"deng_7color_check:selectchanged"}));
+    EXPECT_EQ(skin.notes.Tagged(), (std::vector<std::wstring>{L"deng_7color_check:selectchanged"}));
     panel->SetMultiColor(1);  // the state it already has: nothing is sent
-    EXPECT_EQ(skin.notes.notes.size(), 1u);
+    EXPECT_EQ(skin.notes.Tagged().size(), 1u);
     panel->SetDirection(0);
     EXPECT_FALSE(skin.Find<COptionUI>(L"deng_FXL_check", L"Option")->IsSelected());
     EXPECT_TRUE(skin.Find<COptionUI>(L"deng_FXR_check", L"Option")->IsSelected());
     panel->SetDirection(1);
     EXPECT_TRUE(skin.Find<COptionUI>(L"deng_FXL_check", L"Option")->IsSelected());
-    EXPECT_EQ(skin.notes.notes.size(), 1u);
+    EXPECT_EQ(skin.notes.Tagged().size(), 1u);
     EXPECT_EQ(panel->GetPresetColor(1), 0xFFFF8000u);
     EXPECT_EQ(panel->GetPresetColor(99), 0u);
 }
 
 TEST(LightPanelWithoutControls, GettersGiveTheirFallbacks) {
     paneltest::SkinPanel skin(L"<LightControl><Label name=\"deng_light_layout\"/></LightControl>");
-    auto* panel = skin.Panel<CLightControlUI>(L"LightControl");
+    auto* panel = skin.Panel<CLightControlUI>(LightPanelNames::Class);
     ASSERT_NE(panel, nullptr);
     panel->SetDeviceKind(KindMouse);
     panel->InitModes({L"a"}, {1}, 4, 4);
@@ -152,7 +152,7 @@ TEST(LightPanelWithoutControls, SpeedSliderGetsItsRangeWithoutTheBrightnessSlide
     paneltest::SkinPanel skin(
         L"<LightControl><Combo name=\"light_combo_modeSelect\"/>"
         L"<Slider name=\"deng_speed_slider\" min=\"0\" max=\"1\"/></LightControl>");
-    auto* panel = skin.Panel<CLightControlUI>(L"LightControl");
+    auto* panel = skin.Panel<CLightControlUI>(LightPanelNames::Class);
     ASSERT_NE(panel, nullptr);
     panel->InitModes({L"a"}, {1}, 4, 4);
     EXPECT_EQ(skin.Find<CSliderUI>(L"deng_speed_slider", L"Slider")->GetMaxValue(), 4);

@@ -9,7 +9,7 @@ using namespace DuiLib;
 
 namespace {
 
-const wchar_t* const kLayout = L"XML\\CustomControlXML\\MpDevicePower.xml";
+const wchar_t* const kLayout = PowerPanelNames::LayoutFile;
 
 struct Step {
     const char* name;
@@ -22,9 +22,9 @@ struct Step {
 
 TEST(PowerPanel, MouseReportsWiredAndThroughTheReceiver) {
     paneltest::SkinPanel skin(kLayout);
-    auto* panel = skin.Panel<CMpDevicePowerUI>(L"MpDevicePower");
+    auto* panel = skin.Panel<CMpDevicePowerUI>(PowerPanelNames::Class);
     ASSERT_NE(panel, nullptr);
-    EXPECT_STREQ(panel->GetClass(), L"MpDevicePower");
+    EXPECT_STREQ(panel->GetClass(), PowerPanelNames::Class);
     panel->SetDeviceKind(KindMouse, 0);
     panel->ShowPowerLayout(true);
     // Steps run in order on one panel: an unknown charge state keeps what the step before showed.
@@ -58,7 +58,7 @@ TEST(PowerPanel, MouseReportsWiredAndThroughTheReceiver) {
 
 TEST(PowerPanel, PadShowsThePhoneType) {
     paneltest::SkinPanel skin(kLayout);
-    auto* panel = skin.Panel<CMpDevicePowerUI>(L"MpDevicePower");
+    auto* panel = skin.Panel<CMpDevicePowerUI>(PowerPanelNames::Class);
     ASSERT_NE(panel, nullptr);
     panel->SetDeviceKind(KindMousePad, 0);
     const struct {
@@ -85,7 +85,7 @@ TEST(PowerPanel, ALayoutWithoutThePhoneImageNeverChanges) {
         L"<Progress name=\"device_Power_progress\" value=\"7\"/><Label name=\"device_power_value\" "
         L"text=\"-\"/>"
         L"</HorizontalLayout></MpDevicePower>");
-    auto* panel = skin.Panel<CMpDevicePowerUI>(L"MpDevicePower");
+    auto* panel = skin.Panel<CMpDevicePowerUI>(PowerPanelNames::Class);
     ASSERT_NE(panel, nullptr);
     panel->SetDeviceKind(KindMouse, 0);
     const uint8_t report[6] = {50, 2, 0, 1, 0, 0};

@@ -11,12 +11,12 @@ using namespace DuiLib;
 
 namespace {
 
-const wchar_t* const kLayout = L"XML\\CustomControlXML\\DeviceProfile.xml";
+const wchar_t* const kLayout = ProfilePanelNames::LayoutFile;
 
 class ProfilePanel : public ::testing::Test {
 protected:
     void Start(int kind) {
-        panel = skin.Panel<CDeviceProfileUI>(L"DeviceProfile");
+        panel = skin.Panel<CDeviceProfileUI>(ProfilePanelNames::Class);
         ASSERT_NE(panel, nullptr);
         const std::wstring templatePath = dir.File(L"template.Json");
         Json::Value doc(Json::objectValue);
@@ -55,7 +55,7 @@ TEST_F(ProfilePanel, DeleteMovesToTheStoredNeighbour) {
     ASSERT_EQ(Combo()->GetCount(), 3);
     panel->SelectProfile(2, false);
     const CDuiString deletedId = panel->GetCurrentProfileUUID();
-    skin.notes.notes.clear();
+    skin.notes.clear();
     panel->DeleteProfile();
     EXPECT_EQ(Combo()->GetCount(), 2);
     EXPECT_EQ(Combo()->GetCurSel(), 1);
@@ -63,8 +63,8 @@ TEST_F(ProfilePanel, DeleteMovesToTheStoredNeighbour) {
     EXPECT_NE(panel->GetCurrentProfileUUID(), deletedId);
     EXPECT_EQ(panel->GetProfileNameText(), L"profile2");
     // The owner hears of the new pick and loads it.
-    EXPECT_FALSE(skin.notes.notes.empty());
-    EXPECT_EQ(skin.notes.notes.back(), L"device_profile_combo:itemselect");
+    EXPECT_FALSE(skin.notes.empty());
+    EXPECT_EQ(skin.notes.Tagged().back(), L"device_profile_combo:itemselect");
 }
 
 TEST_F(ProfilePanel, RenameUpdatesComboAndEdit) {
@@ -93,7 +93,7 @@ TEST_F(ProfilePanel, TabsPerDeviceKind) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         paneltest::SkinPanel fresh(kLayout);
-        auto* p = fresh.Panel<CDeviceProfileUI>(L"DeviceProfile");
+        auto* p = fresh.Panel<CDeviceProfileUI>(ProfilePanelNames::Class);
         ASSERT_NE(p, nullptr);
         testsupport::TempDir folder;
         p->SetDeviceKind(c.kind);
@@ -106,11 +106,11 @@ TEST_F(ProfilePanel, TabsPerDeviceKind) {
 
 TEST_F(ProfilePanel, OperationTabsAndMenu) {
     Start(KindMouse);
-    skin.notes.notes.clear();
+    skin.notes.clear();
     panel->SelectOperationTab(3);
     EXPECT_TRUE(skin.Find<COptionUI>(L"macro_Op_tab", L"Option")->IsSelected());
     EXPECT_FALSE(skin.Find<COptionUI>(L"deng_Op_tab", L"Option")->IsSelected());
-    EXPECT_TRUE(skin.notes.notes.empty());
+    EXPECT_TRUE(skin.notes.empty());
     EXPECT_FALSE(panel->IsProfileMenuVisible());
     panel->ShowProfileMenu(true);
     EXPECT_TRUE(panel->IsProfileMenuVisible());
@@ -118,7 +118,7 @@ TEST_F(ProfilePanel, OperationTabsAndMenu) {
 
 TEST(ProfilePanelWithoutControls, DoesNothingWithoutItsCombo) {
     paneltest::SkinPanel skin(L"<DeviceProfile><Label name=\"x\"/></DeviceProfile>");
-    auto* panel = skin.Panel<CDeviceProfileUI>(L"DeviceProfile");
+    auto* panel = skin.Panel<CDeviceProfileUI>(ProfilePanelNames::Class);
     ASSERT_NE(panel, nullptr);
     testsupport::TempDir folder;
     panel->SetProfilePaths((folder.Path() + L"\\").c_str(), L"");

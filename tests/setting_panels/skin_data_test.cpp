@@ -8,7 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "base/DeviceKind.h"
+#include "panels/KeySetControls.h"
 #include "panels/KeyTables.h"
+#include "panels/LightControls.h"
+#include "panels/LightSections.h"
+#include "panels/PowerControls.h"
+#include "panels/PowerReport.h"
+#include "panels/ProfileControls.h"
 
 namespace {
 
@@ -21,15 +28,30 @@ pugi::xml_document Load(const std::string& file) {
     return doc;
 }
 
-pugi::xml_document Layout(const char* name) { return Load(std::string("XML/CustomControlXML/") + name); }
+std::string Narrow(const wchar_t* text) {
+    std::string out;
+    for (; *text; ++text) out += static_cast<char>(*text);  // names, keys and file names are ASCII
+    return out;
+}
 
-pugi::xml_node Named(const pugi::xml_document& doc, const std::string& name) {
+pugi::xml_document Layout(const wchar_t* layoutFile) { return Load(Narrow(layoutFile)); }
+
+pugi::xml_node Named(const pugi::xml_node& doc, const std::string& name) {
     return doc.find_node([&](pugi::xml_node n) { return name == n.attribute("name").value(); });
 }
 
-std::string Narrow(const wchar_t* text) {
-    std::string out;
-    for (; *text; ++text) out += static_cast<char>(*text);  // text keys are ASCII
+pugi::xml_node Named(const pugi::xml_node& doc, const wchar_t* name) { return Named(doc, Narrow(name)); }
+
+template <class Names>
+std::vector<std::string> NameList(const Names& names) {
+    std::vector<std::string> out;
+    for (const wchar_t* name : names) out.push_back(Narrow(name));
+    return out;
+}
+
+std::vector<std::string> Numbered(const wchar_t* prefix, int count) {
+    std::vector<std::string> out;
+    for (int n = 0; n < count; ++n) out.push_back(Narrow(prefix) + std::to_string(n));
     return out;
 }
 
@@ -40,164 +62,155 @@ std::vector<std::string> ItemTexts(const pugi::xml_node& combo) {
     return texts;
 }
 
-void ExpectNames(const char* layout, const std::vector<std::string>& names) {
+void ExpectNames(const wchar_t* layout, const std::vector<std::string>& names) {
     const pugi::xml_document doc = Layout(layout);
-    for (const std::string& name : names) EXPECT_TRUE(Named(doc, name)) << layout << " lacks " << name;
+    for (const std::string& name : names)
+        EXPECT_TRUE(Named(doc, name)) << Narrow(layout) << " lacks " << name;
 }
 
 TEST(SkinData, KeySetLayoutHoldsEveryBoundControl) {
-    ExpectNames("KeySetControl.xml", {"keyset_layout",
-                                      "keyset_function_combo",
-                                      "key_butt_keysave",
-                                      "key_butt_keycancel",
-                                      "key_butt_prosave",
-                                      "key_butt_keydefalut",
-                                      "function_switch_tablayout",
-                                      "text_test",
-                                      "keyset_mousekey_combo",
-                                      "keyset_mouseswing_combo",
-                                      "keyset_mouseswing_delay_edit",
-                                      "keyset_mouseswing_speed_edit",
-                                      "keyset_mouseswing_num_edit",
-                                      "keyset_mousewheel_combo",
-                                      "keyset_mousedpi_combo",
-                                      "keyset_mousefire_interval_edit",
-                                      "keyset_mousefire_num_edit",
-                                      "key_ComBox_check_0",
-                                      "key_ComBox_check_1",
-                                      "key_ComBox_check_2",
-                                      "key_ComBox_check_3",
-                                      "key_ComBox_check_4",
-                                      "keyset_keyboard_text_edit",
-                                      "keyset_media_combo",
-                                      "keyset_system_combo",
-                                      "keyset_macro_combo",
-                                      "keyset_macro_over_combo",
-                                      "keyset_macro_cycle_edit",
-                                      "keyset_macro_cycle_layout",
-                                      "keyset_gunkey_combo",
-                                      "keyset_combokey_combo"});
+    using namespace KeySetPanelNames;
+    ExpectNames(LayoutFile, NameList(Singles));
+    ExpectNames(LayoutFile, NameList(Combos));
+    ExpectNames(LayoutFile, NameList(Edits));
+    ExpectNames(LayoutFile, Numbered(ModifierPrefix, KeyModifierOptionCount));
 }
 
 TEST(SkinData, KeySetCombosListTheirTablesInOrder) {
-    const pugi::xml_document doc = Layout("KeySetControl.xml");
-    const auto texts = [&](const char* combo) { return ItemTexts(Named(doc, combo)); };
+    const pugi::xml_document doc = Layout(KeySetPanelNames::LayoutFile);
+    const auto texts = [&](KeyCombo combo) { return ItemTexts(Named(doc, KeySetPanelNames::Of(combo))); };
     const struct {
-        const char* combo;
+        KeyCombo combo;
         const wchar_t* const* names;
         int count;
     } tables[] = {
-        {"keyset_mousekey_combo", MouseButtonNameTable, MouseButtonKeyTableCount},
-        {"keyset_mousedpi_combo", DpiNameTable, DpiKeyTableCount},
-        {"keyset_media_combo", MediaNameTable, MediaKeyTableCount},
-        {"keyset_system_combo", SystemNameTable, SystemKeyTableCount},
-        {"keyset_gunkey_combo", GunKeyNameTable, GunKeyNameTableCount},
+        {KeyCombo::MouseKey, MouseButtonNameTable, MouseButtonKeyTableCount},
+        {KeyCombo::MouseDpi, DpiNameTable, DpiKeyTableCount},
+        {KeyCombo::Media, MediaNameTable, MediaKeyTableCount},
+        {KeyCombo::System, SystemNameTable, SystemKeyTableCount},
+        {KeyCombo::GunKey, GunKeyNameTable, GunKeyNameTableCount},
     };
     for (const auto& t : tables) {
+        SCOPED_TRACE(Narrow(KeySetPanelNames::Of(t.combo)));
         const std::vector<std::string> items = texts(t.combo);
-        ASSERT_EQ(static_cast<int>(items.size()), t.count) << t.combo;
-        for (int i = 0; i < t.count; ++i) EXPECT_EQ(items[i], Narrow(t.names[i])) << t.combo << " item " << i;
+        ASSERT_EQ(static_cast<int>(items.size()), t.count);
+        for (int i = 0; i < t.count; ++i) EXPECT_EQ(items[i], Narrow(t.names[i])) << "item " << i;
     }
     const std::vector<std::string> wheel = {Narrow(VWheelNameTable[0]), Narrow(VWheelNameTable[1]),
                                             Narrow(HWheelNameTable[1]), Narrow(HWheelNameTable[0])};
-    EXPECT_EQ(texts("keyset_mousewheel_combo"), wheel);
-    EXPECT_EQ(texts("keyset_mouseswing_combo"),
+    EXPECT_EQ(texts(KeyCombo::MouseWheel), wheel);
+    EXPECT_EQ(texts(KeyCombo::MouseSwing),
               (std::vector<std::string>{Narrow(HWheelNameTable[0]), Narrow(HWheelNameTable[1])}));
-    EXPECT_EQ(static_cast<int>(texts("keyset_combokey_combo").size()), CtrlShortcutKeyTableCount);
-    EXPECT_EQ(texts("keyset_combokey_combo")[4], "Ctrl+C");
-    EXPECT_EQ(texts("keyset_macro_over_combo").size(), 5u);
-    EXPECT_TRUE(texts("keyset_macro_combo").empty());
+    EXPECT_EQ(static_cast<int>(texts(KeyCombo::ComboKey).size()), CtrlShortcutKeyTableCount);
+    EXPECT_EQ(texts(KeyCombo::ComboKey)[4], "Ctrl+C");
+    EXPECT_EQ(texts(KeyCombo::MacroOver).size(), 5u);
+    EXPECT_TRUE(texts(KeyCombo::Macro).empty());
 }
 
 TEST(SkinData, FunctionItemsAndPagesAreNumberedByFunction) {
-    const pugi::xml_document doc = Layout("KeySetControl.xml");
+    using namespace KeySetPanelNames;
+    const pugi::xml_document doc = Layout(LayoutFile);
     int id = 0;
-    for (pugi::xml_node item : Named(doc, "keyset_function_combo").children("ListLabelElement")) {
+    for (pugi::xml_node item : Named(doc, Of(KeyCombo::Function)).children("ListLabelElement")) {
         EXPECT_EQ(item.attribute("userdata").as_int(-1), id++);
     }
     EXPECT_EQ(id, 12);
-    const pugi::xml_node tabs = Named(doc, "function_switch_tablayout");
+    const pugi::xml_node tabs = Named(doc, FunctionPages);
     std::vector<pugi::xml_node> pages;
     for (pugi::xml_node page : tabs.children()) pages.push_back(page);
     ASSERT_EQ(pages.size(), 12u);
     // Each page holds the controls its function reads; the swing controls share the wheel's page.
+    const std::string lastModifier = Numbered(ModifierPrefix, KeyModifierOptionCount).back();
     const std::map<int, std::vector<std::string>> pageControls = {
-        {1, {"keyset_mousekey_combo"}},
-        {3, {"keyset_mousewheel_combo", "keyset_mouseswing_combo", "keyset_mouseswing_num_edit"}},
-        {4, {"keyset_mousedpi_combo"}},
-        {5, {"keyset_mousefire_interval_edit"}},
-        {6, {"key_ComBox_check_4", "keyset_keyboard_text_edit"}},
-        {7, {"keyset_media_combo"}},
-        {8, {"keyset_system_combo"}},
-        {9, {"keyset_macro_combo", "keyset_macro_cycle_edit"}},
-        {10, {"keyset_gunkey_combo"}},
-        {11, {"keyset_combokey_combo"}},
+        {FuncMouseButton, {Narrow(Of(KeyCombo::MouseKey))}},
+        {FuncWheel,
+         {Narrow(Of(KeyCombo::MouseWheel)), Narrow(Of(KeyCombo::MouseSwing)), Narrow(Of(KeyEdit::SwingDelay)),
+          Narrow(Of(KeyEdit::SwingSpeed)), Narrow(Of(KeyEdit::SwingNum))}},
+        {FuncDpi, {Narrow(Of(KeyCombo::MouseDpi))}},
+        {FuncFire, {Narrow(Of(KeyEdit::FireInterval)), Narrow(Of(KeyEdit::FireNum))}},
+        {FuncKeyboard, {lastModifier, Narrow(Of(KeyEdit::KeyboardText))}},
+        {FuncMedia, {Narrow(Of(KeyCombo::Media))}},
+        {FuncSystem, {Narrow(Of(KeyCombo::System))}},
+        {FuncMacro,
+         {Narrow(Of(KeyCombo::Macro)), Narrow(Of(KeyCombo::MacroOver)), Narrow(Of(KeyEdit::MacroCycle)),
+          Narrow(CycleLayout)}},
+        {FuncGunKey, {Narrow(Of(KeyCombo::GunKey))}},
+        {FuncComboKey, {Narrow(Of(KeyCombo::ComboKey))}},
     };
     for (const auto& entry : pageControls) {
         for (const std::string& name : entry.second) {
-            const pugi::xml_node found = pages[entry.first].find_node(
-                [&](pugi::xml_node n) { return name == n.attribute("name").value(); });
-            EXPECT_TRUE(found) << name << " on page " << entry.first;
+            EXPECT_TRUE(Named(pages[entry.first], name)) << name << " on page " << entry.first;
         }
     }
 }
 
 TEST(SkinData, ProfileLightAndPowerLayoutsHoldTheirControls) {
-    ExpectNames("DeviceProfile.xml", {"DeviceProfileItem",
-                                      "device_profile_combo",
-                                      "device_profile_name_edit",
-                                      "profile_menu_layout",
-                                      "deng_Op_tab",
-                                      "key_Op_tab",
-                                      "macro_Op_tab",
-                                      "system_Op_tab",
-                                      "cursor_Op_tab",
-                                      "9170_voice_Op_tab",
-                                      "magic_Op_tab",
-                                      "Virtual7.1_Op_tab",
-                                      "profile_fun_spread_btn",
-                                      "device_profile_edit_save_btn",
-                                      "device_add_btn",
-                                      "device_sub_btn",
-                                      "device_copy_btn",
-                                      "device_import_btn",
-                                      "device_export_btn",
-                                      "device_reset_btn"});
-    ExpectNames("LightControl.xml", {"LightControlItem",
-                                     "deng_Color_Pallet",
-                                     "light_combo_modeSelect",
-                                     "deng_light_slider",
-                                     "deng_speed_slider",
-                                     "deng_same_mode",
-                                     "deng_colordp_btn",
-                                     "deng_edit_R",
-                                     "deng_edit_G",
-                                     "deng_edit_B",
-                                     "deng_7color_check",
-                                     "color_option_0",
-                                     "deng_FXL_check",
-                                     "deng_FXR_check",
-                                     "light_combo_custommodeSelect",
-                                     "light_combo_ZZCCmodeSelect",
-                                     "lighteffect_layout",
-                                     "deng_color_layout",
-                                     "colorpallet_layout",
-                                     "deng_light_layout",
-                                     "deng_speed_layout",
-                                     "deng_fx_layout",
-                                     "light_color_layout",
-                                     "lightcustom_layout",
-                                     "light_combo_ZZCCmodeSelectLayout",
-                                     "text_test"});
-    ExpectNames("MpDevicePower.xml", {"device_power_Layout", "device_power_value", "device_wuxian_logo",
-                                      "device_power_status", "device_Power_progress", "device_phone_type"});
+    {
+        using namespace ProfilePanelNames;
+        ExpectNames(LayoutFile, {Narrow(Instance)});
+        ExpectNames(LayoutFile, NameList(Singles));
+        ExpectNames(LayoutFile, NameList(Tabs));
+    }
+    {
+        using namespace LightPanelNames;
+        ExpectNames(LayoutFile, {Narrow(Instance)});
+        ExpectNames(LayoutFile, NameList(Singles));
+        ExpectNames(LayoutFile, Numbered(PresetColorPrefix, 1));
+    }
+    ExpectNames(PowerPanelNames::LayoutFile, NameList(PowerPanelNames::Singles));
 }
 
-TEST(SkinData, PowerImagesExist) {
-    for (const char* image : {"power.png", "powered.png", "powering.png", "wuxian_powering.png",
-                              "wuxian_logo.png", "Phone_type_iphone.png", "Phone_type_samsung.png",
-                              "Phone_type_other.png", "Phone_type_no_device.png"}) {
-        FILE* f = fopen((std::string(kSkin) + "power/" + image).c_str(), "rb");
+// Every text key and image the panels' logic can hand to a control, found by running the logic.
+struct PanelOutputs {
+    std::vector<std::string> textKeys;
+    std::vector<std::string> images;
+};
+
+std::string ImageFile(const wchar_t* image) {
+    const std::string text = Narrow(image);
+    const size_t open = text.find("file='");
+    if (open == std::string::npos) return text;
+    const size_t start = open + 6;
+    return text.substr(start, text.find('\'', start) - start);
+}
+
+PanelOutputs CollectPanelOutputs() {
+    PanelOutputs out;
+    const int kinds[] = {KindKeyboard, KindMouse,         KindMousePad,   KindHeadset,
+                         KindHub,      KindMouseReceiver, KindUsbHeadset, KindKeyboardReceiver};
+    for (int kind : kinds) {
+        for (int mode = 0; mode < 64; ++mode) {
+            const LightSections s = ComputeLightSections(kind, mode);
+            for (const wchar_t* key : {s.leftText, s.rightText}) {
+                if (key) out.textKeys.push_back(Narrow(key));
+            }
+        }
+        for (uint8_t charge = 0; charge < 4; ++charge) {
+            for (uint8_t wireless = 0; wireless < 2; ++wireless) {
+                for (uint8_t phone = 0; phone < 5; ++phone) {
+                    const uint8_t report[6] = {50, charge, 0, wireless, 0, phone};
+                    const PowerDisplayState d = ComputePowerDisplay(report, 6, kind);
+                    if (d.phoneTooltip) out.textKeys.push_back(Narrow(d.phoneTooltip));
+                    for (const wchar_t* image : {d.statusImage, d.phoneImage}) {
+                        if (image) out.images.push_back(ImageFile(image));
+                    }
+                }
+            }
+        }
+    }
+    return out;
+}
+
+TEST(SkinData, EveryImageOfThePowerDisplayExists) {
+    std::vector<std::string> images = CollectPanelOutputs().images;
+    EXPECT_GT(images.size(), 0u);
+    const pugi::xml_document doc = Layout(PowerPanelNames::LayoutFile);
+    for (pugi::xpath_node n : doc.select_nodes("//*[@bkimage]")) {
+        const std::string value = n.node().attribute("bkimage").value();
+        images.push_back(ImageFile(std::wstring(value.begin(), value.end()).c_str()));
+    }
+    for (const std::string& image : std::set<std::string>(images.begin(), images.end())) {
+        FILE* f = fopen((std::string(kSkin) + image).c_str(), "rb");
         unsigned char magic[4] = {};
         const bool read = f && fread(magic, 1, 4, f) == 4;
         if (f) fclose(f);
@@ -233,16 +246,12 @@ TEST(SkinData, EveryTextKeyHasAText) {
     addTable(MouseFunctionNameTable, MouseFunctionKeyTableCount);
     addTable(GunKeyNameTable, GunKeyNameTableCount);
     keys.push_back(Narrow(FireKeyName));
-    for (const char* k :
-         {"light_set_right_to_left_text", "light_set_left_to_right_text", "light_set_clockwise_text",
-          "light_set_anticlockwise_text", "light_set_up_to_down_text", "light_set_down_to_up_text",
-          "light_set_inside_to_outside_text", "light_set_outside_to_inside_text", "Phone_type_iphone",
-          "Phone_type_samsung", "Phone_type_other", "Phone_type_no_device"}) {
-        keys.push_back(k);
-    }
+    const std::vector<std::string> logicKeys = CollectPanelOutputs().textKeys;
+    EXPECT_GT(logicKeys.size(), 0u);
+    keys.insert(keys.end(), logicKeys.begin(), logicKeys.end());
     // Texts of the layouts that go through the language table: every one with a '_' is a key.
-    for (const char* layout :
-         {"KeySetControl.xml", "DeviceProfile.xml", "LightControl.xml", "MpDevicePower.xml"}) {
+    for (const wchar_t* layout : {KeySetPanelNames::LayoutFile, ProfilePanelNames::LayoutFile,
+                                  LightPanelNames::LayoutFile, PowerPanelNames::LayoutFile}) {
         const pugi::xml_document doc = Layout(layout);
         for (pugi::xpath_node n : doc.select_nodes("//*[@text or @tooltip]")) {
             if (std::string(n.node().attribute("resourcetext").value()) == "false") continue;
@@ -253,7 +262,6 @@ TEST(SkinData, EveryTextKeyHasAText) {
         }
     }
     // The light names of the default light configuration.
-    pugi::xml_document dummy;
     FILE* f = fopen("DefaultData/default_light.json", "rb");
     ASSERT_TRUE(f);
     std::string json;

@@ -3,34 +3,11 @@
 // a listener that records every notification in order.
 #include <windows.h>
 
-#include <string>
-#include <vector>
-
 #include "common/DetachedTree.h"
+#include "common/NotifyRecorder.h"
 #include "ui/UILib.h"
 
 namespace ui2test {
-
-struct Note {
-    std::wstring type;
-    std::wstring sender;
-    WPARAM wParam;
-    LPARAM lParam;
-};
-
-class Recorder : public DuiLib::INotifyUI {
-public:
-    void Notify(DuiLib::TNotifyUI& msg) override {
-        notes.push_back(
-            Note{msg.sType.str(), msg.pSender ? msg.pSender->GetName().str() : L"", msg.wParam, msg.lParam});
-    }
-    std::vector<std::wstring> Types() const {
-        std::vector<std::wstring> out;
-        for (const auto& n : notes) out.push_back(n.type);
-        return out;
-    }
-    std::vector<Note> notes;
-};
 
 class Detached : public testsupport::DetachedTree {
 public:
@@ -53,9 +30,7 @@ public:
     }
     void Key(WPARAM vk) { Send(WM_KEYDOWN, vk, 0); }
 
-    Recorder recorder;
+    testsupport::NotifyRecorder recorder;
 };
-
-inline std::wstring Widen(const char* s) { return std::wstring(s, s + strlen(s)); }
 
 }  // namespace ui2test

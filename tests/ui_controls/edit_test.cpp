@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Ui2TestSupport.h"
+#include "common/MessagePump.h"
 
 using namespace DuiLib;
 using ui2test::Detached;
@@ -65,21 +66,13 @@ public:
     CDuiString GetSkinLayoutName() override { return kEdits; }
     LPCTSTR GetWndClassName() const override { return L"Ui2EditTestWnd"; }
     void Notify(TNotifyUI& msg) override { recorder.Notify(msg); }
-    ui2test::Recorder recorder;
+    testsupport::NotifyRecorder recorder;
 };
-
-void Pump() {
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-    }
-}
 
 TEST(Edit, NativeBoxWhileFocused) {
     EditWindow wnd;
     ASSERT_NE(wnd.Create(nullptr, L"edit test", WS_POPUP | WS_VISIBLE, 0, 0, 0, 400, 300), nullptr);
-    Pump();
+    testsupport::PumpPending(1, 0);
     CPaintManagerUI* pm = wnd.GetPaintManager();
     auto* edit = static_cast<CEditUI*>(pm->FindControl(L"name"));
     ASSERT_NE(edit, nullptr);
@@ -102,7 +95,7 @@ TEST(Edit, NativeBoxWhileFocused) {
     EXPECT_EQ(edit->GetText(), L"code");
     EXPECT_EQ(wnd.recorder.Types(), (Types{L"setfocus", L"textchanged", L"return", L"killfocus"}));
     ::DestroyWindow(wnd.GetHWND());
-    Pump();
+    testsupport::PumpPending(1, 0);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "Ui2TestSupport.h"
+#include "common/MessagePump.h"
 
 using namespace DuiLib;
+using testsupport::PumpPending;
 
 namespace {
 
@@ -50,16 +52,6 @@ struct Owner {
     int refused = 0;
 };
 
-void Pump() {
-    MSG msg;
-    for (int i = 0; i < 5; ++i) {
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-    }
-}
-
 void ClickItem(CMenuWnd* menu, const wchar_t* name) {
     CControlUI* item = menu->GetManager()->FindControl(name);
     ASSERT_NE(item, nullptr);
@@ -83,7 +75,7 @@ TEST(Menu, PickReachesTheOwnerOnce) {
     ASSERT_NE(exitItem, nullptr);
     EXPECT_TRUE(exitItem->IsChecked());
     ClickItem(menu, L"exit");
-    Pump();
+    PumpPending(5, 0);
     EXPECT_EQ(owner.picks, (std::vector<std::wstring>{L"exit"}));
     EXPECT_EQ(owner.checked, (std::vector<bool>{true}));
     EXPECT_EQ(owner.refused, 0);
@@ -99,7 +91,7 @@ TEST(Menu, ForgedOrReplayedMessagesAreIgnored) {
     ::PostMessageW(owner.hWnd, WM_MENUCLICK, reinterpret_cast<WPARAM>(&forged), 0);
     ::PostMessageW(owner.hWnd, WM_MENUCLICK, 1, 0);
     ::PostMessageW(owner.hWnd, WM_MENUCLICK, 0, 0);
-    Pump();
+    PumpPending(5, 0);
     EXPECT_TRUE(owner.picks.empty());
     EXPECT_EQ(owner.refused, 3);
 
@@ -116,7 +108,7 @@ TEST(Menu, ForgedOrReplayedMessagesAreIgnored) {
     EXPECT_STREQ(cmd.szUserData, L"u1");
     EXPECT_STREQ(cmd.szText, L"Settings");
     EXPECT_FALSE(CMenuWnd::TakeMenuCmd(owner.hWnd, msg.wParam, cmd));
-    Pump();
+    PumpPending(5, 0);
     delete menu;
 }
 

@@ -4,43 +4,17 @@
 #include <windows.h>
 
 #include <string>
-#include <vector>
 
 #include "common/DetachedTree.h"
+#include "common/NotifyRecorder.h"
+#include "common/SuiteFiles.h"
 #include "ui/UILib.h"
 
 namespace uitest {
 
-struct Note {
-    std::wstring type;
-    std::wstring sender;
-    WPARAM wParam;
-};
+using testsupport::NotifyRecorder;
 
-class NotifyRecorder : public DuiLib::INotifyUI {
-public:
-    void Notify(DuiLib::TNotifyUI& msg) override {
-        notes.push_back(Note{msg.sType.str(), msg.pSender ? msg.pSender->GetName().str() : L"", msg.wParam});
-    }
-    std::vector<std::wstring> Types() const {
-        std::vector<std::wstring> out;
-        for (const auto& n : notes) out.push_back(n.type);
-        return out;
-    }
-    std::vector<std::wstring> Of(const std::wstring& sender) const {
-        std::vector<std::wstring> out;
-        for (const auto& n : notes) {
-            if (n.sender == sender) out.push_back(n.type);
-        }
-        return out;
-    }
-    std::vector<Note> notes;
-};
-
-inline std::wstring SkinDir() {
-    std::string dir = RX7KA_TEST_DIR "/skin/";
-    return std::wstring(dir.begin(), dir.end());
-}
+inline std::wstring SkinDir() { return testsupport::SuiteFile("skin/"); }
 
 class DetachedUi : public testsupport::DetachedTree {
 public:

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <objidl.h>
-#include <gdiplus.h>
-
-#include <memory>
+#include <algorithm>
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "common/MessagePump.h"
+#include "common/WindowShot.h"
 
 using namespace DuiLib;
+using testsupport::PumpUntil;
 
 namespace {
 
@@ -21,7 +21,7 @@ public:
         rootAtInit = m_pm.GetRoot() != nullptr;
     }
     void Notify(TNotifyUI& msg) override {
-        notes.push_back(msg.sType.str());
+        recorder.Notify(msg);
         WindowImplBase::Notify(msg);
     }
     void OnClick(TNotifyUI& msg) { clicked.push_back(msg.pSender->GetName().str()); }
@@ -29,7 +29,7 @@ public:
     int initCount = 0;
     bool rootAtInit = false;
     bool finalSeen = false;
-    std::vector<std::wstring> notes;
+    uitest::NotifyRecorder recorder;
     std::vector<std::wstring> clicked;
 
 protected:
@@ -39,68 +39,6 @@ protected:
         WindowImplBase::OnFinalMessage(hWnd);
         finalSeen = true;
     }
-};
-
-template <class Done>
-void PumpUntil(Done done, DWORD ms = 3000) {
-    const DWORD deadline = GetTickCount() + ms;
-    MSG msg;
-    while (!done() && GetTickCount() < deadline) {
-        if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        } else {
-            Sleep(1);
-        }
-    }
-}
-
-bool SavePng(HBITMAP bitmap, const std::wstring& path) {
-    UINT count = 0, size = 0;
-    Gdiplus::GetImageEncodersSize(&count, &size);
-    std::vector<BYTE> buffer(size);
-    auto* encoders = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-    Gdiplus::GetImageEncoders(count, size, encoders);
-    for (UINT i = 0; i < count; ++i) {
-        if (wcscmp(encoders[i].MimeType, L"image/png") != 0) continue;
-        Gdiplus::Bitmap image(bitmap, nullptr);
-        return image.Save(path.c_str(), &encoders[i].Clsid, nullptr) == Gdiplus::Ok;
-    }
-    return false;
-}
-
-class Screenshot {
-public:
-    explicit Screenshot(HWND wnd) {
-        RECT rc;
-        GetClientRect(wnd, &rc);
-        w = rc.right;
-        h = rc.bottom;
-        BITMAPINFO bmi = {};
-        bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-        bmi.bmiHeader.biWidth = w;
-        bmi.bmiHeader.biHeight = -h;
-        bmi.bmiHeader.biPlanes = 1;
-        bmi.bmiHeader.biBitCount = 32;
-        HDC screen = GetDC(wnd);
-        dc = CreateCompatibleDC(screen);
-        bitmap = CreateDIBSection(screen, &bmi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
-        old = SelectObject(dc, bitmap);
-        ReleaseDC(wnd, screen);
-        PrintWindow(wnd, dc, PW_CLIENTONLY);
-        GdiFlush();
-    }
-    ~Screenshot() {
-        SelectObject(dc, old);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
-    }
-    DWORD Pixel(int x, int y) const { return bits[y * w + x] & 0xFFFFFF; }
-    int w = 0, h = 0;
-    HDC dc;
-    HBITMAP bitmap;
-    HGDIOBJ old;
-    DWORD* bits = nullptr;
 };
 
 class RealWindow : public ::testing::Test {
@@ -120,7 +58,7 @@ TEST_F(RealWindow, BuiltFromSkinTitledSizedAndPainted) {
     ASSERT_NE(hwnd, nullptr);
     wnd.CenterWindow();
     UpdateWindow(hwnd);
-    PumpUntil([&] { return !wnd.notes.empty(); });
+    PumpUntil([&] { return !wnd.recorder.empty(); });
 
     wchar_t title[64] = {};
     GetWindowTextW(hwnd, title, 64);
@@ -131,15 +69,12 @@ TEST_F(RealWindow, BuiltFromSkinTitledSizedAndPainted) {
     EXPECT_EQ(rc.bottom - rc.top, 240);
     EXPECT_EQ(wnd.initCount, 1);
     EXPECT_TRUE(wnd.rootAtInit);
-    EXPECT_EQ(std::count(wnd.notes.begin(), wnd.notes.end(), L"windowinit"), 1);
+    const std::vector<std::wstring> types = wnd.recorder.Types();
+    EXPECT_EQ(std::count(types.begin(), types.end(), L"windowinit"), 1);
 
-    Screenshot shot(hwnd);
+    testsupport::WindowShot shot(hwnd);
     ASSERT_EQ(shot.w, 360);
-    wchar_t exe[MAX_PATH];
-    GetModuleFileNameW(nullptr, exe, MAX_PATH);
-    std::wstring png = exe;
-    png = png.substr(0, png.rfind(L'\\') + 1) + L"ui_window.png";
-    EXPECT_TRUE(SavePng(shot.bitmap, png));
+    EXPECT_TRUE(shot.SavePng(L"ui_window.png"));
 
     struct Probe {
         const char* what;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/ProgramFolder.h"
+#include "ui/UIImage.h"
 
 namespace testsupport {
 
@@ -14,6 +15,10 @@ WindowShot::WindowShot(HWND wnd) {
     ::GetClientRect(wnd, &rc);
     w = rc.right;
     h = rc.bottom;
+    if (w <= 0 || h <= 0) {
+        w = h = 0;
+        return;
+    }
     BITMAPINFO bmi = {};
     bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
     bmi.bmiHeader.biWidth = w;
@@ -23,16 +28,21 @@ WindowShot::WindowShot(HWND wnd) {
     HDC screen = ::GetDC(wnd);
     dc = ::CreateCompatibleDC(screen);
     bitmap = ::CreateDIBSection(screen, &bmi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
-    m_old = ::SelectObject(dc, bitmap);
     ::ReleaseDC(wnd, screen);
+    if (!dc || !bitmap) {
+        w = h = 0;
+        bits = nullptr;
+        return;
+    }
+    m_old = ::SelectObject(dc, bitmap);
     ::PrintWindow(wnd, dc, PW_CLIENTONLY);
     ::GdiFlush();
 }
 
 WindowShot::~WindowShot() {
-    ::SelectObject(dc, m_old);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(dc);
+    if (m_old) ::SelectObject(dc, m_old);
+    if (bitmap) ::DeleteObject(bitmap);
+    if (dc) ::DeleteDC(dc);
 }
 
 DWORD WindowShot::Pixel(int x, int y) const {
@@ -47,16 +57,20 @@ std::wstring ScreensFolder() {
 }
 
 bool WindowShot::SavePng(const std::wstring& path) const {
+    if (!bits) return false;
     const bool bare = path.find_first_of(L"\\/:") == std::wstring::npos;
     const std::wstring target = bare ? ScreensFolder() + path : path;
+    DuiLib::EnsureGdiplus();
     UINT count = 0, size = 0;
     Gdiplus::GetImageEncodersSize(&count, &size);
+    if (count == 0 || size == 0) return false;
     std::vector<BYTE> buffer(size);
     auto* encoders = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
     Gdiplus::GetImageEncoders(count, size, encoders);
     for (UINT i = 0; i < count; ++i) {
         if (wcscmp(encoders[i].MimeType, L"image/png") != 0) continue;
-        Gdiplus::Bitmap image(bitmap, nullptr);
+        // Straight from the pixels: GDI+ must not be given a bitmap that is selected into a DC.
+        Gdiplus::Bitmap image(w, h, w * 4, PixelFormat32bppRGB, reinterpret_cast<BYTE*>(bits));
         return image.Save(target.c_str(), &encoders[i].Clsid, nullptr) == Gdiplus::Ok;
     }
     return false;

@@ -1,0 +1,11 @@
+#include "controls/DeviceControls.h"
+
+#include "controls/DeviceKeyButtonUI.h"
+#include "controls/SelectPanelUI.h"
+#include "ui/UIControlFactory.h"
+
+void RegisterDeviceControls() {
+    DuiLib::CControlFactory* factory = DuiLib::CControlFactory::GetInstance();
+    factory->RegistControl(L"CDeviceKeyButtonUI", &CDeviceKeyButtonUI::CreateControl);
+    factory->RegistControl(L"CSelectPanelUI", &CSelectPanelUI::CreateControl);
+}
