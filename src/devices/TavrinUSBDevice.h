@@ -19,8 +19,8 @@
 #include "devices/light/ZoneLightEngine.h"
 #include "hid/HidCommandChannel.h"
 #include "base/KeyInfo.h"
-#include "profile/JsonFileHelper.h"
 #include "panels/ControlBinder.h"
+#include "profile/JsonFileHelper.h"
 #include "profile/LightSettings.h"
 #include "ui/UIHorizontalLayout.h"
 #include "ui/UITabLayout.h"
@@ -215,7 +215,7 @@ protected:
     int m_hasPowerReport = 0;
     DeviceSlot m_deviceSlot;
     int m_deviceClassRow = 0;
-    // Lookups of the page's controls, reported against the page XML.
+    // Lookups of the page's controls, reported against the page XML; UI thread only.
     CControlBinder m_binder;
 
 private:

@@ -38,9 +38,7 @@ TEST(KeyTables, RowCounts) {
     EXPECT_EQ(EditShortcutKeyTableCount, 9);
     EXPECT_EQ(MouseFunctionKeyTableCount, 15);
     EXPECT_EQ(GunKeyNameTableCount, 4);
-    EXPECT_EQ(KeyTableCount, 142);
-    EXPECT_EQ(KeyNameTableCount, 143);
-    EXPECT_EQ(ScanCodeTableCount, 113);
+    // The key, key name and scan-code tables have their row counts checked where they are defined.
 }
 
 TEST(KeyTables, FirstAndLastRowOfEachKeyTableBlock) {
