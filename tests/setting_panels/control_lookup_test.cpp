@@ -2,6 +2,7 @@
 // once, with the layout file, however often it looks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>

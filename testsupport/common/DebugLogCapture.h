@@ -1,7 +1,7 @@
 #pragma once
-// The lines the program writes to the debugger output while the object lives. OutputDebugString raises a
-// print exception that a vectored handler sees before anything else, so the capture needs no hook in the
-// program; the line still goes on to the debugger as usual.
+// The lines the program writes to the debugger output while the object lives (one capture at a time).
+// OutputDebugString raises a print exception that a vectored handler sees before anything else, so the
+// capture needs no hook in the program; the line still goes on to the debugger as usual.
 #include <windows.h>
 
 #include <mutex>
