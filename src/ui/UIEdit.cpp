@@ -75,11 +75,12 @@ void CEditUI::SetText(LPCTSTR pstrText) {
 }
 
 void CEditUI::OnEnabledChanged() {
+    // The focus goes first, so what was typed before is committed as on any focus loss.
+    CLabelUI::OnEnabledChanged();
     if (!IsEnabled()) {
         CPressState::Clear(m_uButtonState, *this);
         CloseNative(false);
     }
-    CLabelUI::OnEnabledChanged();  // drops the focus
 }
 
 void CEditUI::SetVisible(bool bVisible) {
