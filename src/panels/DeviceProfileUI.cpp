@@ -146,5 +146,11 @@ void CDeviceProfileUI::SetItemText(int index, const CDuiString& name) {
 }
 
 void CDeviceProfileUI::SelectItem(int index, bool notify) {
-    SelectComboRow(ProfileCombo(), index, true, notify);
+    CComboUI* combo = ProfileCombo();
+    const int old = combo ? combo->GetCurSel() : -1;
+    if (!SelectComboRow(combo, index, true, false) || !notify || !m_pManager) return;
+    // The pick is reported even when the combo already shows the row: a removal moves the combo to the
+    // neighbour without a word, and the owner must still load the profile now shown.
+    m_pManager->SendNotify(combo, DUI_MSGTYPE_ITEMSELECT, static_cast<WPARAM>(index),
+                           static_cast<LPARAM>(old));
 }

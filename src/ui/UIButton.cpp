@@ -4,6 +4,7 @@
 
 #include "ui/UIManager.h"
 #include "ui/UIParse.h"
+#include "ui/UIPressState.h"
 
 namespace DuiLib {
 
@@ -29,51 +30,22 @@ bool CButtonUI::Activate() {
     return true;
 }
 
-void CButtonUI::SetEnabled(bool bEnable) {
-    CLabelUI::SetEnabled(bEnable);
-    if (!bEnable) m_uButtonState &= ~(UISTATE_PUSHED | UISTATE_CAPTURED | UISTATE_HOT);
+void CButtonUI::OnEnabledChanged() {
+    if (!IsEnabled()) CPressState::Clear(m_uButtonState, *this);
+    CLabelUI::OnEnabledChanged();
 }
 
 void CButtonUI::DoEvent(TEventUI& event) {
-    const bool inside = ::PtInRect(&m_rcItem, event.ptMouse) != FALSE;
+    switch (CPressState::Track(m_uButtonState, *this, event)) {
+        case PressStep::Released:
+            Activate();  // last: a click handler may delete this button
+            return;
+        case PressStep::Other:
+            break;
+        default:
+            return;
+    }
     switch (event.Type) {
-        case UIEVENT_BUTTONDOWN:
-        case UIEVENT_DBLCLICK:
-            if (inside && IsEnabled()) {
-                m_uButtonState |= UISTATE_PUSHED | UISTATE_CAPTURED;
-                Invalidate();
-            }
-            return;
-        case UIEVENT_MOUSEMOVE:
-            if (m_uButtonState & UISTATE_CAPTURED) {
-                if (inside) {
-                    m_uButtonState |= UISTATE_PUSHED;
-                } else {
-                    m_uButtonState &= ~UISTATE_PUSHED;
-                }
-                Invalidate();
-            }
-            return;
-        case UIEVENT_BUTTONUP:
-            if (m_uButtonState & UISTATE_CAPTURED) {
-                m_uButtonState &= ~(UISTATE_PUSHED | UISTATE_CAPTURED);
-                Invalidate();
-                // Last: a click handler may delete this button.
-                if (inside) Activate();
-            }
-            return;
-        case UIEVENT_MOUSEENTER:
-            if (IsEnabled()) {
-                m_uButtonState |= UISTATE_HOT;
-                Invalidate();
-            }
-            return;
-        case UIEVENT_MOUSELEAVE:
-            if (m_uButtonState & UISTATE_HOT) {
-                m_uButtonState &= ~UISTATE_HOT;
-                Invalidate();
-            }
-            return;
         case UIEVENT_KEYDOWN:
             if (IsKeyboardEnabled() && (event.chKey == VK_SPACE || event.chKey == VK_RETURN)) Activate();
             return;

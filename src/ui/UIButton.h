@@ -13,7 +13,7 @@ public:
     UINT GetControlFlags() const override;
 
     bool Activate() override;
-    void SetEnabled(bool bEnable = true) override;
+    void OnEnabledChanged() override;
     void DoEvent(TEventUI& event) override;
     UINT GetButtonState() const { return m_uButtonState; }
 

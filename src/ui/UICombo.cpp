@@ -5,6 +5,7 @@
 #include "ui/UIComboWnd.h"
 #include "ui/UIManager.h"
 #include "ui/UIParse.h"
+#include "ui/UIPressState.h"
 #include "ui/UIRender.h"
 
 namespace DuiLib {
@@ -35,12 +36,12 @@ CDuiString CComboUI::GetText() const {
     return item ? item->GetText() : CDuiString();
 }
 
-void CComboUI::SetEnabled(bool bEnable) {
-    CContainerUI::SetEnabled(bEnable);
-    if (!bEnable) {
-        m_uButtonState = 0;
+void CComboUI::OnEnabledChanged() {
+    if (!IsEnabled()) {
+        CPressState::Clear(m_uButtonState, *this);
         CloseDropDown();
     }
+    CContainerUI::OnEnabledChanged();
 }
 
 void CComboUI::Reindex(int iFrom) {
@@ -71,7 +72,7 @@ int CComboUI::FindSelectable(int iIndex, bool bForward) const {
     if (iIndex < 0) iIndex = 0;
     auto selectable = [this](int i) {
         CControlUI* c = GetItemAt(i);
-        return c && AsListItem(c) && c->IsOwnVisible() && c->IsEnabled();
+        return c && AsListItem(c) && c->IsOwnVisible() && c->IsOwnEnabled();
     };
     if (bForward) {
         for (int i = iIndex; i < count; ++i) {
@@ -104,13 +105,9 @@ bool CComboUI::RemoveAt(int iIndex, bool bDoNotDestroy) {
     if (!CContainerUI::RemoveAt(iIndex, bDoNotDestroy)) return false;
     Reindex(iIndex);
     if (iIndex == m_iCurSel) {
+        // Code removed the row, so nobody picked the neighbour: it is selected without a notification.
         m_iCurSel = -1;
-        const int next = FindSelectable(iIndex, false);
-        if (next >= 0) {
-            SelectItem(next, false, true);
-        } else {
-            Invalidate();
-        }
+        SelectItem(FindSelectable(iIndex, false), false, false);
     } else if (iIndex < m_iCurSel) {
         --m_iCurSel;
     }
@@ -147,8 +144,10 @@ bool CComboUI::SelectItem(int iIndex, bool, bool bTriggerEvent) {
     }
     CControlUI* control = GetItemAt(iIndex);
     IListItemUI* item = AsListItem(control);
-    // A combo on a page not shown still selects from code; only a row hidden on its own is refused.
-    if (!item || !control->IsOwnVisible() || !control->IsEnabled()) return false;
+    // Code selects whatever the page or the row's visibility: a hidden row stays out of the drop-down but
+    // can still be the one shown, so what is shown never depends on the order visibility and selection
+    // were set in. Only a row disabled on its own is refused.
+    if (!item || !control->IsOwnEnabled()) return false;
     if (iIndex == m_iCurSel) return true;
     const int old = m_iCurSel;
     if (IListItemUI* previous = AsListItem(GetItemAt(old))) previous->Select(false);
@@ -222,20 +221,16 @@ CControlUI* CComboUI::FindControl(FINDCONTROLPROC Proc, LPVOID pData, UINT uFlag
 }
 
 void CComboUI::DoEvent(TEventUI& event) {
+    switch (CPressState::Track(m_uButtonState, *this, event)) {
+        case PressStep::Down:
+            Activate();
+            return;
+        case PressStep::Other:
+            break;
+        default:
+            return;
+    }
     switch (event.Type) {
-        case UIEVENT_BUTTONDOWN:
-            if (IsEnabled()) {
-                Activate();
-                m_uButtonState |= UISTATE_PUSHED | UISTATE_CAPTURED;
-                Invalidate();
-            }
-            return;
-        case UIEVENT_BUTTONUP:
-            if (m_uButtonState & UISTATE_CAPTURED) {
-                m_uButtonState &= ~(UISTATE_PUSHED | UISTATE_CAPTURED);
-                Invalidate();
-            }
-            return;
         case UIEVENT_KEYDOWN:
             if (!IsEnabled()) return;
             if (event.chKey == VK_UP) {
@@ -249,18 +244,6 @@ void CComboUI::DoEvent(TEventUI& event) {
         case UIEVENT_SCROLLWHEEL:
             // Turning the wheel over an open list scrolls it; it never changes the selection.
             if (m_pWindow) m_pWindow->ScrollBy(event);
-            return;
-        case UIEVENT_MOUSEENTER:
-            if (IsEnabled()) {
-                m_uButtonState |= UISTATE_HOT;
-                Invalidate();
-            }
-            return;
-        case UIEVENT_MOUSELEAVE:
-            if (m_uButtonState & UISTATE_HOT) {
-                m_uButtonState &= ~UISTATE_HOT;
-                Invalidate();
-            }
             return;
         default:
             CContainerUI::DoEvent(event);

@@ -2,7 +2,7 @@
 // CComboUI: shows its selected row and drops down a popup window (with its own paint manager) that
 // lists the rows. The rows are the combo's children (usually CListLabelElementUI) and keep their index
 // while hidden. Selecting from code can be silent; a pick by the user sends "itemselect" (wParam the
-// new index, lParam the old one). Removing the selected row selects a neighbour and notifies.
+// new index, lParam the old one). Removing rows is code, never a pick: it sends nothing.
 #include "ui/UIContainer.h"
 #include "ui/UIList.h"
 
@@ -20,21 +20,21 @@ public:
     UINT GetControlFlags() const override;
 
     CDuiString GetText() const override;  // the selected row's text, else the combo's own
-    void SetEnabled(bool bEnable = true) override;
+    void OnEnabledChanged() override;
 
     bool Add(CControlUI* pControl) override;
     bool AddAt(CControlUI* pControl, int iIndex) override;
     bool Remove(CControlUI* pControl, bool bDoNotDestroy = false) override;
     // Removing the selected row selects the row that takes its place (or, after the last row, the one
-    // before it), skipping hidden and disabled rows, and sends "itemselect"; no row left: no selection.
+    // before it), skipping hidden and disabled rows, silently; no row left: no selection.
     bool RemoveAt(int iIndex, bool bDoNotDestroy = false) override;
     void RemoveAll() override;  // no selection afterwards, and no notification
     bool SetItemIndex(CControlUI* pControl, int iIndex) override;
 
     TListInfoUI* GetListInfo() override { return &m_ListInfo; }
     int GetCurSel() const override { return m_iCurSel; }
-    // Selects a visible, enabled row; the current row again changes and sends nothing. A negative
-    // index clears the selection silently.
+    // Selects a row not disabled on its own, hidden rows too (they stay out of the drop-down); the
+    // current row again changes and sends nothing. A negative index clears the selection silently.
     bool SelectItem(int iIndex, bool bTakeFocus = false, bool bTriggerEvent = true) override;
     bool SelectItem1(int iIndex, bool bTakeFocus, bool bTriggerEvent) {
         return SelectItem(iIndex, bTakeFocus, bTriggerEvent);

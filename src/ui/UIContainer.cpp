@@ -2,6 +2,7 @@
 
 #include <cwchar>
 
+#include "ui/UILineLayout.h"
 #include "ui/UIManager.h"
 #include "ui/UIParse.h"
 
@@ -103,6 +104,15 @@ void CContainerUI::SetChildPadding(int iPadding) {
     NeedUpdate();
 }
 
+void CContainerUI::OnEnabledChanged() {
+    CControlUI::OnEnabledChanged();
+    // A child disabled on its own stays disabled whatever this container does. Indexed: a focus handler
+    // run on the way may change the children.
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        if (m_items[i]->IsOwnEnabled()) m_items[i]->OnEnabledChanged();
+    }
+}
+
 void CContainerUI::SetVisible(bool bVisible) {
     if (m_bVisible == bVisible) return;
     CControlUI::SetVisible(bVisible);
@@ -172,8 +182,10 @@ void CContainerUI::SetPos(RECT rc, bool bNeedInvalidate) {
         RECT padding = c->GetPadding();
         RECT child = {inner.left + padding.left, inner.top + padding.top, inner.right - padding.right,
                       inner.bottom - padding.bottom};
-        if (c->GetFixedWidth() > 0) child.right = child.left + c->GetFixedWidth();
-        if (c->GetFixedHeight() > 0) child.bottom = child.top + c->GetFixedHeight();
+        const int width = c->GetFixedWidth() > 0 ? c->GetFixedWidth() : child.right - child.left;
+        const int height = c->GetFixedHeight() > 0 ? c->GetFixedHeight() : child.bottom - child.top;
+        child.right = child.left + ClampLength(width, c->GetMinWidth(), c->GetMaxWidth());
+        child.bottom = child.top + ClampLength(height, c->GetMinHeight(), c->GetMaxHeight());
         c->SetPos(child, false);
     }
 }

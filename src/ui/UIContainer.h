@@ -35,6 +35,7 @@ public:
     virtual bool IsMouseChildEnabled() const { return m_bMouseChildEnabled; }
     virtual void SetMouseChildEnabled(bool bEnable = true) { m_bMouseChildEnabled = bEnable; }
 
+    void OnEnabledChanged() override;  // and for every child that follows this container's state
     void SetVisible(bool bVisible = true) override;
     void SetInternVisible(bool bVisible = true) override;
     void SetManager(CPaintManagerUI* pManager, CControlUI* pParent, bool bInit = true) override;

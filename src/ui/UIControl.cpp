@@ -210,10 +210,30 @@ void CControlUI::SetInternVisible(bool bVisible) {
     if (!bVisible && m_bFocused && m_pManager) m_pManager->SetFocus(nullptr);
 }
 
+bool CControlUI::IsEnabled() const {
+    for (const CControlUI* c = this; c; c = c->m_pParent) {
+        if (!c->m_bEnabled) return false;
+    }
+    return true;
+}
+
 void CControlUI::SetEnabled(bool bEnable) {
     if (m_bEnabled == bEnable) return;
+    const bool was = IsEnabled();
     m_bEnabled = bEnable;
+    if (IsEnabled() != was) OnEnabledChanged();
+}
+
+void CControlUI::OnEnabledChanged() {
+    if (!IsEnabled() && m_pManager && m_pManager->GetFocus() == this) m_pManager->SetFocus(nullptr);
     Invalidate();
+}
+
+CControlUI* CControlUI::GetLayoutScope() const {
+    for (CControlUI* c = m_pParent; c; c = c->m_pParent) {
+        if (c->m_bLayoutRoot) return c;
+    }
+    return nullptr;
 }
 
 void CControlUI::SetFocus() {

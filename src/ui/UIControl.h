@@ -94,8 +94,15 @@ public:
     bool IsOwnVisible() const { return m_bVisible; }
     virtual void SetVisible(bool bVisible = true);
     virtual void SetInternVisible(bool bVisible = true);  // set by a container on its children
-    virtual bool IsEnabled() const { return m_bEnabled; }
+    // Enabled only when the control and every container above it are: a disabled container takes the
+    // press, focus, hover and keys from all it holds, and they draw in their disabled look.
+    virtual bool IsEnabled() const;
+    // Enabled by itself, whatever its containers are.
+    bool IsOwnEnabled() const { return m_bEnabled; }
     virtual void SetEnabled(bool bEnable = true);
+    // Called when IsEnabled changes, through the control's own state or a container's: a control that
+    // keeps a press, a hover look or a popup drops them here on becoming disabled.
+    virtual void OnEnabledChanged();
     virtual bool IsMouseEnabled() const { return m_bMouseEnabled; }
     virtual void SetMouseEnabled(bool bEnable = true) { m_bMouseEnabled = bEnable; }
     virtual bool IsKeyboardEnabled() const { return m_bKeyboardEnabled; }
@@ -104,6 +111,13 @@ public:
     virtual void SetFocus();
 
     virtual CControlUI* FindControl(FINDCONTROLPROC Proc, LPVOID pData, UINT uFlags);
+
+    // The root of a layout file built on its own (a panel, a device page, a window's layout). Option
+    // groups are kept apart per such root, so pages built from one layout do not share groups.
+    bool IsLayoutRoot() const { return m_bLayoutRoot; }
+    void SetLayoutRoot(bool bRoot = true) { m_bLayoutRoot = bRoot; }
+    // The nearest layout root above this control, or null.
+    CControlUI* GetLayoutScope() const;
 
     void Invalidate();
     bool IsUpdateNeeded() const { return m_bUpdateNeeded; }
@@ -145,6 +159,7 @@ protected:
     bool m_bKeyboardEnabled = false;
     bool m_bFocused = false;
     bool m_bFloat = false;
+    bool m_bLayoutRoot = false;
     RECT m_rcItem = {0, 0, 0, 0};
     RECT m_rcPadding = {0, 0, 0, 0};
     RECT m_rcPaint = {0, 0, 0, 0};

@@ -247,6 +247,8 @@ CControlUI* CDialogBuilder::Create(LPCTSTR xml, LPCTSTR, IDialogBuilderCallback*
         DuiTrace(L"layout %s holds no control", xml);
         return nullptr;
     }
+    // Option groups of this layout stay among its own controls, however often it is built into a window.
+    result->SetLayoutRoot();
     if (parent) parent->Add(result);
     return result;
 }

@@ -5,6 +5,7 @@
 
 #include "ui/UIManager.h"
 #include "ui/UIParse.h"
+#include "ui/UIPressState.h"
 #include "ui/UIRender.h"
 
 namespace DuiLib {
@@ -73,11 +74,11 @@ void CEditUI::SetText(LPCTSTR pstrText) {
     Invalidate();
 }
 
-void CEditUI::SetEnabled(bool bEnable) {
-    CLabelUI::SetEnabled(bEnable);
-    if (!bEnable) {
-        m_uButtonState = 0;
-        if (m_pManager && m_pManager->GetFocus() == this) m_pManager->SetFocus(nullptr);
+void CEditUI::OnEnabledChanged() {
+    // The focus goes first, so what was typed before is committed as on any focus loss.
+    CLabelUI::OnEnabledChanged();
+    if (!IsEnabled()) {
+        CPressState::Clear(m_uButtonState, *this);
         CloseNative(false);
     }
 }
@@ -325,6 +326,8 @@ void CEditUI::TypeChar(wchar_t ch) {
 }
 
 void CEditUI::DoEvent(TEventUI& event) {
+    // A box has no pushed look: the press only brings the typing back.
+    CPressState::Track(m_uButtonState, *this, event);
     switch (event.Type) {
         case UIEVENT_SETFOCUS:
             CLabelUI::DoEvent(event);
@@ -350,16 +353,9 @@ void CEditUI::DoEvent(TEventUI& event) {
             }
             return;
         case UIEVENT_MOUSEENTER:
-            if (IsEnabled()) {
-                m_uButtonState |= UISTATE_HOT;
-                Invalidate();
-            }
-            return;
         case UIEVENT_MOUSELEAVE:
-            if (m_uButtonState & UISTATE_HOT) {
-                m_uButtonState &= ~UISTATE_HOT;
-                Invalidate();
-            }
+        case UIEVENT_MOUSEMOVE:
+        case UIEVENT_BUTTONUP:
             return;
         case UIEVENT_SETCURSOR:
             ::SetCursor(::LoadCursor(nullptr, IDC_IBEAM));

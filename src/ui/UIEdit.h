@@ -17,7 +17,7 @@ public:
     UINT GetControlFlags() const override;
 
     void SetText(LPCTSTR pstrText) override;
-    void SetEnabled(bool bEnable = true) override;
+    void OnEnabledChanged() override;
     void SetVisible(bool bVisible = true) override;
     void SetInternVisible(bool bVisible = true) override;
     void SetPos(RECT rc, bool bNeedInvalidate = true) override;

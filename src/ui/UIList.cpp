@@ -163,7 +163,7 @@ bool CListUI::SelectItem(int iIndex, bool bTakeFocus, bool bTriggerEvent) {
         return false;
     }
     CControlUI* control = GetItemAt(iIndex);
-    if (!control || !AsListItem(control) || !control->IsVisible() || !control->IsEnabled()) return false;
+    if (!control || !AsListItem(control) || !control->IsVisible() || !control->IsOwnEnabled()) return false;
     if (iIndex == m_iCurSel && m_aSelItems.size() == 1) {
         if (bTakeFocus) control->SetFocus();
         return true;
@@ -187,7 +187,7 @@ bool CListUI::SelectItemActivate(int iIndex) { return SelectItem(iIndex, true, t
 bool CListUI::SelectMultiItem(int iIndex, bool bTakeFocus) {
     if (!m_bMultiSel) return SelectItem(iIndex, bTakeFocus);
     CControlUI* control = GetItemAt(iIndex);
-    if (!control || !AsListItem(control) || !control->IsVisible() || !control->IsEnabled()) return false;
+    if (!control || !AsListItem(control) || !control->IsVisible() || !control->IsOwnEnabled()) return false;
     if (std::find(m_aSelItems.begin(), m_aSelItems.end(), iIndex) != m_aSelItems.end()) return false;
     const int old = m_iCurSel;
     m_aSelItems.push_back(iIndex);
@@ -226,7 +226,7 @@ void CListUI::SelectAllItems() {
     m_aSelItems.clear();
     for (int i = 0; i < GetCount(); ++i) {
         CControlUI* control = GetItemAt(i);
-        if (!AsListItem(control) || !control->IsVisible() || !control->IsEnabled()) continue;
+        if (!AsListItem(control) || !control->IsVisible() || !control->IsOwnEnabled()) continue;
         m_aSelItems.push_back(i);
         SetItemSelected(i, true);
     }

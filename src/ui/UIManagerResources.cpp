@@ -83,12 +83,28 @@ bool CPaintManagerUI::RemoveFont(int id, bool bShared) {
     return (bShared ? SharedFonts() : m_mFonts).erase(id) > 0;
 }
 
-void CPaintManagerUI::RemoveAllFonts(bool bShared) { (bShared ? SharedFonts() : m_mFonts).clear(); }
+void CPaintManagerUI::RemoveAllFonts(bool bShared) {
+    // The default font is part of the table: a window rebuilding its fonts starts from none of its own.
+    if (bShared) {
+        SharedFonts().clear();
+        SharedDefaultFont().reset();
+    } else {
+        m_mFonts.clear();
+        m_pDefaultFont.reset();
+    }
+}
 
 void CPaintManagerUI::SetDefaultFont(LPCTSTR pStrFontName, int nSize, bool bBold, bool bUnderline,
                                      bool bItalic, bool bShared) {
-    (bShared ? SharedDefaultFont() : m_pDefaultFont) =
-        MakeFont(pStrFontName, nSize, bBold, bUnderline, bItalic);
+    auto font = MakeFont(pStrFontName, nSize, bBold, bUnderline, bItalic);
+    if (!bShared) {
+        m_pDefaultFont = font;
+        return;
+    }
+    SharedDefaultFont() = font;
+    // The window that sets the shared default takes it as its own default too; an older default of its
+    // own would hide it.
+    m_pDefaultFont.reset();
 }
 
 const TFontInfo* CPaintManagerUI::GetDefaultFontInfo() const {

@@ -45,11 +45,14 @@ void COptionUI::Selected(bool bSelected, bool bTriggerEvent) {
     if (bSelected && !m_sGroupName.IsEmpty()) {
         const std::vector<CControlUI*>* group = m_pManager->GetOptionGroup(m_sGroupName);
         std::vector<CControlUI*> others = group ? *group : std::vector<CControlUI*>();
+        // A group's name is per layout: pages built from one layout each have their own group.
+        CControlUI* scope = GetLayoutScope();
         for (CControlUI* other : others) {
             if (other == this) continue;
             // A handler of an earlier member may have removed this one from the group.
             group = m_pManager->GetOptionGroup(m_sGroupName);
             if (!group || std::find(group->begin(), group->end(), other) == group->end()) continue;
+            if (other->GetLayoutScope() != scope) continue;
             if (auto* option = static_cast<COptionUI*>(other->GetInterface(L"Option"))) {
                 option->Selected(false, bTriggerEvent);
             }

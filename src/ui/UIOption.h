@@ -1,5 +1,6 @@
 #pragma once
-// COptionUI: a button with a selected state. Options of one group (per paint manager) are exclusive.
+// COptionUI: a button with a selected state. Options of one group are exclusive within the layout that
+// built them (the nearest layout root above them, see CControlUI::GetLayoutScope).
 // An option may be bound to a page of a tab layout, which it shows when selected.
 #include "ui/UIButton.h"
 

@@ -4,6 +4,7 @@
 
 #include "ui/UIManager.h"
 #include "ui/UIParse.h"
+#include "ui/UIPressState.h"
 #include "ui/UIRender.h"
 
 namespace DuiLib {
@@ -19,9 +20,9 @@ LPVOID CSliderUI::GetInterface(LPCTSTR pstrName) {
 
 UINT CSliderUI::GetControlFlags() const { return IsEnabled() ? UIFLAG_SETCURSOR : 0; }
 
-void CSliderUI::SetEnabled(bool bEnable) {
-    CProgressUI::SetEnabled(bEnable);
-    if (!bEnable) m_uButtonState = 0;
+void CSliderUI::OnEnabledChanged() {
+    if (!IsEnabled()) CPressState::Clear(m_uButtonState, *this);
+    CProgressUI::OnEnabledChanged();
 }
 
 void CSliderUI::SetThumbSize(SIZE szXY) {
@@ -61,48 +62,35 @@ int CSliderUI::ValueFromPoint(POINT pt) const {
 }
 
 void CSliderUI::DoEvent(TEventUI& event) {
+    // The thumb stays pushed for the whole drag, wherever the pointer goes.
+    switch (CPressState::Track(m_uButtonState, *this, event, false)) {
+        case PressStep::Down:
+            SetValue(ValueFromPoint(event.ptMouse));
+            return;
+        case PressStep::Drag: {
+            const int value = ValueFromPoint(event.ptMouse);
+            if (value == m_nValue) return;
+            SetValue(value);
+            if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_VALUECHANGED_MOVE);
+            return;
+        }
+        case PressStep::Up:
+        case PressStep::Released:
+            SetValue(ValueFromPoint(event.ptMouse));
+            if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_VALUECHANGED);
+            return;
+        case PressStep::Other:
+            break;
+        default:
+            return;
+    }
     switch (event.Type) {
-        case UIEVENT_BUTTONDOWN:
-        case UIEVENT_DBLCLICK:
-            if (IsEnabled() && ::PtInRect(&m_rcItem, event.ptMouse)) {
-                m_uButtonState |= UISTATE_CAPTURED | UISTATE_PUSHED;
-                SetValue(ValueFromPoint(event.ptMouse));
-                Invalidate();
-            }
-            return;
-        case UIEVENT_MOUSEMOVE:
-            if (m_uButtonState & UISTATE_CAPTURED) {
-                const int value = ValueFromPoint(event.ptMouse);
-                if (value != m_nValue) {
-                    SetValue(value);
-                    if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_VALUECHANGED_MOVE);
-                }
-            }
-            return;
-        case UIEVENT_BUTTONUP:
-            if (m_uButtonState & UISTATE_CAPTURED) {
-                m_uButtonState &= ~(UISTATE_CAPTURED | UISTATE_PUSHED);
-                SetValue(ValueFromPoint(event.ptMouse));
-                Invalidate();
-                if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_VALUECHANGED);
-            }
-            return;
         case UIEVENT_SCROLLWHEEL:
             if (IsEnabled()) {
                 const int before = m_nValue;
                 SetValue(m_nValue + (LOWORD(event.wParam) == SB_LINEUP ? m_nStep : -m_nStep));
                 if (m_nValue != before && m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_VALUECHANGED);
             }
-            return;
-        case UIEVENT_MOUSEENTER:
-            if (IsEnabled()) {
-                m_uButtonState |= UISTATE_HOT;
-                Invalidate();
-            }
-            return;
-        case UIEVENT_MOUSELEAVE:
-            m_uButtonState &= ~UISTATE_HOT;
-            Invalidate();
             return;
         case UIEVENT_SETCURSOR:
             ::SetCursor(::LoadCursor(nullptr, IDC_HAND));

@@ -12,7 +12,7 @@ public:
     LPVOID GetInterface(LPCTSTR pstrName) override;
     UINT GetControlFlags() const override;
 
-    void SetEnabled(bool bEnable = true) override;
+    void OnEnabledChanged() override;
     int GetChangeStep() const { return m_nStep; }
     void SetChangeStep(int step) { m_nStep = step > 0 ? step : 1; }
     void SetThumbSize(SIZE szXY);

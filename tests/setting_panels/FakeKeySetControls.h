@@ -16,8 +16,21 @@ public:
 
     int GetComboSelection(KeyCombo c) const override { return selection[Idx(c)]; }
     int GetComboCount(KeyCombo c) const override { return counts[Idx(c)]; }
+    // As the real combo does: code selects any row there is, a hidden one too; hiding only keeps a row
+    // out of the drop-down (Offered), so it never changes what is selected.
     void SelectComboItem(KeyCombo c, int index) override {
         selection[Idx(c)] = index >= 0 && index < counts[Idx(c)] ? index : -1;
+    }
+    // The rows the drop-down lists for the user: only the function combo's rows can be hidden.
+    bool Offered(KeyCombo c, int index) const {
+        if (index < 0 || index >= counts[Idx(c)]) return false;
+        return c != KeyCombo::Function || index >= 16 || functionVisible[index];
+    }
+    // A pick in the drop-down: only an offered row can be picked.
+    bool UserPick(KeyCombo c, int index) {
+        if (!Offered(c, index)) return false;
+        selection[Idx(c)] = index;
+        return true;
     }
     DuiLib::CDuiString GetFunctionUserData(int index) const override {
         if (index < 0 || index >= counts[0] || index >= 16) return DuiLib::CDuiString();

@@ -57,25 +57,31 @@ TEST(Combo, RemovalAndSelectionTable) {
         {"silent select sends nothing", {{Step::SelectSilent, 1}}, 1, {}, 4},
         {"select notifies new and old", {{Step::SelectSilent, 1}, {Step::Select, 2}}, 2, {{2, 1}}, 4},
         {"selecting the current row again is silent", {{Step::SelectSilent, 2}, {Step::Select, 2}}, 2, {}, 4},
-        {"a hidden row keeps its index but cannot be selected",
+        {"code selects a hidden row, which keeps its index",
          {{Step::SelectSilent, 0}, {Step::Hide, 2}, {Step::Select, 2}},
-         0,
-         {},
+         2,
+         {{2, 0}},
          4},
-        {"removing the selected row selects the one taking its place",
+        {"hiding the selected row keeps it selected", {{Step::SelectSilent, 2}, {Step::Hide, 2}}, 2, {}, 4},
+        {"removing the selected row selects the one taking its place silently",
          {{Step::SelectSilent, 1}, {Step::Remove, 1}},
          1,
-         {{1, none}},
+         {},
          3},
-        {"removing the selected last row selects the one before",
+        {"removing the selected last row selects the one before silently",
          {{Step::SelectSilent, 3}, {Step::Remove, 3}},
          2,
-         {{2, none}},
+         {},
          3},
         {"the neighbour search skips hidden rows",
          {{Step::SelectSilent, 1}, {Step::Hide, 2}, {Step::Remove, 1}},
          0,
-         {{0, none}},
+         {},
+         3},
+        {"removing a selected row the user picked sends nothing either",
+         {{Step::Select, 1}, {Step::Remove, 1}},
+         1,
+         {{1, none}},
          3},
         {"removing a row before the selection shifts it silently",
          {{Step::SelectSilent, 2}, {Step::Remove, 0}},
@@ -133,15 +139,20 @@ TEST(Combo, HiddenRowsKeepTheirIndex) {
     EXPECT_EQ(combo->GetText(), L"gamma");
 }
 
-TEST(Combo, SelectsFromCodeWhileItsPageIsHidden) {
+TEST(Combo, SelectsFromCodeWhileItsPageOrRowIsHidden) {
     Detached ui(kCombo);
     auto* combo = ui.Find<CComboUI>(L"combo");
     combo->SetVisible(false);
     EXPECT_TRUE(combo->SelectItem(3, false, false));
     EXPECT_EQ(combo->GetCurSel(), 3);
     combo->GetItemAt(1)->SetVisible(false);
-    EXPECT_FALSE(combo->SelectItem(1, false, false));
-    EXPECT_EQ(combo->GetCurSel(), 3);
+    EXPECT_TRUE(combo->SelectItem(1, false, false));
+    EXPECT_EQ(combo->GetCurSel(), 1);
+    EXPECT_EQ(combo->GetText(), L"beta");
+    // A row disabled on its own is still refused.
+    combo->GetItemAt(2)->SetEnabled(false);
+    EXPECT_FALSE(combo->SelectItem(2, false, false));
+    EXPECT_EQ(combo->GetCurSel(), 1);
 }
 
 TEST(Combo, UserPickNotifiesBeforeTheEventReturns) {
