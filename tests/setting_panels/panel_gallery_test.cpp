@@ -40,10 +40,25 @@ const wchar_t* const kGallery =
 const int kWidth = 1000;
 const int kHeight = 740;
 
+// The profile bar and the lighting panel alone, small enough to be shown at 144 DPI.
+const wchar_t* const kLightPage =
+    L"<Window size=\"800,440\">"
+    L"<Font id=\"0\" name=\"Microsoft YaHei\" size=\"13\" default=\"true\"/>"
+    L"<VerticalLayout bkcolor=\"#FF15171B\" childpadding=\"6\">"
+    L"<Include source=\"XML\\CustomControlXML\\DeviceProfile.xml\"/>"
+    L"<Include source=\"XML\\CustomControlXML\\LightControl.xml\"/>"
+    L"</VerticalLayout></Window>";
+
 class CGalleryWnd : public WindowImplBase {
+public:
+    explicit CGalleryWnd(const wchar_t* layout = kGallery) : m_layout(layout) {}
+
 protected:
     LPCTSTR GetWndClassName() const override { return L"RX7KAPanelGallery"; }
-    CDuiString GetSkinLayoutName() override { return kGallery; }
+    CDuiString GetSkinLayoutName() override { return m_layout; }
+
+private:
+    const wchar_t* m_layout;
 };
 
 // Pixels of a colour (within a small distance) inside a rectangle of the picture.
@@ -194,6 +209,55 @@ TEST_F(PanelGallery, WhatIsDisabledShowsNoAccentColour) {
         SCOPED_TRACE(WideToUtf8(testsupport::ControlPath(control).c_str()));
         EXPECT_EQ(CountNear(shot, control->GetPos(), 0x3C6FD1, 24), 0);
     }
+}
+
+// The same controls at 144 DPI: images, corners and fonts scale together, so nothing is cut or blurred apart.
+TEST(PanelGalleryAt144Dpi, TheLightingPageIsWholeAndDrawn) {
+    CPaintManagerUI::SetResourcePath(paneltest::SkinFolder());
+    ASSERT_TRUE(CResourceManager::GetInstance()->LoadLanguage(L"lan_cn.xml"));
+    RegisterPanelControls();
+    CGalleryWnd wnd(kLightPage);
+    HWND hwnd = wnd.Create(nullptr, L"panels 144", WS_POPUP | WS_VISIBLE, 0, 0, 0, 800, 440);
+    ASSERT_NE(hwnd, nullptr);
+    CPaintManagerUI* pm = wnd.GetPaintManager();
+    pm->SetDPI(144);
+    auto* light = Panel<CLightControlUI>(pm, L"LightControlItem", L"LightControl");
+    auto* profile = Panel<CDeviceProfileUI>(pm, L"DeviceProfileItem", L"DeviceProfile");
+    ASSERT_TRUE(light && profile);
+    testsupport::TempDir folder;
+    profile->SetDeviceKind(KindKeyboard);
+    profile->SetProfilePaths((folder.Path() + L"\\").c_str(), L"");
+    profile->InitProfileList();
+    profile->ShowProfileMenu(true);
+    light->SetDeviceKind(KindKeyboard);
+    std::vector<CDuiString> modes;
+    for (int i = 0; i < 21; ++i) modes.push_back(L"light_mode_static");
+    light->InitModes(modes, std::vector<int>(21, 1), 4, 4);
+    LightSettings s;
+    s.Mode = 20;  // the custom mode shows its group combo beside the mode combo
+    s.Brightness = 2;
+    s.Red = 40;
+    s.Green = 160;
+    s.Blue = 255;
+    light->SetLightSettings(s);
+    light->SelectCustomMode(0);
+    pm->NeedUpdate();
+    InvalidateRect(hwnd, nullptr, TRUE);
+    testsupport::PumpFor(300);
+
+    RECT client;
+    GetClientRect(hwnd, &client);
+    EXPECT_EQ(client.right, 1200);
+    testsupport::WindowShot shot(hwnd);
+    EXPECT_TRUE(shot.SavePng(L"panels_gallery_144dpi.png"));
+    const auto faults = testsupport::CheckLayout(pm->GetRoot());
+    EXPECT_TRUE(faults.empty()) << testsupport::Describe(faults);
+    for (const auto& name : testsupport::LabelsWithoutText(shot, pm->GetRoot())) {
+        ADD_FAILURE() << "no text drawn: " << WideToUtf8(name.c_str());
+    }
+    DestroyWindow(hwnd);
+    testsupport::PumpPending(3);
+    CResourceManager::Release();
 }
 
 }  // namespace

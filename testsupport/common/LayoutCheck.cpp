@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cwchar>
 #include <unordered_map>
 
 #include "base/TextConvert.h"
@@ -48,7 +49,8 @@ bool TextNeeds(CControlUI* control, SIZE& need, SIZE& has) {
     if (!(style & DT_SINGLELINE) || (style & DT_END_ELLIPSIS)) return false;
     const CDuiString text = control->GetText();
     CPaintManagerUI* pm = control->GetManager();
-    if (text.IsEmpty() || !pm) return false;
+    // Tagged text is measured by its own renderer, without its tags.
+    if (text.IsEmpty() || !pm || wcschr(text.GetData(), L'<')) return false;
     HDC dc = ::CreateCompatibleDC(nullptr);
     HGDIOBJ old = ::SelectObject(dc, pm->GetFont(label->GetFont()));
     RECT rc = {0, 0, 0, 0};
@@ -169,7 +171,9 @@ void CollectUndrawn(const WindowShot& shot, CControlUI* control, std::vector<std
     if (!control->IsVisible()) return;
     const bool texted = (control->GetInterface(L"Label") || control->GetInterface(L"Combo")) &&
                         !control->GetInterface(L"RichEdit") && !control->GetText().IsEmpty();
-    if (texted) {
+    // A row scrolled out of its list is not shown at all; a label pushed out of its box is the layout
+    // check's to report.
+    if (texted && !IsEmpty(VisiblePart(control))) {
         const RECT area = TextArea(control);
         if (IsEmpty(area) || !HasTwoColours(shot, area)) out.push_back(ControlPath(control));
     }
