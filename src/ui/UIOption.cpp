@@ -110,7 +110,10 @@ void COptionUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
 }
 
 void COptionUI::PaintStatusImage(HDC hDC) {
-    if (m_bSelected) {
+    if (m_bSelected && !IsEnabled()) {
+        // A disabled option still shows that it is selected, faded.
+        if (!m_sSelectedImage.IsEmpty() && DrawImage(hDC, m_sSelectedImage, L"fade='100'")) return;
+    } else if (m_bSelected) {
         if ((m_uButtonState & UISTATE_HOT) && !m_sSelectedHotImage.IsEmpty() &&
             DrawImage(hDC, m_sSelectedHotImage)) {
             return;

@@ -21,6 +21,11 @@ void CProgressUI::SetHorizontal(bool bHorizontal) {
     Invalidate();
 }
 
+void CProgressUI::SetReverse(bool bReverse) {
+    m_bReverse = bReverse;
+    Invalidate();
+}
+
 void CProgressUI::SetMinValue(int nMin) {
     m_nMin = nMin;
     if (m_nMax < m_nMin) m_nMax = m_nMin;
@@ -47,6 +52,8 @@ void CProgressUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!pstrName || !pstrValue) return;
     if (_wcsicmp(pstrName, L"hor") == 0) {
         SetHorizontal(ParseBool(pstrValue));
+    } else if (_wcsicmp(pstrName, L"reverse") == 0) {
+        SetReverse(ParseBool(pstrValue));
     } else if (_wcsicmp(pstrName, L"min") == 0) {
         SetMinValue(ParseInt(pstrValue));
     } else if (_wcsicmp(pstrName, L"max") == 0) {
@@ -63,19 +70,45 @@ RECT CProgressUI::ValueRect() const {
     const int range = m_nMax - m_nMin;
     const int done = m_nValue - m_nMin;
     if (range <= 0) return rc;
-    if (m_bHorizontal) {
-        rc.right = rc.left + MulDiv(rc.right - rc.left, done, range);
+    const int width = MulDiv(rc.right - rc.left, done, range);
+    const int height = MulDiv(rc.bottom - rc.top, done, range);
+    if (m_bHorizontal && m_bReverse) {
+        rc.left = rc.right - width;
+    } else if (m_bHorizontal) {
+        rc.right = rc.left + width;
+    } else if (m_bReverse) {
+        rc.bottom = rc.top + height;
     } else {
-        rc.top = rc.bottom - MulDiv(rc.bottom - rc.top, done, range);
+        rc.top = rc.bottom - height;
     }
     return rc;
 }
 
+namespace {
+
+// A disabled bar shows its value faded into the background.
+const BYTE kDisabledFade = 90;
+
+DWORD Faded(DWORD argb, bool enabled) {
+    if (enabled) return argb;
+    const DWORD alpha = (argb >> 24) * kDisabledFade / 255;
+    return (alpha << 24) | (argb & 0x00FFFFFF);
+}
+
+}  // namespace
+
 void CProgressUI::PaintForeColor(HDC hDC) {
     if (m_dwForeColor == 0) return;
+    const DWORD color = Faded(m_dwForeColor, IsEnabled());
     RECT value = ValueRect();
+    const SIZE round = GetBorderRound();
+    if ((round.cx > 0 || round.cy > 0) && value.right > value.left && value.bottom > value.top) {
+        // A rounded bar keeps its round ends where the value part meets them.
+        CRenderEngine::DrawRoundColor(hDC, value, round.cx, round.cy, color);
+        return;
+    }
     RECT rc;
-    if (::IntersectRect(&rc, &value, &m_rcPaint)) CRenderEngine::DrawColor(hDC, rc, m_dwForeColor);
+    if (::IntersectRect(&rc, &value, &m_rcPaint)) CRenderEngine::DrawColor(hDC, rc, color);
 }
 
 void CProgressUI::PaintForeImage(HDC hDC) {
@@ -92,12 +125,24 @@ void CProgressUI::PaintForeImage(HDC hDC) {
     RECT& src = info.rcSource;
     const int width = GetWidth();
     const int height = GetHeight();
+    // The part of the image at the end the value grows from.
     if (m_bHorizontal && width > 0) {
-        src.right = src.left + MulDiv(src.right - src.left, value.right - value.left, width);
+        const int part = MulDiv(src.right - src.left, value.right - value.left, width);
+        if (m_bReverse) {
+            src.left = src.right - part;
+        } else {
+            src.right = src.left + part;
+        }
     } else if (!m_bHorizontal && height > 0) {
-        src.top = src.bottom - MulDiv(src.bottom - src.top, value.bottom - value.top, height);
+        const int part = MulDiv(src.bottom - src.top, value.bottom - value.top, height);
+        if (m_bReverse) {
+            src.bottom = src.top + part;
+        } else {
+            src.top = src.bottom - part;
+        }
     }
     info.bHasDest = false;
+    if (!IsEnabled()) info.uFade = static_cast<BYTE>(info.uFade * kDisabledFade / 255);
     CRenderEngine::DrawImage(hDC, m_pManager, value, m_rcPaint, info);
 }
 

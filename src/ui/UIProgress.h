@@ -1,6 +1,7 @@
 #pragma once
 // CProgressUI: a value between a minimum and a maximum, shown as the part of the fore colour or
-// fore image that the value covers (left to right, or bottom to top when vertical).
+// fore image that the value covers (left to right, or bottom to top when vertical; reversed, from the
+// other end).
 #include "ui/UILabel.h"
 
 namespace DuiLib {
@@ -12,6 +13,8 @@ public:
 
     bool IsHorizontal() const { return m_bHorizontal; }
     void SetHorizontal(bool bHorizontal = true);
+    bool IsReverse() const { return m_bReverse; }
+    void SetReverse(bool bReverse = true);
     int GetMinValue() const { return m_nMin; }
     void SetMinValue(int nMin);
     int GetMaxValue() const { return m_nMax; }
@@ -27,6 +30,7 @@ protected:
     RECT ValueRect() const;  // the part of the control the value covers
 
     bool m_bHorizontal = true;
+    bool m_bReverse = false;
     int m_nMin = 0;
     int m_nMax = 100;
     int m_nValue = 0;

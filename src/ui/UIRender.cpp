@@ -41,13 +41,24 @@ RECT ClampRect(RECT rc, const RECT& bounds) {
 }
 
 // One part of a nine-part stretch: a source rectangle of the image onto a destination rectangle.
+// Some GDI+ builds leave out the first column or row of a stretched image, which shows as a seam between
+// parts; the part is drawn one pixel larger on every side (its source widened to match) under a clip to
+// the part, so it fills the part exactly.
 void DrawPart(Gdiplus::Graphics& g, Gdiplus::Bitmap* bmp, const RECT& dst, const RECT& src,
               Gdiplus::ImageAttributes* attrs) {
     if (dst.right <= dst.left || dst.bottom <= dst.top || src.right <= src.left || src.bottom <= src.top)
         return;
-    Gdiplus::Rect to(dst.left, dst.top, dst.right - dst.left, dst.bottom - dst.top);
-    g.DrawImage(bmp, to, src.left, src.top, src.right - src.left, src.bottom - src.top, Gdiplus::UnitPixel,
-                attrs);
+    const INT w = dst.right - dst.left;
+    const INT h = dst.bottom - dst.top;
+    const Gdiplus::REAL sx = static_cast<Gdiplus::REAL>(src.right - src.left) / w;
+    const Gdiplus::REAL sy = static_cast<Gdiplus::REAL>(src.bottom - src.top) / h;
+    Gdiplus::Region outer;
+    g.GetClip(&outer);
+    g.SetClip(Gdiplus::Rect(dst.left, dst.top, w, h), Gdiplus::CombineModeIntersect);
+    const Gdiplus::RectF to(dst.left - 1.0f, dst.top - 1.0f, w + 2.0f, h + 2.0f);
+    g.DrawImage(bmp, to, src.left - sx, src.top - sy, src.right - src.left + 2 * sx,
+                src.bottom - src.top + 2 * sy, Gdiplus::UnitPixel, attrs);
+    g.SetClip(&outer);
 }
 
 }  // namespace

@@ -135,13 +135,16 @@ void CSliderUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
 void CSliderUI::PaintForeImage(HDC hDC) {
     CProgressUI::PaintForeImage(hDC);
     const CDuiString* image = &m_sThumbImage;
-    if ((m_uButtonState & UISTATE_PUSHED) && !m_sThumbPushedImage.IsEmpty()) {
+    const bool enabled = IsEnabled();
+    if (enabled && (m_uButtonState & UISTATE_PUSHED) && !m_sThumbPushedImage.IsEmpty()) {
         image = &m_sThumbPushedImage;
-    } else if ((m_uButtonState & UISTATE_HOT) && !m_sThumbHotImage.IsEmpty()) {
+    } else if (enabled && (m_uButtonState & UISTATE_HOT) && !m_sThumbHotImage.IsEmpty()) {
         image = &m_sThumbHotImage;
     }
     if (image->IsEmpty()) return;
-    CRenderEngine::DrawImageString(hDC, m_pManager, GetThumbRect(), m_rcPaint, *image);
+    // A disabled slider keeps showing where its value is, faded like its track.
+    CRenderEngine::DrawImageString(hDC, m_pManager, GetThumbRect(), m_rcPaint, *image,
+                                   enabled ? nullptr : L"fade='110'");
 }
 
 }  // namespace DuiLib

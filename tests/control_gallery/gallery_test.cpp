@@ -1,28 +1,60 @@
-// The gallery: every control of the skin library and the device key buttons in one window, built
-// from the small skin beside this file. The test opens it, checks it, and leaves a screenshot
-// "gallery.png" in the program folder of the build. With RX7KA_GALLERY_SHOW=1 it stays open until
-// closed, for looking at it by hand.
+// The gallery: every control of the skin library in each of its looks, and the device key buttons, in one
+// window built from the small skin beside this file with the program's own control images. The test opens
+// it, checks it as a user would look at it, and leaves the picture screens/gallery.png. With
+// RX7KA_GALLERY_SHOW=1 it stays open until closed, for looking at it by hand.
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <objidl.h>
-#include <gdiplus.h>
-
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "base/ProgramFolder.h"
+#include "base/TextConvert.h"
+#include "common/LayoutCheck.h"
+#include "common/MessagePump.h"
+#include "common/TempDir.h"
+#include "common/WindowShot.h"
 #include "controls/DeviceKeyButtonUI.h"
 #include "controls/SelectPanelUI.h"
 #include "ui/UILib.h"
 
 using namespace DuiLib;
+using testsupport::WindowShot;
 
 namespace {
 
-std::wstring SkinDir() {
-    const char* dir = RX7KA_TEST_DIR "/skin/";
-    return std::wstring(dir, dir + strlen(dir));
+// Colours of the control images (scripts/draw-skin.py).
+const DWORD kAccent = 0x3C6FD1;
+const DWORD kMark = 0xE8EAEE;
+const DWORD kPage = 0x1B1D22;
+
+std::wstring Widen(const char* text) { return std::wstring(text, text + strlen(text)); }
+
+void CopyFolder(const std::wstring& from, const std::wstring& to) {
+    ::CreateDirectoryW(to.c_str(), nullptr);
+    WIN32_FIND_DATAW found;
+    HANDLE find = ::FindFirstFileW((from + L"\\*.*").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE) return;
+    do {
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+        ::CopyFileW((from + L"\\" + found.cFileName).c_str(), (to + L"\\" + found.cFileName).c_str(), FALSE);
+    } while (::FindNextFileW(find, &found));
+    ::FindClose(find);
 }
+
+// The gallery's own files with the program's control images beside them.
+class GallerySkin {
+public:
+    GallerySkin() {
+        CopyFolder(Widen(RX7KA_TEST_DIR "/skin"), m_dir.Path());
+        CopyFolder(std::wstring(GetProgramFolder().str()) + L"skin\\controls", m_dir.File(L"controls"));
+    }
+    std::wstring Path() const { return m_dir.Path() + L"\\"; }
+
+private:
+    testsupport::TempDir m_dir;
+};
 
 // A label that draws its text with the tagged-text renderer.
 class CHtmlTextUI : public CLabelUI {
@@ -51,21 +83,19 @@ public:
             key->SetKeySetImageHidden(0);
         if (auto* combo = static_cast<CComboUI*>(m_pm.FindControl(L"combo")))
             combo->SelectItem(1, false, false);
+        if (auto* combo = static_cast<CComboUI*>(m_pm.FindControl(L"combo_disabled"))) {
+            combo->SelectItem(0, false, false);
+        }
         if (auto* list = static_cast<CListUI*>(m_pm.FindControl(L"list"))) list->SelectItem(1, false, false);
         if (auto* palette = static_cast<CColorPaletteUI*>(m_pm.FindControl(L"palette"))) {
             palette->SetSelectColor(0xFF00FFB4);
         }
-    }
-    void Notify(TNotifyUI& msg) override {
-        if (msg.sType == L"itemselect") ++itemSelects;
-        WindowImplBase::Notify(msg);
     }
     LRESULT OnDestroy(UINT, WPARAM, LPARAM, BOOL& bHandled) override {
         if (quitOnDestroy) ::PostQuitMessage(0);
         bHandled = FALSE;
         return 0;
     }
-    int itemSelects = 0;
     bool quitOnDestroy = false;
 
 protected:
@@ -73,104 +103,171 @@ protected:
     CDuiString GetSkinLayoutName() override { return L"gallery.xml"; }
 };
 
-void Pump(int rounds = 5) {
-    MSG msg;
-    for (int i = 0; i < rounds; ++i) {
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
+POINT CenterOf(const RECT& rc) { return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}; }
+
+// The pointer over a control, or pressed on it, as the window would report it.
+void Send(CControlUI* control, int type) {
+    TEventUI event;
+    event.Type = type;
+    event.pSender = control;
+    event.dwTimestamp = ::GetTickCount();
+    event.ptMouse = CenterOf(control->GetPos());
+    control->DoEvent(event);
+}
+
+bool Near(DWORD a, DWORD b, int distance) {
+    for (int shift : {0, 8, 16}) {
+        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) >
+            distance)
+            return false;
+    }
+    return true;
+}
+
+int CountNear(const WindowShot& shot, const RECT& rc, DWORD rgb, int distance) {
+    int n = 0;
+    for (int y = rc.top; y < rc.bottom; ++y) {
+        for (int x = rc.left; x < rc.right; ++x) n += Near(shot.Pixel(x, y), rgb, distance);
+    }
+    return n;
+}
+
+class Gallery : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CControlFactory::GetInstance()->RegistControl(L"CDeviceKeyButtonUI",
+                                                      &CDeviceKeyButtonUI::CreateControl);
+        CControlFactory::GetInstance()->RegistControl(L"CSelectPanelUI", &CSelectPanelUI::CreateControl);
+        CPaintManagerUI::SetResourcePath(skin.Path().c_str());
+        wnd = new CGalleryWnd;
+        hWnd = wnd->Create(nullptr, L"RX7KA skin gallery", WS_POPUP | WS_VISIBLE, 0, 40, 40, 900, 660);
+        ASSERT_NE(hWnd, nullptr);
+        pm = wnd->GetPaintManager();
+        testsupport::PumpPending();
+    }
+    void TearDown() override {
+        if (hWnd) ::DestroyWindow(hWnd);
+        testsupport::PumpPending();
+        delete wnd;
+    }
+    // The looks a pointer gives: hot controls under it, a button held down.
+    void PointAtControls() {
+        for (const wchar_t* name : {L"btn_hot", L"tab_1", L"check_hot", L"slider_hot"}) {
+            Send(pm->FindControl(name), UIEVENT_MOUSEENTER);
         }
-        ::Sleep(10);
+        Send(pm->FindControl(L"btn_pushed"), UIEVENT_BUTTONDOWN);
+        testsupport::PumpPending();
     }
-}
+    CControlUI* Find(const wchar_t* name) { return pm->FindControl(name); }
 
-bool SavePng(HBITMAP bitmap, const wchar_t* path) {
-    UINT count = 0, size = 0;
-    Gdiplus::GetImageEncodersSize(&count, &size);
-    if (size == 0) return false;
-    std::string buffer(size, '\0');
-    auto* encoders = reinterpret_cast<Gdiplus::ImageCodecInfo*>(&buffer[0]);
-    Gdiplus::GetImageEncoders(count, size, encoders);
-    for (UINT i = 0; i < count; ++i) {
-        if (wcscmp(encoders[i].MimeType, L"image/png") != 0) continue;
-        Gdiplus::Bitmap image(bitmap, nullptr);
-        return image.Save(path, &encoders[i].Clsid, nullptr) == Gdiplus::Ok;
-    }
-    return false;
-}
-
-// The window's client area as the program paints it.
-class Snapshot {
-public:
-    explicit Snapshot(HWND hWnd) {
-        RECT rc = {};
-        ::GetClientRect(hWnd, &rc);
-        HDC screen = ::GetDC(hWnd);
-        dc = ::CreateCompatibleDC(screen);
-        bmp = ::CreateCompatibleBitmap(screen, rc.right, rc.bottom);
-        old = ::SelectObject(dc, bmp);
-        ::ReleaseDC(hWnd, screen);
-        ::PrintWindow(hWnd, dc, PW_CLIENTONLY);
-    }
-    ~Snapshot() {
-        ::SelectObject(dc, old);
-        ::DeleteObject(bmp);
-        ::DeleteDC(dc);
-    }
-    COLORREF At(POINT p) const { return ::GetPixel(dc, p.x, p.y); }
-    HDC dc;
-    HBITMAP bmp;
-    HGDIOBJ old;
+    GallerySkin skin;
+    CGalleryWnd* wnd = nullptr;
+    HWND hWnd = nullptr;
+    CPaintManagerUI* pm = nullptr;
 };
 
-POINT CenterOf(CControlUI* c) {
-    const RECT& rc = c->GetPos();
-    return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-}
-
-TEST(Gallery, ShowsEveryControlAndLeavesAScreenshot) {
-    CControlFactory::GetInstance()->RegistControl(L"CDeviceKeyButtonUI", &CDeviceKeyButtonUI::CreateControl);
-    CControlFactory::GetInstance()->RegistControl(L"CSelectPanelUI", &CSelectPanelUI::CreateControl);
-    CPaintManagerUI::SetResourcePath(SkinDir().c_str());
-
-    auto* wnd = new CGalleryWnd;
-    ASSERT_NE(wnd->Create(nullptr, L"RX7KA skin gallery", WS_POPUP | WS_VISIBLE, 0, 40, 40, 860, 520),
-              nullptr);
-    HWND hWnd = wnd->GetHWND();
-    Pump();
-    CPaintManagerUI* pm = wnd->GetPaintManager();
+TEST_F(Gallery, ShowsEveryControlWholeWithItsTextAndLeavesAScreenshot) {
     for (const wchar_t* name : {L"btn", L"opt", L"slider", L"progress", L"edit", L"combo", L"html", L"list",
                                 L"row_2_delay", L"palette", L"rich", L"keys", L"key_0"}) {
-        EXPECT_NE(pm->FindControl(name), nullptr) << name;
+        EXPECT_NE(Find(name), nullptr) << WideToUtf8(name);
     }
+    PointAtControls();
+    WindowShot shot(hWnd);
+    EXPECT_TRUE(shot.SavePng(L"gallery.png"));
 
-    {
-        Snapshot shot(hWnd);
-        EXPECT_TRUE(SavePng(shot.bmp, L"gallery.png"));
-        // Key lights: red, green and blue in the colour word's own byte order.
-        const struct {
-            const wchar_t* key;
-            COLORREF colour;
-        } lights[] = {
-            {L"light_0", RGB(255, 0, 0)}, {L"light_1", RGB(0, 255, 0)}, {L"light_2", RGB(0, 0, 255)}};
-        for (const auto& l : lights) EXPECT_EQ(shot.At(CenterOf(pm->FindControl(l.key))), l.colour) << l.key;
-        // The window's own background and the selected list row.
-        EXPECT_EQ(shot.At(POINT{4, 4}), RGB(0x1B, 0x1D, 0x22));
-        EXPECT_EQ(shot.At(POINT{pm->FindControl(L"row_1")->GetPos().left + 2,
-                                CenterOf(pm->FindControl(L"row_1")).y}),
-                  RGB(0x3A, 0x7B, 0xD5));
+    const auto faults = testsupport::CheckLayout(pm->GetRoot());
+    EXPECT_TRUE(faults.empty()) << testsupport::Describe(faults);
+    for (const auto& name : testsupport::LabelsWithoutText(shot, pm->GetRoot())) {
+        ADD_FAILURE() << "no text drawn: " << WideToUtf8(name.c_str());
     }
+    // Key lights: red, green and blue in the colour word's own byte order.
+    const struct {
+        const wchar_t* key;
+        DWORD colour;
+    } lights[] = {{L"light_0", 0xFF0000}, {L"light_1", 0x00FF00}, {L"light_2", 0x0000FF}};
+    for (const auto& l : lights) {
+        const POINT c = CenterOf(Find(l.key)->GetPos());
+        EXPECT_EQ(shot.Pixel(c.x, c.y), l.colour) << WideToUtf8(l.key);
+    }
+    // The window's own background and the selected list row.
+    EXPECT_EQ(shot.Pixel(4, 4), kPage);
+    const RECT& row = Find(L"row_1")->GetPos();
+    EXPECT_EQ(shot.Pixel(row.left + 2, CenterOf(row).y), 0x3A7BD5u);
+}
 
-    // The combo drops its rows into a popup of their own and takes them back.
-    auto* combo = static_cast<CComboUI*>(pm->FindControl(L"combo"));
+TEST_F(Gallery, EachControlLooksLikeWhatItIs) {
+    PointAtControls();
+    WindowShot shot(hWnd);
+    // A combo has its drop arrow at the right, clear of its text.
+    for (const wchar_t* name : {L"combo", L"combo_disabled"}) {
+        SCOPED_TRACE(WideToUtf8(name));
+        RECT arrow = Find(name)->GetPos();
+        arrow.left = arrow.right - 24;
+        const DWORD mark = wcscmp(name, L"combo") == 0 ? kMark : 0x5A5F69;
+        EXPECT_GT(CountNear(shot, arrow, mark, 40), 8);
+    }
+    // A slider has a thumb at its value; hot, it lights up.
+    auto thumbFace = [&](const wchar_t* name) {
+        const POINT c =
+            CenterOf(static_cast<CSliderUI*>(Find(name)->GetInterface(L"Slider"))->GetThumbRect());
+        return shot.Pixel(c.x, c.y);
+    };
+    EXPECT_TRUE(Near(thumbFace(L"slider"), kMark, 8));
+    EXPECT_EQ(thumbFace(L"slider_hot"), 0xFFFFFFu);
+    // The selected tab stands on the accent line; the others do not.
+    auto underline = [&](const wchar_t* name) {
+        const RECT& rc = Find(name)->GetPos();
+        return shot.Pixel(CenterOf(rc).x, rc.bottom - 2);
+    };
+    EXPECT_TRUE(Near(underline(L"tab_0"), kAccent, 8));
+    EXPECT_FALSE(Near(underline(L"tab_2"), kAccent, 40));
+    // Hot and pushed buttons differ from a resting one.
+    auto face = [&](const wchar_t* name) {
+        const RECT& rc = Find(name)->GetPos();
+        return shot.Pixel(rc.left + 6, rc.top + 4);
+    };
+    EXPECT_TRUE(Near(face(L"btn"), kAccent, 8));
+    EXPECT_NE(face(L"btn_hot"), face(L"btn"));
+    EXPECT_NE(face(L"btn_pushed"), face(L"btn"));
+    EXPECT_NE(face(L"btn_hot"), face(L"btn_pushed"));
+    // A battery bar drawn reversed: its value (the used part) at the right, the charge from the left.
+    const RECT& bar = Find(L"battery")->GetPos();
+    const int y = CenterOf(bar).y;
+    EXPECT_TRUE(Near(shot.Pixel(bar.left + 6, y), 0x3CC85A, 8));
+    EXPECT_TRUE(Near(shot.Pixel(bar.right - 6, y), 0x3A3E47, 8));
+}
+
+TEST_F(Gallery, DisabledControlsAreGreyed) {
+    WindowShot shot(hWnd);
+    for (const wchar_t* name : {L"btn_disabled", L"btn2_disabled", L"tab_3", L"check_disabled",
+                                L"radio_disabled", L"combo_disabled", L"edit_disabled", L"slider_disabled"}) {
+        SCOPED_TRACE(WideToUtf8(name));
+        CControlUI* control = Find(name);
+        ASSERT_FALSE(control->IsEnabled());
+        // No accent colour and no bright text: the control is drawn in its faded look.
+        EXPECT_EQ(CountNear(shot, control->GetPos(), kAccent, 24), 0);
+        EXPECT_EQ(CountNear(shot, control->GetPos(), 0xFFFFFF, 60), 0);
+    }
+}
+
+TEST_F(Gallery, TheComboDropsItsRowsIntoAPopupAndTakesThemBack) {
+    auto* combo = static_cast<CComboUI*>(Find(L"combo"));
     EXPECT_TRUE(combo->Activate());
-    Pump();
+    testsupport::PumpPending();
     HWND drop = combo->GetDropWindow();
     ASSERT_NE(drop, nullptr);
     EXPECT_TRUE(::IsWindowVisible(drop));
     EXPECT_NE(combo->GetItemAt(0)->GetManager(), pm);
+    {
+        WindowShot open(hWnd);
+        // Open, the combo shows its pushed look.
+        RECT rc = combo->GetPos();
+        EXPECT_GT(CountNear(open, rc, kAccent, 8), 20);
+    }
+    WindowShot list(drop);
+    EXPECT_TRUE(list.SavePng(L"gallery_combo_open.png"));
     combo->CloseDropDown();
-    Pump();
+    testsupport::PumpPending();
     EXPECT_FALSE(::IsWindow(drop));
     EXPECT_EQ(combo->GetItemAt(0)->GetManager(), pm);
     EXPECT_EQ(combo->GetCurSel(), 1);
@@ -178,11 +275,46 @@ TEST(Gallery, ShowsEveryControlAndLeavesAScreenshot) {
     if (const char* show = std::getenv("RX7KA_GALLERY_SHOW"); show && *show == '1') {
         wnd->quitOnDestroy = true;
         CPaintManagerUI::MessageLoop();
-    } else {
-        ::DestroyWindow(hWnd);
-        Pump();
+        hWnd = nullptr;
     }
-    delete wnd;
+}
+
+// Nine-part images are stretched in pieces; no position or size may leave a seam between them.
+TEST(NinePartImage, FillsItsRectangleWithoutSeams) {
+    GallerySkin skin;
+    CPaintManagerUI::SetResourcePath(skin.Path().c_str());
+    CPaintManagerUI pm;
+    pm.Init(nullptr);
+    const int w = 200, h = 40;
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    DWORD* bits = nullptr;
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    HBITMAP bitmap =
+        ::CreateDIBSection(dc, &bmi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
+    HGDIOBJ old = ::SelectObject(dc, bitmap);
+    const RECT all = {0, 0, w, h};
+    int seams = 0;
+    for (int left = 0; left < 24; ++left) {
+        for (int width = 20; width < 120; width += 7) {
+            std::fill(bits, bits + w * h, 0);
+            const RECT rc = {left, 2, left + width, 38};
+            CRenderEngine::DrawImageString(dc, &pm, rc, all,
+                                           L"file='controls/button_primary_normal.png' corner='5,5,5,5'");
+            ::GdiFlush();
+            // Every pixel of the middle row between the rounded ends has the face colour.
+            for (int x = rc.left + 1; x < rc.right - 1; ++x)
+                seams += !Near(bits[20 * w + x] & 0xFFFFFF, kAccent, 8);
+            // And of a middle column between top and bottom.
+            const int cx = (rc.left + rc.right) / 2;
+            for (int y = rc.top + 1; y < rc.bottom - 1; ++y)
+                seams += !Near(bits[y * w + cx] & 0xFFFFFF, kAccent, 8);
+        }
+    }
+    EXPECT_EQ(seams, 0);
+    ::SelectObject(dc, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
 }
 
 }  // namespace

@@ -1,16 +1,19 @@
-// All four panels, built from their layouts in one real window and filled as a device page would fill them;
-// the picture is written beside the test as panels_gallery.png.
+// All four panels, built from their layouts in one real window 1000 wide (the main window's width) and filled
+// as a device page would fill them; the picture is written as screens/panels_gallery.png. The window is
+// checked as a user would see it: every control whole, every label's text drawn, disabled parts greyed.
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <objidl.h>
-#include <gdiplus.h>
-
+#include <cstdlib>
 #include <vector>
 
 #include "PanelTestSupport.h"
 #include "base/DeviceKind.h"
+#include "base/TextConvert.h"
+#include "common/LayoutCheck.h"
+#include "common/MessagePump.h"
 #include "common/TempDir.h"
+#include "common/WindowShot.h"
 #include "panels/DeviceProfileUI.h"
 #include "panels/KeySetControlUI.h"
 #include "panels/LightControlUI.h"
@@ -21,7 +24,7 @@ using namespace DuiLib;
 namespace {
 
 const wchar_t* const kGallery =
-    L"<Window size=\"1180,720\">"
+    L"<Window size=\"1000,740\">"
     L"<Font id=\"0\" name=\"Microsoft YaHei\" size=\"13\" default=\"true\"/>"
     L"<VerticalLayout bkcolor=\"#FF15171B\" childpadding=\"6\">"
     L"<HorizontalLayout height=\"32\" bkcolor=\"#FF23262D\" inset=\"10,0,10,0\">"
@@ -29,53 +32,48 @@ const wchar_t* const kGallery =
     L"<Include source=\"XML\\CustomControlXML\\MpDevicePower.xml\"/>"
     L"</HorizontalLayout>"
     L"<Include source=\"XML\\CustomControlXML\\DeviceProfile.xml\"/>"
-    L"<HorizontalLayout childpadding=\"6\">"
-    L"<Include source=\"XML\\CustomControlXML\\LightControl.xml\"/>"
+    L"<VerticalLayout height=\"330\"><Include "
+    L"source=\"XML\\CustomControlXML\\LightControl.xml\"/></VerticalLayout>"
     L"<Include source=\"XML\\CustomControlXML\\KeySetControl.xml\"/>"
-    L"</HorizontalLayout>"
+    L"</VerticalLayout></Window>";
+
+const int kWidth = 1000;
+const int kHeight = 740;
+
+// The profile bar and the lighting panel alone, small enough to be shown at 144 DPI.
+const wchar_t* const kLightPage =
+    L"<Window size=\"800,440\">"
+    L"<Font id=\"0\" name=\"Microsoft YaHei\" size=\"13\" default=\"true\"/>"
+    L"<VerticalLayout bkcolor=\"#FF15171B\" childpadding=\"6\">"
+    L"<Include source=\"XML\\CustomControlXML\\DeviceProfile.xml\"/>"
+    L"<Include source=\"XML\\CustomControlXML\\LightControl.xml\"/>"
     L"</VerticalLayout></Window>";
 
 class CGalleryWnd : public WindowImplBase {
 public:
-    bool ready = false;
-    void InitWindow() override { ready = true; }
+    explicit CGalleryWnd(const wchar_t* layout = kGallery) : m_layout(layout) {}
 
 protected:
     LPCTSTR GetWndClassName() const override { return L"RX7KAPanelGallery"; }
-    CDuiString GetSkinLayoutName() override { return kGallery; }
+    CDuiString GetSkinLayoutName() override { return m_layout; }
+
+private:
+    const wchar_t* m_layout;
 };
 
-void Pump(DWORD ms) {
-    const DWORD end = GetTickCount() + ms;
-    MSG msg;
-    while (GetTickCount() < end) {
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Sleep(5);
-    }
-}
-
-bool SavePng(HBITMAP bitmap, const std::wstring& path) {
-    UINT count = 0, size = 0;
-    Gdiplus::GetImageEncodersSize(&count, &size);
-    std::vector<BYTE> buffer(size);
-    auto* encoders = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-    Gdiplus::GetImageEncoders(count, size, encoders);
-    for (UINT i = 0; i < count; ++i) {
-        if (wcscmp(encoders[i].MimeType, L"image/png") != 0) continue;
-        Gdiplus::Bitmap image(bitmap, nullptr);
-        return image.Save(path.c_str(), &encoders[i].Clsid, nullptr) == Gdiplus::Ok;
-    }
-    return false;
-}
-
-// Counts pixels of a colour inside a control, to see that it was painted.
-int CountColor(const std::vector<DWORD>& bits, int width, const RECT& rc, DWORD rgb) {
+// Pixels of a colour (within a small distance) inside a rectangle of the picture.
+int CountNear(const testsupport::WindowShot& shot, const RECT& rc, DWORD rgb, int distance = 8) {
     int n = 0;
     for (int y = rc.top; y < rc.bottom; ++y) {
-        for (int x = rc.left; x < rc.right; ++x) n += (bits[y * width + x] & 0xFFFFFF) == rgb;
+        for (int x = rc.left; x < rc.right; ++x) {
+            const DWORD p = shot.Pixel(x, y);
+            bool close = true;
+            for (int shift : {0, 8, 16}) {
+                close = close && std::abs(static_cast<int>((p >> shift) & 0xFF) -
+                                          static_cast<int>((rgb >> shift) & 0xFF)) <= distance;
+            }
+            n += close;
+        }
     }
     return n;
 }
@@ -86,88 +84,179 @@ T* Panel(CPaintManagerUI* pm, const wchar_t* name, const wchar_t* iface) {
     return control ? static_cast<T*>(control->GetInterface(iface)) : nullptr;
 }
 
-TEST(PanelGallery, EveryPanelIsBuiltFromItsLayoutAndPainted) {
+void CollectDisabled(CControlUI* control, std::vector<CControlUI*>& out) {
+    if (!control->IsVisible()) return;
+    if (!control->IsEnabled() && !control->GetInterface(L"Container")) out.push_back(control);
+    if (control->GetInterface(L"Combo")) return;
+    if (auto* container = static_cast<CContainerUI*>(control->GetInterface(L"Container"))) {
+        for (int i = 0; i < container->GetCount(); ++i) CollectDisabled(container->GetItemAt(i), out);
+    }
+}
+
+class PanelGallery : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CPaintManagerUI::SetResourcePath(paneltest::SkinFolder());
+        ASSERT_TRUE(CResourceManager::GetInstance()->LoadLanguage(L"lan_cn.xml"));
+        RegisterPanelControls();
+        hwnd = wnd.Create(nullptr, L"panels", WS_POPUP | WS_VISIBLE, 0, 0, 0, kWidth, kHeight);
+        ASSERT_NE(hwnd, nullptr);
+        pm = wnd.GetPaintManager();
+        power = Panel<CMpDevicePowerUI>(pm, L"MpDevicePowerItem", L"MpDevicePower");
+        profile = Panel<CDeviceProfileUI>(pm, L"DeviceProfileItem", L"DeviceProfile");
+        light = Panel<CLightControlUI>(pm, L"LightControlItem", L"LightControl");
+        keys = Panel<CKeySetControlUI>(pm, L"KeySetControlItem", L"KeySetControl");
+        ASSERT_TRUE(power && profile && light && keys);
+    }
+    void TearDown() override {
+        if (hwnd) DestroyWindow(hwnd);
+        testsupport::PumpPending(3);
+        CResourceManager::Release();
+    }
+
+    // The page a mouse would show: a wireless battery, the key tab with the command menu open, the static
+    // light mode (speed and multicolour unused) with another device listed, a keyboard key with Ctrl.
+    void FillAsMousePage() {
+        power->SetDeviceKind(KindMouse, 0);
+        const uint8_t report[6] = {72, 2, 0, 1, 0, 0};
+        power->ShowPowerReport(report, 6);
+
+        profile->SetDeviceKind(KindMouse);
+        profile->SetProfilePaths((folder.Path() + L"\\").c_str(), L"");
+        profile->InitProfileList();
+        profile->SelectOperationTab(2);
+        profile->ShowProfileMenu(true);
+
+        light->SetDeviceKind(KindMouse);
+        std::vector<CDuiString> modes = {L"light_mode_color_cycle", L"light_mode_breathing",
+                                         L"light_mode_static", L"light_mode_fixed_breathing",
+                                         L"light_mode_off"};
+        light->InitModes(modes, {1, 1, 1, 1, 1}, 4, 4);
+        light->SetMultiDeviceFlag(1);
+        LightSettings s;
+        s.Mode = 2;
+        s.Brightness = 3;
+        s.Speed = 2;
+        s.Red = 255;
+        s.Green = 128;
+        s.Blue = 0;
+        light->SetLightSettings(s);
+
+        keys->BindControls();
+        keys->SetDeviceKind(KindMouse);
+        keys->FillMacroCombo({L"macro1"});
+        keys->SetKeyAssignment(KeyAssignment{KeyInfo{0, 0x20, 0x01, 0x06, 0}, KeyInfo{0, 0x10, 0x01, 0, 0}});
+
+        pm->NeedUpdate();
+        InvalidateRect(hwnd, nullptr, TRUE);
+        testsupport::PumpFor(300);
+    }
+
+    CGalleryWnd wnd;
+    HWND hwnd = nullptr;
+    CPaintManagerUI* pm = nullptr;
+    CMpDevicePowerUI* power = nullptr;
+    CDeviceProfileUI* profile = nullptr;
+    CLightControlUI* light = nullptr;
+    CKeySetControlUI* keys = nullptr;
+    testsupport::TempDir folder;
+};
+
+TEST_F(PanelGallery, EveryPanelIsWholeAndDrawnAsItsControlsAre) {
+    FillAsMousePage();
+    RECT client;
+    GetClientRect(hwnd, &client);
+    ASSERT_EQ(client.right, kWidth);
+
+    testsupport::WindowShot shot(hwnd);
+    EXPECT_TRUE(shot.SavePng(L"panels_gallery.png"));
+
+    const auto faults = testsupport::CheckLayout(pm->GetRoot());
+    EXPECT_TRUE(faults.empty()) << testsupport::Describe(faults);
+    for (const auto& name : testsupport::LabelsWithoutText(shot, pm->GetRoot())) {
+        ADD_FAILURE() << "no text drawn: " << WideToUtf8(name.c_str());
+    }
+
+    // Each panel paints its own background, and the colour button shows the light colour.
+    EXPECT_GT(CountNear(shot, keys->GetPos(), 0x1F2228, 0), 1000);
+    EXPECT_GT(CountNear(shot, light->GetPos(), 0x1F2228, 0), 1000);
+    EXPECT_GT(CountNear(shot, profile->GetPos(), 0x1F2228, 0), 1000);
+    EXPECT_GT(CountNear(shot, pm->FindControl(L"deng_colordp_btn")->GetPos(), 0xFF8000, 0), 100);
+    EXPECT_GT(CountNear(shot, pm->FindControl(L"device_wuxian_logo")->GetPos(), 0x4696FA, 0), 10);
+}
+
+TEST_F(PanelGallery, TheBatteryBarFillsFromTheLeft) {
+    FillAsMousePage();
+    testsupport::WindowShot shot(hwnd);
+    const RECT& bar = pm->FindControl(L"device_Power_progress")->GetPos();
+    const int y = (bar.top + bar.bottom) / 2;
+    const int width = bar.right - bar.left;
+    // 72 % charged: green over the left seven tenths, the used part at the right.
+    const RECT left = {bar.left + 4, y, bar.left + width * 6 / 10, y + 1};
+    const RECT right = {bar.left + width * 8 / 10, y, bar.right - 4, y + 1};
+    EXPECT_EQ(CountNear(shot, left, 0x3CC85A), left.right - left.left);
+    EXPECT_EQ(CountNear(shot, right, 0x3CC85A), 0);
+}
+
+TEST_F(PanelGallery, WhatIsDisabledShowsNoAccentColour) {
+    FillAsMousePage();
+    testsupport::WindowShot shot(hwnd);
+    std::vector<CControlUI*> disabled;
+    CollectDisabled(light, disabled);
+    // The static mode leaves the multicolour check unused, whatever else a container disables.
+    ASSERT_FALSE(disabled.empty());
+    for (CControlUI* control : disabled) {
+        SCOPED_TRACE(WideToUtf8(testsupport::ControlPath(control).c_str()));
+        EXPECT_EQ(CountNear(shot, control->GetPos(), 0x3C6FD1, 24), 0);
+    }
+}
+
+// The same controls at 144 DPI: images, corners and fonts scale together, so nothing is cut or blurred apart.
+TEST(PanelGalleryAt144Dpi, TheLightingPageIsWholeAndDrawn) {
     CPaintManagerUI::SetResourcePath(paneltest::SkinFolder());
     ASSERT_TRUE(CResourceManager::GetInstance()->LoadLanguage(L"lan_cn.xml"));
     RegisterPanelControls();
-    CGalleryWnd wnd;
-    HWND hwnd = wnd.Create(nullptr, L"panels", WS_POPUP | WS_VISIBLE, 0, 0, 0, 1180, 720);
+    CGalleryWnd wnd(kLightPage);
+    HWND hwnd = wnd.Create(nullptr, L"panels 144", WS_POPUP | WS_VISIBLE, 0, 0, 0, 800, 440);
     ASSERT_NE(hwnd, nullptr);
     CPaintManagerUI* pm = wnd.GetPaintManager();
-
-    auto* power = Panel<CMpDevicePowerUI>(pm, L"MpDevicePowerItem", L"MpDevicePower");
-    auto* profile = Panel<CDeviceProfileUI>(pm, L"DeviceProfileItem", L"DeviceProfile");
+    pm->SetDPI(144);
     auto* light = Panel<CLightControlUI>(pm, L"LightControlItem", L"LightControl");
-    auto* keys = Panel<CKeySetControlUI>(pm, L"KeySetControlItem", L"KeySetControl");
-    ASSERT_TRUE(power && profile && light && keys);
-
-    power->SetDeviceKind(KindMouse, 0);
-    const uint8_t report[6] = {72, 2, 0, 1, 0, 0};
-    power->ShowPowerReport(report, 6);
-
+    auto* profile = Panel<CDeviceProfileUI>(pm, L"DeviceProfileItem", L"DeviceProfile");
+    ASSERT_TRUE(light && profile);
     testsupport::TempDir folder;
-    profile->SetDeviceKind(KindMouse);
+    profile->SetDeviceKind(KindKeyboard);
     profile->SetProfilePaths((folder.Path() + L"\\").c_str(), L"");
     profile->InitProfileList();
-    profile->SelectOperationTab(2);
     profile->ShowProfileMenu(true);
-
-    light->SetDeviceKind(KindMouse);
-    std::vector<CDuiString> modes = {L"light_mode_color_cycle", L"light_mode_breathing", L"light_mode_static",
-                                     L"light_mode_fixed_breathing", L"light_mode_off"};
-    light->InitModes(modes, {1, 1, 1, 1, 1}, 4, 4);
+    light->SetDeviceKind(KindKeyboard);
+    std::vector<CDuiString> modes;
+    for (int i = 0; i < 21; ++i) modes.push_back(L"light_mode_static");
+    light->InitModes(modes, std::vector<int>(21, 1), 4, 4);
     LightSettings s;
-    s.Mode = 1;
-    s.Brightness = 3;
-    s.Speed = 2;
-    s.Red = 255;
-    s.Green = 128;
-    s.Blue = 0;
+    s.Mode = 20;  // the custom mode shows its group combo beside the mode combo
+    s.Brightness = 2;
+    s.Red = 40;
+    s.Green = 160;
+    s.Blue = 255;
     light->SetLightSettings(s);
-
-    keys->BindControls();
-    keys->SetDeviceKind(KindMouse);
-    keys->FillMacroCombo({L"macro1"});
-    keys->SetKeyAssignment(KeyAssignment{KeyInfo{0, 0x20, 0x01, 0x06, 0}, KeyInfo{0, 0x10, 0x01, 0, 0}});
-
+    light->SelectCustomMode(0);
     pm->NeedUpdate();
     InvalidateRect(hwnd, nullptr, TRUE);
-    Pump(300);
+    testsupport::PumpFor(300);
 
     RECT client;
     GetClientRect(hwnd, &client);
-    const int w = client.right, h = client.bottom;
-    ASSERT_GT(w, 0);
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = w;
-    bmi.bmiHeader.biHeight = -h;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    HDC screen = GetDC(hwnd);
-    HDC dc = CreateCompatibleDC(screen);
-    DWORD* bits = nullptr;
-    HBITMAP bitmap =
-        CreateDIBSection(screen, &bmi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    ReleaseDC(hwnd, screen);
-    PrintWindow(hwnd, dc, PW_CLIENTONLY);
-    GdiFlush();
-    const std::vector<DWORD> pixels(bits, bits + w * h);
-    EXPECT_TRUE(SavePng(bitmap, std::wstring(GetProgramFolder().str()) + L"panels_gallery.png"));
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-
-    // Each panel paints its own background, and the colour button shows the light colour.
-    EXPECT_GT(CountColor(pixels, w, keys->GetPos(), 0x1F2228), 1000);
-    EXPECT_GT(CountColor(pixels, w, light->GetPos(), 0x1F2228), 1000);
-    EXPECT_GT(CountColor(pixels, w, profile->GetPos(), 0x1F2228), 1000);
-    EXPECT_GT(CountColor(pixels, w, pm->FindControl(L"deng_colordp_btn")->GetPos(), 0xFF8000), 100);
-    EXPECT_GT(CountColor(pixels, w, pm->FindControl(L"device_wuxian_logo")->GetPos(), 0x4696FA), 10);
-
+    EXPECT_EQ(client.right, 1200);
+    testsupport::WindowShot shot(hwnd);
+    EXPECT_TRUE(shot.SavePng(L"panels_gallery_144dpi.png"));
+    const auto faults = testsupport::CheckLayout(pm->GetRoot());
+    EXPECT_TRUE(faults.empty()) << testsupport::Describe(faults);
+    for (const auto& name : testsupport::LabelsWithoutText(shot, pm->GetRoot())) {
+        ADD_FAILURE() << "no text drawn: " << WideToUtf8(name.c_str());
+    }
     DestroyWindow(hwnd);
-    Pump(50);
+    testsupport::PumpPending(3);
     CResourceManager::Release();
 }
 
