@@ -105,9 +105,10 @@ public:
     void RemoveAllTimers();
     bool IsTimerArmed(CControlUI* pControl, UINT nTimerID) const;
     bool FireTimer(CControlUI* pControl, UINT nTimerID);  // test hook: one expiry now
-    void PumpTimerRequests() { RunPosted(); }             // the wake-up message's handler
-    static const UINT_PTR kFirstTimerId = 0x6000;         // far above the program's own window timers
-    static const UINT_PTR kTimerIdCount = 0x8000;         // ids from kFirstTimerId on that the library uses
+    // The wake-up message's handler (see Post).
+    void PumpTimerRequests() { RunPosted(); }
+    static const UINT_PTR kFirstTimerId = 0x6000;  // far above the program's own window timers
+    static const UINT_PTR kTimerIdCount = 0x8000;  // ids from kFirstTimerId on that the library uses
 
     // Closures for the UI thread. A target is taken on the UI thread and is a plain value that any thread
     // may keep: this manager, the window it paints when the target is taken, and for a control target the
