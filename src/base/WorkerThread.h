@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "base/ScopedHandle.h"
+
 class CWorkerThread {
 public:
     using Body = std::function<void(HANDLE stopEvent)>;
@@ -37,7 +39,7 @@ public:
     // or terminated; None before the first stop.
     Ending LastEnding() const { return m_lastEnding; }
     bool EndedByItself() const { return m_lastEnding == Ending::ByItself; }
-    HANDLE StopEvent() const { return m_stopEvent; }
+    HANDLE StopEvent() const { return m_stopEvent.Get(); }
 
 private:
     static DWORD WINAPI ThreadMain(LPVOID self);
@@ -45,8 +47,8 @@ private:
     void Log(const wchar_t* how, DWORD elapsedMs) const;
 
     std::wstring m_name;
-    HANDLE m_stopEvent = nullptr;
-    HANDLE m_thread = nullptr;
+    CScopedHandle m_stopEvent;
+    CScopedHandle m_thread;
     Body m_body;  // read by the worker while it runs; replaced only between runs
     Cancel m_cancel;
     Ending m_lastEnding = Ending::None;
