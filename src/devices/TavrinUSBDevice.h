@@ -181,6 +181,9 @@ protected:
     void SetProfilePanel(CDeviceProfileUI* panel) { m_profilePanel = panel; }
     void SetSelectPanel(CSelectPanelUI* panel) { m_selectPanel = panel; }
 
+    // Threads: every member not marked here is the UI thread's alone. The channels are opened and closed by
+    // the UI thread; the command channel transacts on the UI thread (the light output's frames included),
+    // the event channel is read by the device's event-listener threads; each keeps its own locks.
     CHidCommandChannel m_commandChannel;
     CHidCommandChannel m_eventChannel;
     CLightControlUI* m_lightPanel = nullptr;
@@ -207,7 +210,8 @@ protected:
     std::map<int, int> m_keyIndexMap;
     std::map<int, int> m_ledIndexMap;
     std::map<int, int> m_keyIndexMapCopy;
-    // Zone colours, light settings, effect state, area list and custom steps, with their locks.
+    // Zone colours, light settings, effect state, area list and custom steps, with their locks: written by
+    // the light thread, the light-sync thread and the UI thread as ZoneLightEngine.h says member by member.
     CZoneLightEngine m_engine;
     CJsonFileHelper m_jsonFile;
     int m_pageActive = 1;

@@ -56,23 +56,30 @@ public:
     int IsOpen() const { return isOpen.load(); }
     void SetInterfaceType(int type);
 
+    // Each member's writer. keyTableSize: the UI thread at connect, before any other thread transacts.
     uint16_t keyTableSize;
+    // busy: the thread running a command transaction (UI thread, event listener); read by light senders.
     std::atomic<uint8_t> busy;
+    // isOpen: the UI thread (the main window, under ioLock, at arrival and removal); read by every thread.
     std::atomic<int> isOpen;
-    std::atomic<int> lightSync;  // read by the device light threads; the channel itself ignores it
+    // lightSync: the UI thread (light commands); read by the light threads; the channel itself ignores it.
+    std::atomic<int> lightSync;
+    // Opened and closed by the UI thread under ioLock; their transfers run on the transacting thread, also
+    // under ioLock.
     CHidDevice wiredDevice;
     CHidDevice receiverDevice;
     CCriticalSection ioLock;
     CCriticalSection commandLock;
     CCriticalSection lightLock;
+    // receiverMode and chunkSize: the UI thread under ioLock (SetInterfaceType); read by transacting threads.
     int receiverMode;
     uint8_t chunkSize;
 
 private:
-    // Set under ioLock once a reply may have been left unread (a read failed or timed out after its
-    // write, or a reply carried the wrong command). From then on every transaction first drains the
-    // reports queued on the handle, so a late reply never answers a later command; until then a drain
-    // would only cost time.
+    // Written by the transacting thread under ioLock. Set once a reply may have been left unread (a read
+    // failed or timed out after its write, or a reply carried the wrong command). From then on every
+    // transaction first drains the reports queued on the handle, so a late reply never answers a later
+    // command; until then a drain would only cost time.
     bool replyMayBeQueued = false;
 
     enum class Direction { Read, Write };

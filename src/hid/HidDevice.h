@@ -61,11 +61,14 @@ public:
     bool ReadReport(void* buffer, DWORD length, DWORD* bytesRead, DWORD timeoutMs);
     bool WriteReport(const void* buffer, DWORD length, DWORD* bytesWritten, DWORD timeoutMs);
 
-    // Collected device paths.
+    // Collected device paths. Written by the enumerating thread (the device scan thread), read only there.
     std::unique_ptr<std::wstring[]> paths;
     ULONG pathCount = 0;
     ULONG pathCursor = 0;
 
+    // Written by the thread that opens or closes (Open, Reopen, Close, the destructor; the UI thread at
+    // device arrival), under transferLock and only while no transfer waits; a transferring thread only reads
+    // them.
     ULONG openRead = 0;
     ULONG openWrite = 0;
     ULONG openOverlapped = 0;
@@ -77,6 +80,9 @@ public:
     HIDP_CAPS caps = {};
     HIDD_ATTRIBUTES attributes = {};
 
+    // The report buffers and parsed items: sized by the opening thread as above; afterwards the contents of
+    // input ones are written by the thread that reads and unpacks (an event listener), of output and feature
+    // ones by the thread that fills them.
     std::vector<BYTE> inputReport;
     std::vector<HidDataItem> inputItems;
     ULONG inputItemCount = 0;
@@ -98,11 +104,15 @@ public:
     ULONG interfaceNumber = 0;
     ULONG collectionNumber = 0;
 
+    // Made by the constructor, closed by the destructor. readEvent and writeEvent are reset by the reading
+    // and the writing thread and set by the completion; cancelEvent is set by the closing thread, reset by
+    // the opening one.
     HANDLE readEvent = nullptr;
     HANDLE writeEvent = nullptr;
     HANDLE cancelEvent = nullptr;
 
-    // 1 while ReadReport / WriteReport runs; changed under transferLock.
+    // 1 while ReadReport / WriteReport runs; written by the reading and the writing thread under
+    // transferLock, waited for by the closing thread.
     ULONG readPending = 0;
     ULONG writePending = 0;
 

@@ -39,6 +39,7 @@ std::vector<CPaintManagerUI*>& AllPaintManagers() {
 CPaintManagerUI::CPaintManagerUI() : m_uiThread(GetCurrentThreadId()) {
     EnsureGdiplus();
     AllPaintManagers().push_back(this);
+    RegisterForPosts();
 }
 
 CPaintManagerUI::~CPaintManagerUI() {
@@ -54,12 +55,14 @@ CPaintManagerUI::~CPaintManagerUI() {
     }
     if (m_hbmpOffscreen) ::DeleteObject(m_hbmpOffscreen);
     EraseValue(AllPaintManagers(), this);
+    DropPosts();
 }
 
 void CPaintManagerUI::Init(HWND hWnd, LPCTSTR pstrName) {
     m_hWndPaint = hWnd;
     m_sName = pstrName;
     m_uiThread = GetCurrentThreadId();
+    UpdatePostWindow();
 }
 
 void CPaintManagerUI::SetInstance(HINSTANCE hInst) { g_hInstance = hInst; }
@@ -107,6 +110,7 @@ bool CPaintManagerUI::AttachDialog(CControlUI* pControl) {
 bool CPaintManagerUI::InitControls(CControlUI* pControl, CControlUI* pParent) {
     if (!pControl) return false;
     pControl->SetManager(this, pParent ? pParent : pControl->GetParent(), true);
+    AssignControlIds(pControl);
     return true;
 }
 
@@ -117,13 +121,7 @@ void CPaintManagerUI::ReapObjects(CControlUI* pControl) {
     if (pControl == m_pFocus) m_pFocus = nullptr;
     if (pControl == m_pRoot) m_pRoot = nullptr;
     KillTimer(pControl);
-    {
-        std::lock_guard<std::mutex> lock(m_timerRequestLock);
-        m_aTimerRequests.erase(
-            std::remove_if(m_aTimerRequests.begin(), m_aTimerRequests.end(),
-                           [pControl](const TimerRequest& r) { return r.pSender == pControl; }),
-            m_aTimerRequests.end());
-    }
+    ForgetControlId(pControl);
     for (auto it = m_mNameHash.begin(); it != m_mNameHash.end();) {
         EraseValue(it->second, pControl);
         it = it->second.empty() ? m_mNameHash.erase(it) : std::next(it);

@@ -5,6 +5,7 @@
 // messages with MessageHandler, tick timers with FireTimer and read notifications.
 #include <windows.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -95,17 +96,37 @@ public:
     CControlUI* GetEventHover() const { return m_pEventHover; }
     bool IsCaptured() const { return m_pEventClick != nullptr; }
 
-    // Control timers. Any thread may call these; off the UI thread the request is queued and the
-    // UI thread applies it (attached: after a posted wake-up; detached: at PumpTimerRequests).
+    // Control timers. SetTimer and KillTimer may be called from any thread: off the UI thread the request
+    // is posted (see Post) for the control and applied on the UI thread, and dropped if the control has
+    // left this manager by then (or never had an id in it, see GetPostTarget).
     bool SetTimer(CControlUI* pControl, UINT nTimerID, UINT uElapse);
     bool KillTimer(CControlUI* pControl, UINT nTimerID);
     void KillTimer(CControlUI* pControl);
     void RemoveAllTimers();
     bool IsTimerArmed(CControlUI* pControl, UINT nTimerID) const;
     bool FireTimer(CControlUI* pControl, UINT nTimerID);  // test hook: one expiry now
-    void PumpTimerRequests();
+    // The wake-up message's handler (see Post).
+    void PumpTimerRequests() { RunPosted(); }
     static const UINT_PTR kFirstTimerId = 0x6000;  // far above the program's own window timers
     static const UINT_PTR kTimerIdCount = 0x8000;  // ids from kFirstTimerId on that the library uses
+
+    // Closures for the UI thread. A target is taken on the UI thread and is a plain value that any thread
+    // may keep: this manager, the window it paints when the target is taken, and for a control target the
+    // control's id, handed out while the control belongs to this manager and forgotten when it leaves.
+    // Post may be called from any thread; the closure runs on the UI thread, closures of one manager in
+    // the order they were posted, only if the manager, that window and the control are all still there,
+    // and is dropped unrun otherwise. A control target's closure may use the control: it runs only while
+    // the control belongs to this manager. Attached, each post wakes the window with TimerRequestMessage
+    // (it carries nothing); detached, nothing wakes and the queue runs when RunPosted is called.
+    struct TPostTarget {
+        UINT64 manager = 0;
+        UINT64 control = 0;  // 0: the window itself
+        HWND window = nullptr;
+    };
+    TPostTarget GetPostTarget() const;
+    TPostTarget GetPostTarget(CControlUI* pControl);  // an empty target (posts fail) for a stranger
+    static bool Post(const TPostTarget& target, std::function<void()> task);  // false: dropped at once
+    void RunPosted();  // UI thread: runs what is queued now, dropping what lost its target
 
     // Option groups.
     bool AddOptionGroup(LPCTSTR pStrGroupName, CControlUI* pControl);
@@ -142,7 +163,7 @@ public:
     bool MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& lRes);
     bool IsUiThread() const { return GetCurrentThreadId() == m_uiThread; }
 
-    static UINT TimerRequestMessage();  // the registered message that wakes the UI thread
+    static UINT TimerRequestMessage();  // the registered message that wakes the UI thread for RunPosted
 
 private:
     struct TimerInfo {
@@ -151,18 +172,22 @@ private:
         UINT_PTR uWinTimer;
         UINT uElapse;
     };
-    struct TimerRequest {
-        CControlUI* pSender;
-        UINT nLocalID;
-        UINT uElapse;
-        bool bSet;
+    struct TPostedTask {
+        TPostTarget target;
+        std::function<void()> task;
     };
     typedef std::map<int, std::shared_ptr<TFontInfo>> FontMap;
 
     UINT_PTR NextFreeTimerId();
     bool ApplyTimer(CControlUI* pControl, UINT nTimerID, UINT uElapse);
     bool RemoveTimer(CControlUI* pControl, UINT nTimerID);
-    bool QueueTimerRequest(const TimerRequest& request);
+    void RegisterForPosts();
+    void UpdatePostWindow();
+    void DropPosts();
+    void AssignControlIds(CControlUI* pControl);
+    void ForgetControlId(CControlUI* pControl);
+    bool PostForControl(CControlUI* pControl, std::function<void()> task);
+    bool IsPostTargetLive(const TPostTarget& target) const;
     bool DispatchTimer(UINT_PTR uWinTimer);
     bool HandleMouse(UINT uMsg, WPARAM wParam, LPARAM lParam);
     bool HandleKey(UINT uMsg, WPARAM wParam, LPARAM lParam);
@@ -196,10 +221,15 @@ private:
     std::vector<INotifyUI*> m_aNotifiers;
     int m_nNotifyDepth = 0;
     std::vector<IMessageFilterUI*> m_aMessageFilters;
-    std::vector<TimerInfo> m_aTimers;
+    std::vector<TimerInfo> m_aTimers;  // UI thread only; other threads' requests arrive as posts
     UINT_PTR m_uNextTimerId = kFirstTimerId;
-    mutable std::mutex m_timerRequestLock;
-    std::vector<TimerRequest> m_aTimerRequests;
+    // Posting. Only the UI thread writes the id maps and m_uPostSerial, always under the process's post
+    // lock (UIManagerPost.cpp), because other threads look ids up there; m_aPosted is written by any
+    // thread under that lock and emptied by the UI thread.
+    UINT64 m_uPostSerial = 0;
+    std::map<CControlUI*, UINT64> m_mControlIds;
+    std::map<UINT64, CControlUI*> m_mControlsById;
+    std::vector<TPostedTask> m_aPosted;
     FontMap m_mFonts;
     std::shared_ptr<TFontInfo> m_pDefaultFont;
     std::map<std::wstring, std::unique_ptr<TImageInfo>> m_mImageHash;

@@ -8,13 +8,18 @@ namespace DuiLib {
 
 bool CPaintManagerUI::SetTimer(CControlUI* pControl, UINT nTimerID, UINT uElapse) {
     if (!pControl) return false;
-    if (!IsUiThread()) return QueueTimerRequest(TimerRequest{pControl, nTimerID, uElapse, true});
+    if (!IsUiThread()) {
+        return PostForControl(
+            pControl, [this, pControl, nTimerID, uElapse] { ApplyTimer(pControl, nTimerID, uElapse); });
+    }
     return ApplyTimer(pControl, nTimerID, uElapse);
 }
 
 bool CPaintManagerUI::KillTimer(CControlUI* pControl, UINT nTimerID) {
     if (!pControl) return false;
-    if (!IsUiThread()) return QueueTimerRequest(TimerRequest{pControl, nTimerID, 0, false});
+    if (!IsUiThread()) {
+        return PostForControl(pControl, [this, pControl, nTimerID] { RemoveTimer(pControl, nTimerID); });
+    }
     return RemoveTimer(pControl, nTimerID);
 }
 
@@ -34,8 +39,6 @@ void CPaintManagerUI::RemoveAllTimers() {
         for (const auto& t : m_aTimers) ::KillTimer(m_hWndPaint, t.uWinTimer);
     }
     m_aTimers.clear();
-    std::lock_guard<std::mutex> lock(m_timerRequestLock);
-    m_aTimerRequests.clear();
 }
 
 bool CPaintManagerUI::IsTimerArmed(CControlUI* pControl, UINT nTimerID) const {
@@ -89,31 +92,6 @@ bool CPaintManagerUI::RemoveTimer(CControlUI* pControl, UINT nTimerID) {
     if (m_hWndPaint) ::KillTimer(m_hWndPaint, it->uWinTimer);
     m_aTimers.erase(it);
     return true;
-}
-
-bool CPaintManagerUI::QueueTimerRequest(const TimerRequest& request) {
-    {
-        std::lock_guard<std::mutex> lock(m_timerRequestLock);
-        m_aTimerRequests.push_back(request);
-    }
-    // The message carries nothing: the UI thread takes the requests from the queue.
-    if (m_hWndPaint) ::PostMessageW(m_hWndPaint, TimerRequestMessage(), 0, 0);
-    return true;
-}
-
-void CPaintManagerUI::PumpTimerRequests() {
-    std::vector<TimerRequest> requests;
-    {
-        std::lock_guard<std::mutex> lock(m_timerRequestLock);
-        requests.swap(m_aTimerRequests);
-    }
-    for (const auto& r : requests) {
-        if (r.bSet) {
-            ApplyTimer(r.pSender, r.nLocalID, r.uElapse);
-        } else {
-            RemoveTimer(r.pSender, r.nLocalID);
-        }
-    }
 }
 
 bool CPaintManagerUI::DispatchTimer(UINT_PTR uWinTimer) {

@@ -9,7 +9,7 @@
 
 namespace DuiLib {
 
-bool PostMenuCmd(HWND hWndOwner, const MenuCmd& cmd);
+bool PostMenuCmd(const CPaintManagerUI::TPostTarget& owner, const MenuCmd& cmd);
 
 namespace {
 
@@ -106,6 +106,7 @@ bool CMenuWnd::Init(CMenuElementUI*, LPCTSTR xml, POINT point, CPaintManagerUI* 
                     CStdStringPtrMap*, DWORD dwAlignment) {
     if (::IsWindow(m_hWnd) || !pMainPaintManager) return false;
     m_hWndOwner = pMainPaintManager->GetPaintWindow();
+    m_ownerTarget = pMainPaintManager->GetPostTarget();
     m_ptOpen = point;
     m_dwAlignment = dwAlignment;
     CDialogBuilder builder;
@@ -174,9 +175,9 @@ void CMenuWnd::Pick(CMenuElementUI* pItem) {
     CopyText(cmd.szUserData, 1024, pItem->GetUserData());
     CopyText(cmd.szText, 1024, pItem->GetText());
     cmd.bChecked = pItem->IsChecked() ? TRUE : FALSE;
-    HWND owner = m_hWndOwner;
+    const CPaintManagerUI::TPostTarget owner = m_ownerTarget;
     ::PostMessageW(m_hWnd, WM_CLOSE, 0, 0);
-    if (owner) PostMenuCmd(owner, cmd);
+    if (owner.window) PostMenuCmd(owner, cmd);
 }
 
 void CMenuWnd::Notify(TNotifyUI& msg) {

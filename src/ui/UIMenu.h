@@ -1,9 +1,11 @@
 #pragma once
 // CMenuWnd: a popup menu built from an XML layout (<Menu> holding <MenuElement name text/>). A pick
 // closes the menu and posts WM_MENUCLICK (0x479) to the owner window with a ticket in wParam; the
-// owner turns the ticket into the chosen item with TakeMenuCmd. Tickets are values this process made
-// and can be taken once, by the window they were posted to: a forged or replayed 0x479 yields nothing,
-// and no pointer ever travels in the message.
+// owner turns the ticket into the chosen item with TakeMenuCmd while it handles that message. Tickets
+// are values this process made and can be taken once, by the window they were posted to: a forged or
+// replayed 0x479 yields nothing, and no pointer ever travels in the message. A pick not taken is let go
+// through the owner's paint manager queue (CPaintManagerUI::Post) once the owner has handled its
+// messages, or when the owner window is gone.
 //
 // The program owns every CMenuWnd it creates and deletes it; a menu closes itself when it loses the
 // focus, on Escape or after a pick, and keeps its object until then.
@@ -92,6 +94,7 @@ private:
 
     CPaintManagerUI m_pm;
     HWND m_hWndOwner = nullptr;
+    CPaintManagerUI::TPostTarget m_ownerTarget;  // the owner window's manager, for letting picks go
     POINT m_ptOpen = {0, 0};
     DWORD m_dwAlignment = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <cwchar>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include "ui/UIMenu.h"
@@ -15,11 +16,7 @@ namespace {
 struct Pending {
     HWND hWndOwner;
     MenuCmd cmd;
-    unsigned long long serial;
 };
-
-// Picks nobody collects (the owner closed first) must not pile up.
-const size_t kMaxPending = 32;
 
 std::mutex& PendingLock() {
     static std::mutex lock;
@@ -41,29 +38,38 @@ UINT_PTR NewTicket() {
     }
 }
 
+// Lets a pick go when the last closure holding it is run or dropped.
+class PickRelease {
+public:
+    explicit PickRelease(UINT_PTR ticket) : m_ticket(ticket) {}
+    ~PickRelease() {
+        std::lock_guard<std::mutex> guard(PendingLock());
+        PendingPicks().erase(m_ticket);
+    }
+    PickRelease(const PickRelease&) = delete;
+    PickRelease& operator=(const PickRelease&) = delete;
+
+private:
+    UINT_PTR m_ticket;
+};
+
 }  // namespace
 
-// Registers a pick for hWndOwner and posts its ticket; false when the post failed.
-bool PostMenuCmd(HWND hWndOwner, const MenuCmd& cmd) {
-    static unsigned long long serial = 0;
+// Registers a pick for the owner window and posts its ticket; false when the post failed. A pick the owner
+// does not take while handling its 0x479 must not pile up: it is let go from the owner's post queue, by a
+// closure that posts a second one, so that the release runs behind the 0x479 even when a wake-up of that
+// queue was already waiting in front of it. Dropped instead (owner window or manager gone), it lets go too.
+bool PostMenuCmd(const CPaintManagerUI::TPostTarget& owner, const MenuCmd& cmd) {
     UINT_PTR ticket = 0;
     {
         std::lock_guard<std::mutex> guard(PendingLock());
-        auto& picks = PendingPicks();
-        if (picks.size() >= kMaxPending) {
-            auto oldest = picks.begin();
-            for (auto it = picks.begin(); it != picks.end(); ++it) {
-                if (it->second.serial < oldest->second.serial) oldest = it;
-            }
-            picks.erase(oldest);
-        }
         ticket = NewTicket();
-        picks[ticket] = Pending{hWndOwner, cmd, ++serial};
+        PendingPicks()[ticket] = Pending{owner.window, cmd};
     }
-    if (::PostMessageW(hWndOwner, WM_MENUCLICK, ticket, 0)) return true;
-    std::lock_guard<std::mutex> guard(PendingLock());
-    PendingPicks().erase(ticket);
-    return false;
+    auto release = std::make_shared<PickRelease>(ticket);
+    if (!::PostMessageW(owner.window, WM_MENUCLICK, ticket, 0)) return false;
+    CPaintManagerUI::Post(owner, [owner, release] { CPaintManagerUI::Post(owner, [release] {}); });
+    return true;
 }
 
 bool CMenuWnd::TakeMenuCmd(HWND hWnd, WPARAM wParam, MenuCmd& cmd) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/ScopedHandle.h"
 #include "ui/UIManager.h"
 #include "ui/UIRenderImage.h"
 
@@ -124,11 +125,10 @@ void CRenderEngine::DrawText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, LPCTS
         return;
     }
     HFONT font = pManager ? pManager->GetFont(iFont) : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
-    HGDIOBJ oldFont = ::SelectObject(hDC, font);
+    CScopedSelectObject selectFont(hDC, font);
     ::SetBkMode(hDC, TRANSPARENT);
     ::SetTextColor(hDC, ToColorRef(dwTextColor));
     ::DrawTextW(hDC, pstrText, -1, &rc, uStyle | DT_NOPREFIX);
-    ::SelectObject(hDC, oldFont);
 }
 
 std::wstring ComposeImageString(LPCTSTR pStrImage, LPCTSTR pStrModify) {

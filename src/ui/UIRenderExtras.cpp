@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ScopedHandle.h"
 #include "ui/UIManager.h"
 #include "ui/UIParse.h"
 #include "ui/UIRender.h"
@@ -165,7 +166,7 @@ void CRenderEngine::DrawHtmlText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, L
         int height = 0;
     };
     std::vector<Line> lines(1);
-    HGDIOBJ oldFont = ::SelectObject(hDC, ::GetStockObject(DEFAULT_GUI_FONT));
+    CScopedSelectObject restoreFont(hDC, ::GetStockObject(DEFAULT_GUI_FONT));
     for (size_t i = 0; i < runs.size(); ++i) {
         if (runs[i].newLine && (!lines.back().runs.empty() || i > 0)) lines.emplace_back();
         ::SelectObject(hDC, runs[i].font);
@@ -191,7 +192,6 @@ void CRenderEngine::DrawHtmlText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, L
     if (uStyle & DT_CALCRECT) {
         rc.right = rc.left + widest;
         rc.bottom = rc.top + total;
-        ::SelectObject(hDC, oldFont);
         return;
     }
     int y = rc.top;
@@ -215,7 +215,6 @@ void CRenderEngine::DrawHtmlText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, L
         y += line.height;
     }
     ::RestoreDC(hDC, saved);
-    ::SelectObject(hDC, oldFont);
 }
 
 }  // namespace DuiLib

@@ -45,9 +45,13 @@ private:
     void Reap();
     void Kick();
 
+    // Made by the constructor, closed by the destructor after the join; both threads post to it.
     HANDLE m_port = nullptr;
     mutable std::mutex m_mutex;
+    // Instances are added and marked closing by the test's threads, started, completed and reaped by the
+    // server thread; all under m_mutex.
     std::list<std::unique_ptr<Instance>> m_instances;
+    // The server thread, under m_mutex, on the destructor's stop key.
     bool m_stopping = false;
     std::thread m_thread;
 };

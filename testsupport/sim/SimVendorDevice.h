@@ -55,16 +55,20 @@ private:
     void Deliver(const Pending& item);
     SimCollection* CollectionOf(SimPort port) const;
 
+    // The test's thread, at Attach, before any report arrives.
     std::shared_ptr<SimCollection> m_wired;
     std::shared_ptr<SimCollection> m_receiver;
+    // The thread running the collection's output handler.
     SimWireClock m_wire;
+    // The test's thread under m_lock.
     bool m_paced = false;
 
     mutable std::mutex m_lock;
     mutable std::condition_variable m_changed;
+    // Filled by the output handler's thread, emptied by the delivery thread; both under m_lock.
     std::deque<Pending> m_pending;  // ordered by due time
-    bool m_delivering = false;
-    bool m_stop = false;
+    bool m_delivering = false;  // the delivery thread under m_lock
+    bool m_stop = false;        // the destructor under m_lock
     std::thread m_thread;
 };
 

@@ -1,5 +1,9 @@
 #pragma once
 // Sends a device's zone colours as one light frame and tints the page's light buttons with them.
+//
+// Threads: runs on the UI thread (the device list entry's light output timer), the only thread that touches
+// the preview; it reads the zone colours that the light and light-sync threads write, and sends on the
+// command channel under the channel's own locks.
 #include <cstdint>
 
 #include "devices/light/ZoneLightEngine.h"

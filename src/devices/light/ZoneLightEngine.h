@@ -99,17 +99,26 @@ private:
     void FillZones(RgbColor color, uint8_t level);
     void FlashToggle(const EffectSettings& settings, uint8_t phaseStep, uint8_t phaseLimit);
 
+    // Set by the UI thread before the light thread starts.
     ILightClock* m_clock;
+    // The UI thread (page set-up); read by every thread.
     std::atomic<int> m_zoneCount{0};
+    // The light thread (effect steps) and the light-sync thread (SetZoneColor); cleared by the UI thread's
+    // SetZoneCount; read by the UI thread's light output.
     std::atomic<uint32_t> m_zones[kMaxZones];
+    // The UI thread under m_settingsLock; the light thread copies it under the lock.
     mutable std::mutex m_settingsLock;
     LightSettingsImage m_settings{};
+    // The UI thread; read by the light output.
     std::atomic<int> m_hostLightControl{1};
+    // The light thread, and the UI thread's mode-change resets.
     LightEffectState m_state{};
 
+    // The UI thread under m_areaLock; the light thread's area layers read it under the lock.
     CCriticalSection m_areaLock;
     std::vector<AreaEntry> m_areaList;
 
+    // The UI thread replaces the list, the light thread moves through it; both under m_stepLock.
     CCriticalSection m_stepLock;
     std::vector<CustomStep> m_steps;
     int m_stepIndex = 0;
