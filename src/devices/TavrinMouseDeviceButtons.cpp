@@ -4,15 +4,17 @@
 #include <cstring>
 
 const DefaultButton DefaultButtonTable[kMouseButtonCount] = {
-    {KeyTypeMouseButton, 0x01, 0x00},                               // left
-    {KeyTypeMouseButton, 0x02, 0x00},                               // right
-    {KeyTypeMouseButton, 0x04, 0x00},                               // middle
-    {KeyTypeMouseButton, 0x10, 0x00},                               // forward
-    {KeyTypeMouseButton, 0x08, 0x00},                               // back
-    {KeyTypeDpi, 0x03, 0x00},                                       // DPI cycle
-    {KeyTypeSpecial, 0x32, 0x00},     {KeyTypeVWheel, 0x00, 0x01},  // wheel up
-    {KeyTypeVWheel, 0x00, 0xFF},                                    // wheel down
-    {KeyTypeHWheel, 0x00, 0x01},      {KeyTypeHWheel, 0x00, 0xFF},
+    {KeyTypeMouseButton, 0x01, 0x00},  // left
+    {KeyTypeMouseButton, 0x02, 0x00},  // right
+    {KeyTypeMouseButton, 0x04, 0x00},  // middle
+    {KeyTypeMouseButton, 0x10, 0x00},  // forward
+    {KeyTypeMouseButton, 0x08, 0x00},  // back
+    {KeyTypeDpi, 0x03, 0x00},          // DPI cycle
+    {KeyTypeSpecial, 0x32, 0x00},      // special key 0x32
+    {KeyTypeVWheel, 0x00, 0x01},       // wheel up
+    {KeyTypeVWheel, 0x00, 0xFF},       // wheel down
+    {KeyTypeHWheel, 0x00, 0x01},       // wheel tilted one way
+    {KeyTypeHWheel, 0x00, 0xFF},       // and the other
 };
 
 namespace {
