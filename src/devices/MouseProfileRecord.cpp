@@ -1,0 +1,73 @@
+#include "devices/MouseProfileRecord.h"
+
+#include <algorithm>
+#include <cstring>
+
+// The only place that knows how the record stores a 16-bit value.
+uint16_t MouseRecordWord(const MouseProfileRecord& record, int offset) {
+    return static_cast<uint16_t>(record.bytes[offset] | (record.bytes[offset + 1] << 8));
+}
+
+void PutMouseRecordWord(MouseProfileRecord& record, int offset, uint16_t value) {
+    record.bytes[offset] = static_cast<uint8_t>(value & 0xFF);
+    record.bytes[offset + 1] = static_cast<uint8_t>(value >> 8);
+}
+
+namespace {
+
+void PutLight(const LightSettings& light, MouseProfileRecord& record) {
+    uint8_t* b = record.bytes;
+    // The firmware knows modes 0-4 only; the rest are the page preview's own.
+    b[MouseRecordLightMode] = light.Mode > kMouseMaxLightMode ? 0 : light.Mode;
+    b[MouseRecordBrightness] = light.Brightness;
+    b[MouseRecordSpeed] = static_cast<uint8_t>(kMouseMaxLevel - light.Speed);
+    b[MouseRecordDirection] = light.Direction;
+    b[MouseRecordMultiColor] = light.MultiColor;
+    b[MouseRecordRed] = light.Red;
+    b[MouseRecordGreen] = light.Green;
+    b[MouseRecordBlue] = light.Blue;
+    b[MouseRecordExtraLight] = light.Reserved[0];
+}
+
+void PutStages(const std::vector<DpiStage>& stages, MouseProfileRecord& record) {
+    const int count = std::min(static_cast<int>(stages.size()), kMouseRecordStages);
+    for (int s = 0; s < count; ++s) {
+        const DpiStage& stage = stages[static_cast<size_t>(s)];
+        PutMouseRecordWord(record, MouseRecordStageDpi + kMouseRecordDpiStride * s, stage.DpiX);
+        uint8_t* color = record.bytes + MouseRecordStageColor + kMouseRecordColorStride * s;
+        color[0] = stage.Red;
+        color[1] = stage.Green;
+        color[2] = stage.Blue;
+    }
+}
+
+}  // namespace
+
+void BuildMouseProfileRecord(const MouseRecordSource& source, MouseProfileRecord& record) {
+    std::memset(record.bytes, 0, sizeof(record.bytes));
+    record.bytes[MouseRecordProfile] = source.profileByte;
+    PutLight(source.light, record);
+    record.bytes[MouseRecordPollingRate] = static_cast<uint8_t>(source.system.PollingRate & 0xFF);
+    PutStages(source.stages, record);
+    record.bytes[MouseRecordActiveStage] = static_cast<uint8_t>(source.activeStage);
+    record.bytes[MouseRecordFwSetting] = static_cast<uint8_t>(source.system.FwSetting & 0xFF);
+}
+
+MouseRecordValues ParseMouseProfileRecord(const MouseProfileRecord& record) {
+    const uint8_t* b = record.bytes;
+    MouseRecordValues values;
+    values.lightMode = b[MouseRecordLightMode];
+    values.brightness = std::min(b[MouseRecordBrightness], kMouseMaxLevel);
+    const uint8_t speed = b[MouseRecordSpeed];
+    values.speedIndex = speed > kMouseMaxLevel ? 0 : static_cast<uint8_t>(kMouseMaxLevel - speed);
+    values.multiColor = b[MouseRecordMultiColor];
+    values.red = b[MouseRecordRed];
+    values.green = b[MouseRecordGreen];
+    values.blue = b[MouseRecordBlue];
+    values.extraLight = b[MouseRecordExtraLight];
+    values.hasActiveStage = b[MouseRecordActiveStage] < kMouseRecordStages;
+    values.activeStage = values.hasActiveStage ? b[MouseRecordActiveStage] : 0;
+    values.pollingRate = b[MouseRecordPollingRate];
+    values.fwSetting = b[MouseRecordFwSetting];
+    return values;
+}

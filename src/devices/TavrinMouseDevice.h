@@ -1,0 +1,171 @@
+#pragma once
+// CTavrinMouseDevice: the mouse, by cable (kind 2) or through its 2.4 GHz receiver (kind 6), one object
+// and one page for both. It binds the mouse page and its panels, connects the device, reads and writes the
+// on-board profile record, keeps the device key table and the button map, downloads macros and shoot
+// data, and loads, resets and saves the profile document. Everything here runs on the UI thread.
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "devices/MouseProfileRecord.h"
+#include "devices/TavrinMouseDeviceButtons.h"
+#include "devices/TavrinUSBDevice.h"
+#include "hid/DeviceInfoBlock.h"
+#include "macro/DrvInDll.h"
+#include "profile/MouseProfiledata.h"
+
+class CKeySetControlUI;
+
+constexpr wchar_t kTavrinMouseDeviceElement[] = L"TavrinMouseDevice";
+constexpr int kMouseDpiStageCount = 5;
+constexpr int kDpiStepMax = 96;
+// Event listener kinds: the mouse's consumer collection by cable and through the receiver.
+constexpr int kMouseListenerWired = KindMouse;
+constexpr int kMouseListenerReceiver = KindMouseReceiver;
+
+// The device's light as its light thread runs it: mode and speed index in one word, so a reader never sees
+// the mode of one setting with the speed of another.
+struct MouseDeviceLight {
+    uint8_t mode;
+    uint8_t speed;
+};
+
+class CTavrinMouseDevice : public CTavrinUSBDevice {
+public:
+    CTavrinMouseDevice();
+    ~CTavrinMouseDevice() override;
+
+    // Overrides of the base, in slot order. The palette steps, the static colour and the flash keep the
+    // base bodies.
+    void InitPage() override;
+    int ApplyLightSettings() override;
+    void StepBreathing() override;
+    void OutputLightFrame() override;
+    void OnDeviceConnected() override;
+    void SyncFromDevice() override;
+    void ReadPowerState() override;
+    bool IsWirelessLinked() override;
+    int LoadProfile() override;
+    void RefreshPage() override;
+    void ValidateMacroKeys() override;
+    void ResetToDefaultProfile() override;
+    std::vector<int> CollectKeyMacros() override;
+    // The device key table has one slot: the table index is always 0.
+    int WriteKeyAssignments(const std::vector<KeyAssignment>& keys) override;
+    int WriteCurrentKeyAssignments() override;
+    // -1 when the channel is closed, the link is lost or a transfer fails; a positive count of 4-byte
+    // units too many when the macros do not fit the device (nothing sent); else 0.
+    int WriteMacros(const std::vector<int>& macros) override;
+    // Writes the profile record at recordIndex x 128. 1 when begin, write and end succeeded; otherwise the
+    // failing step's result (0 for a lost receiver link). The screen size is not part of the record.
+    int WriteDeviceSettings(int recordIndex, int profileByte, int flag, int screenWidth,
+                            int screenHeight) override;
+    void LoadNameLists() override;
+    void ShowFunctionPage(int page) override;
+    void BuildProfilePaths() override;
+    DuiLib::CDuiString GetProfileName() override;
+    void SaveProfile() override;
+    void SetDeviceIndex(int row) override;
+    void SetLightSettings(LightSettings settings) override;
+    void SelectKey(int position) override;
+
+    // Own virtual operations.
+    virtual void BindPage();
+    virtual void StepZoneWave();
+    virtual void StepRingChase();
+
+    // Connect and read back.
+    void InitDevice();
+    void BuildButtonMap();
+    // 1 when the current profile number and its record were read; 0 changes nothing.
+    int ReadProfileRecord(uint8_t& profileNumber);
+    // 1 when the four guns' shoot data reached the device, else 0.
+    int WriteShootData();
+
+    // The key assignment list of the profile. None of these saves the file.
+    std::vector<KeyAssignment> GetKeyList() const { return m_keyList; }
+    void SetKeyList(const std::vector<KeyAssignment>& keys);
+    void SetSelectedKeyAssignment(const KeyAssignment& assignment);
+    void SetAlternateKeyList(const std::vector<KeyAssignment>& keys);
+
+    // DPI stages and system values.
+    void SetActiveDpiStage(int stage);
+    std::vector<DpiStage> GetDpiStages() const { return m_dpiStages; }
+    void SetDpiStages(const std::vector<DpiStage>& stages);
+    // Seven 16-bit fields in four words, the first field of each pair in the low half.
+    void SetSystemStages(int word0, int word1, int word2, int word3);
+    MouseSystemStages GetSystemStages() const { return m_systemStages; }
+
+    // Page operations that show the profile's values.
+    void ShowOptionPage(int page);
+    void RefreshKeyCaptions();
+    void SetDpiStageEnabled(int stage, bool enabled);
+    void SetDpiStageStep(int stage, int step);
+    void SetPointerSpeed(int value);
+    void SetPointerPrecision(bool on);
+    void SetDoubleClickSpeed(int position);
+    void SetScrollSettings(int pageMode, int lines);
+    void SetPollingRateOption(int option);
+
+    // Lighting and the page preview.
+    void SetLogoZone(int zone) { m_logoZone = zone; }
+    int GetLogoZone() const { return m_logoZone; }
+    void StartLightThread();
+    void StopLightThread();
+
+    // Event listeners of the consumer collection: kind 2 by cable, kind 6 through the receiver. Open is
+    // false when the kind is unknown or its HID object could not be opened.
+    bool OpenEventListener(const wchar_t* path, int kind);
+    void CloseEventListener(int kind);
+    bool ReopenEventListener(const wchar_t* path, int kind);
+    void StartEventThread(int kind);
+    void StopEventThread(int kind);
+    bool IsEventListenerOpen(int kind);
+
+    // State for the page and the main window.
+    CMouseProfiledata& ProfileData() { return m_profileData; }
+    const uint8_t (&KeyTableImage() const)[kKeyTableImageSize] { return m_keyTableImage; }
+    const DeviceInfoBlock& GetDeviceInfo() const { return m_deviceInfo; }
+    uint8_t GetDeviceProfileNumber() const { return m_deviceProfileNumber.load(); }
+    MouseDeviceLight GetDeviceLight() const;
+    CKeySetControlUI* GetKeyPanel() const { return m_keyPanel; }
+    const std::vector<CDeviceKeyButtonUI*>& GetLogoLightButtons() const { return m_logoLightButtons; }
+    CDeviceKeyButtonUI* GetLogoButton() const { return m_logoButton; }
+    DuiLib::CContainerUI* GetLogoPanel() const { return m_logoPanel; }
+
+private:
+    void BindSelectPanelButtons(DuiLib::CContainerUI* panel);
+    void BindLogoButton(CDeviceKeyButtonUI* button, DuiLib::CContainerUI* panel);
+    bool BindSettingLayout();
+    void BindProfilePanel();
+    void BindLightPanel();
+    void BindKeyPanel();
+    DuiLib::CControlUI* FindPageControl(const wchar_t* name);
+    void SetDpiSliderRanges();
+    void ShowDpiAndSystemValues();
+    void SelectDpiModelOption(int stage);
+    void SetDeviceLight(uint8_t mode, uint8_t speed);
+    void TakeRecordValues(const MouseRecordValues& values);
+    void LoadProfileFrom(const DuiLib::CDuiString& path);
+    int MacroCount() const;
+
+    uint8_t m_keyTableImage[kKeyTableImageSize] = {};
+    std::atomic<uint8_t> m_deviceProfileNumber{0};
+    std::atomic<uint16_t> m_deviceLight{0};  // mode | speed << 8
+    std::vector<KeyAssignment> m_keyList;
+    std::vector<DpiStage> m_dpiStages;
+    MouseSystemStages m_systemStages{};
+    std::vector<KeyAssignment> m_otherKeyList;
+    CMouseProfiledata m_profileData;
+    CDrvInDll m_inputInjector;
+    CKeySetControlUI* m_keyPanel = nullptr;
+    DuiLib::CControlUI* m_tipControl = nullptr;
+    DeviceInfoBlock m_deviceInfo{};
+    int m_logoZone = -1;
+    std::vector<CDeviceKeyButtonUI*> m_logoLightButtons;
+    CDeviceKeyButtonUI* m_logoButton = nullptr;
+    DuiLib::CContainerUI* m_logoPanel = nullptr;
+};
+
+// The main window's builder creates the mouse for the element "TavrinMouseDevice".
+DuiLib::CControlUI* CreateTavrinMouseDevice();

@@ -1,0 +1,100 @@
+// The mouse page in a real window, bound and filled as after a connect, with a light preview on its zones;
+// the picture is written to the screens folder as mouse_page.png.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "MousePageSupport.h"
+#include "common/MessagePump.h"
+#include "common/WindowShot.h"
+#include "devices/TavrinMouseDevicePageNames.h"
+
+using namespace DuiLib;
+
+namespace {
+
+const wchar_t* const kWindow =
+    L"<Window size=\"1100,680\">"
+    L"<Font id=\"0\" name=\"Microsoft YaHei\" size=\"13\" default=\"true\"/>"
+    L"<Include source=\"XML\\DeviceXml\\mousedevice.xml\"/>"
+    L"</Window>";
+
+class CMousePageWnd : public WindowImplBase {
+public:
+    CControlUI* CreateControl(LPCTSTR pstrClass) override { return builder.CreateControl(pstrClass); }
+    CTavrinMouseDevice* Mouse() {
+        CControlUI* page = m_pm.FindControl(L"mouse_device_page");
+        return page ? static_cast<CTavrinMouseDevice*>(page) : nullptr;
+    }
+    mousetest::MouseBuilder builder;
+
+protected:
+    LPCTSTR GetWndClassName() const override { return L"RX7KAMousePage"; }
+    CDuiString GetSkinLayoutName() override { return kWindow; }
+};
+
+int CountNear(const testsupport::WindowShot& shot, const RECT& rc, DWORD rgb, int tolerance) {
+    int n = 0;
+    for (int y = rc.top; y < rc.bottom; ++y) {
+        for (int x = rc.left; x < rc.right; ++x) {
+            const DWORD p = shot.Pixel(x, y);
+            const int dr = static_cast<int>((p >> 16) & 0xFF) - static_cast<int>((rgb >> 16) & 0xFF);
+            const int dg = static_cast<int>((p >> 8) & 0xFF) - static_cast<int>((rgb >> 8) & 0xFF);
+            const int db = static_cast<int>(p & 0xFF) - static_cast<int>(rgb & 0xFF);
+            n += abs(dr) <= tolerance && abs(dg) <= tolerance && abs(db) <= tolerance;
+        }
+    }
+    return n;
+}
+
+TEST(MousePagePicture, TheBoundPageShowsTheMouseAndItsLight) {
+    mousetest::DataRoots roots;
+    CPaintManagerUI::SetResourcePath(mousetest::SkinFolder());
+    ASSERT_TRUE(CResourceManager::GetInstance()->LoadLanguage(L"lan_cn.xml"));
+    mousetest::RegisterPageControls();
+    CMousePageWnd wnd;
+    HWND hwnd = wnd.Create(nullptr, L"mouse page", WS_POPUP | WS_VISIBLE, 0, 0, 0, 1100, 680);
+    ASSERT_NE(hwnd, nullptr);
+    CTavrinMouseDevice* mouse = wnd.Mouse();
+    ASSERT_NE(mouse, nullptr);
+    mousetest::SetUpMousePage(*mouse, hwnd);
+    mouse->LoadProfile();
+    mouse->RefreshPage();
+
+    // A preview as the light thread leaves it: each zone its own colour, on the sides and around the logo.
+    const DWORD tints[6] = {0x0000FF, 0x00FF00, 0xFF0000,
+                            0xFFFF00, 0x00FFFF, 0xFF00FF};  // red | blue | green
+    for (int zone = 0; zone < 6; ++zone) {
+        mouse->GetLightButton(zone)->SetLightColor(tints[zone], 255, true);
+        mouse->GetLogoLightButtons()[static_cast<size_t>(zone)]->SetLightColor(tints[zone], 255, true);
+    }
+    mouse->GetLogoButton()->SetLightColor(0xFFFF00, 220, true);  // cyan logo
+    wnd.GetPaintManager()->NeedUpdate();
+    InvalidateRect(hwnd, nullptr, TRUE);
+    testsupport::PumpFor(300);
+
+    {
+        testsupport::WindowShot shot(hwnd);
+        EXPECT_TRUE(shot.SavePng(L"mouse_page.png"));
+        // The mouse body is painted inside the picture, and zone 0 glows red.
+        EXPECT_GT(
+            CountNear(shot, wnd.GetPaintManager()->FindControl(kMouseKeyLightPanel)->GetPos(), 0x26292F, 12),
+            5000);
+        EXPECT_GT(CountNear(shot, mouse->GetLightButton(0)->GetPos(), 0xFF0000, 60), 20);
+    }
+    // The DPI stages beside the system settings, then the key page.
+    static_cast<CTabLayoutUI*>(wnd.GetPaintManager()->FindControl(kMouseSettingLayout))->SelectItem(1);
+    mouse->ShowFunctionPage(FunctionPageSystem);
+    testsupport::PumpFor(200);
+    EXPECT_TRUE(testsupport::WindowShot(hwnd).SavePng(L"mouse_page_dpi_system.png"));
+    static_cast<CTabLayoutUI*>(wnd.GetPaintManager()->FindControl(kMouseSettingLayout))->SelectItem(0);
+    mouse->ShowFunctionPage(FunctionPageKeys);
+    mouse->SelectKey(2);
+    testsupport::PumpFor(200);
+    EXPECT_TRUE(testsupport::WindowShot(hwnd).SavePng(L"mouse_page_keys.png"));
+
+    DestroyWindow(hwnd);
+    testsupport::PumpFor(50);
+    CResourceManager::Release();
+}
+
+}  // namespace
