@@ -54,9 +54,15 @@ std::string CProfileStore::MakeUnusedId(const CProfileListFile& list) const {
 bool CProfileStore::WriteProfile(const std::string& id, const CDuiString& name, Json::Value document) const {
     const std::wstring path = ProfilePath(id);
     if (path.empty() || !document.isObject()) return false;
+    const CJsonFileHelper files;
+    // A reset writes over the profile's file; one that could not be used as a profile goes aside first.
+    Json::Value existing;
+    if (LoadProfileDocument(files, path.c_str(), existing) == ProfileFileState::Unusable &&
+        !KeepUserFileBackup(path.c_str()))
+        return false;
     document[ProfileKey::ProfileName] = WideToUtf8(name);
     document[ProfileKey::ProfileUUID] = id;
-    return CJsonFileHelper().SaveJsonFile(path.c_str(), document);
+    return files.SaveJsonFile(path.c_str(), document);
 }
 
 CProfileListFile CProfileStore::LoadOrCreateList() {

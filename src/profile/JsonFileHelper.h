@@ -14,8 +14,8 @@ public:
     std::string ReadFileText(const wchar_t* path) const;
     // The bytes SaveJsonFile writes for the value: styled JSON, one more line end, CR LF line ends.
     std::string JsonFileText(const Json::Value& value) const;
-    // Writes the value's file text through a temporary file in the same folder (a leftover one from a killed
-    // save is cleared first); true when the target was replaced.
+    // Writes the value's file text through "<path>.tmp" and renames it over the target, so a temporary file
+    // left by a killed save is overwritten and gone after the next save; true when the target was replaced.
     bool SaveJsonFile(const wchar_t* path, const Json::Value& value) const;
     // Null for a missing, empty or unparsable file (strict JSON, comments allowed).
     Json::Value LoadJsonFile(const wchar_t* path) const;

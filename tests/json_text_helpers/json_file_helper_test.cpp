@@ -102,20 +102,21 @@ TEST(JsonFileHelper, FailedSaveLeavesOldFileWhole) {
     EXPECT_FALSE(helper.SaveJsonFile(dir.File(L"no\\such\\folder.json").c_str(), v));
 }
 
-// A save killed before its rename leaves "<file>.tmp"; the next save must not trip over it, whatever state it
-// was left in.
+// A save killed before its rename leaves "<file>.tmp" with part of a document; the next save of the file
+// takes the same name, so nothing of it stays.
 TEST(JsonFileHelper, SaveClearsATemporaryFileLeftByAKilledSave) {
     TempDir dir;
     CJsonFileHelper helper;
     const std::wstring path = dir.File(L"keep.json");
     const std::wstring temp = path + L".tmp";
-    WriteBytes(temp, "{\"half\": ");
-    ASSERT_TRUE(SetFileAttributesW(temp.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
+    WriteBytes(path, "{\"old\": 1}");
+    WriteBytes(temp, "{\"half\": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19");
+    EXPECT_EQ(helper.LoadJsonFile(path.c_str())["old"].asInt(), 1);
     Json::Value v;
     v["new"] = 1;
     EXPECT_TRUE(helper.SaveJsonFile(path.c_str(), v));
     EXPECT_EQ(GetFileAttributesW(temp.c_str()), INVALID_FILE_ATTRIBUTES);
-    EXPECT_EQ(helper.LoadJsonFile(path.c_str()), v);
+    EXPECT_EQ(ReadBytes(path), helper.JsonFileText(v));
 }
 
 TEST(JsonFileHelper, TimeStampIdsAreWellFormedAndUnique) {

@@ -338,6 +338,16 @@ TEST_F(ProfileListTest, ResetTakesTheTemplateAndAHeadsetKeepsItsEq) {
     }
 }
 
+TEST_F(ProfileListTest, ResetCopiesAnUnusableProfileFileAsideFirst) {
+    for (const std::string text : {"not json", R"({"Device": {"0": {}}} trailing)"}) {
+        SCOPED_TRACE(text);
+        testsupport::WriteBytes(FileOf(0), text);
+        editor->ResetProfile();
+        EXPECT_EQ(testsupport::ReadBytes(FileOf(0) + L".bak"), text);
+        EXPECT_EQ(ProfileAt(0)[ProfileKey::Device][0][ProfileKey::LightInfo]["Mode"].asInt(), 3);
+    }
+}
+
 TEST_F(ProfileListTest, HeadsetResetWithoutEqMembersAddsNone) {
     Start(KindUsbHeadset);
     Json::Value doc = ProfileAt(0);
