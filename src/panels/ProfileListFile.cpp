@@ -25,10 +25,10 @@ bool IsProfileListDocument(const Json::Value& document) {
     return list.isNull() || list.isArray();
 }
 
-ProfileFileState CProfileListFile::Load(const std::wstring& path) {
-    const ProfileFileState state =
+UserFileState CProfileListFile::Load(const std::wstring& path) {
+    const UserFileState state =
         LoadUserDocument(CJsonFileHelper(), path.c_str(), IsProfileListDocument, m_root);
-    if (state != ProfileFileState::Usable) m_root = Json::Value();
+    if (state != UserFileState::Usable) m_root = Json::Value();
     return state;
 }
 

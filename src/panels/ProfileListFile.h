@@ -23,10 +23,9 @@ bool IsProfileListDocument(const Json::Value& document);
 class CProfileListFile {
 public:
     // Anything but a usable list leaves a null root: nothing of a missing or unusable file is edited.
-    ProfileFileState Load(const std::wstring& path);
+    UserFileState Load(const std::wstring& path);
     bool Save(const std::wstring& path) const;
 
-    bool IsNull() const { return m_root.isNull(); }
     int Count() const;
     DuiLib::CDuiString NameAt(int index) const;
     std::string IdAt(int index) const;

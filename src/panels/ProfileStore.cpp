@@ -57,7 +57,7 @@ bool CProfileStore::WriteProfile(const std::string& id, const CDuiString& name, 
     const CJsonFileHelper files;
     // A reset writes over the profile's file; one that could not be used as a profile goes aside first.
     Json::Value existing;
-    if (LoadProfileDocument(files, path.c_str(), existing) == ProfileFileState::Unusable &&
+    if (LoadProfileDocument(files, path.c_str(), existing) == UserFileState::Unusable &&
         !KeepUserFileBackup(path.c_str()))
         return false;
     document[ProfileKey::ProfileName] = WideToUtf8(name);
@@ -68,14 +68,14 @@ bool CProfileStore::WriteProfile(const std::string& id, const CDuiString& name, 
 CProfileListFile CProfileStore::LoadOrCreateList() {
     CProfileListFile list;
     const std::wstring listPath = ListPath();
-    const ProfileFileState state = list.Load(listPath);
+    const UserFileState state = list.Load(listPath);
     if (list.Count() > 0) return list;
     const std::string id = MakeUnusedId(list);
     const CDuiString name(L"profile1");
     list.Reset(name, id);
     // An unusable list stays on disk untouched unless its copy is safely aside; the combo then shows the
     // fresh list, and edits, which re-read the file, change nothing.
-    if (state == ProfileFileState::Unusable && !KeepUserFileBackup(listPath.c_str())) return list;
+    if (state == UserFileState::Unusable && !KeepUserFileBackup(listPath.c_str())) return list;
     list.Save(listPath);
     WriteProfile(id, name, LoadObject(m_template));
     return list;

@@ -42,7 +42,7 @@ void CBasicProfiledata::WriteDeviceEntry(const Json::Value& entry, const DuiLib:
     Json::Value document;
     // A file we cannot use is only written over once its copy is safely aside; an object whose "Device" has
     // the wrong shape still keeps its other members.
-    if (LoadProfileDocument(m_jsonFile, path, document) == ProfileFileState::Unusable &&
+    if (LoadProfileDocument(m_jsonFile, path, document) == UserFileState::Unusable &&
         !KeepUserFileBackup(path))
         return;
     PutEntry(document, entry);
@@ -91,8 +91,8 @@ Json::Value CBasicProfiledata::LoadDefaultEntry() const {
 // on disk while the default serves in memory.
 Json::Value CBasicProfiledata::LoadEntry(const DuiLib::CDuiString& path) {
     Json::Value document;
-    const ProfileFileState state = LoadProfileDocument(m_jsonFile, path, document);
-    if (state == ProfileFileState::Unusable) {
+    const UserFileState state = LoadProfileDocument(m_jsonFile, path, document);
+    if (state == UserFileState::Unusable) {
         KeepUserFileBackup(path);
         return LoadDefaultEntry();
     }
@@ -100,7 +100,7 @@ Json::Value CBasicProfiledata::LoadEntry(const DuiLib::CDuiString& path) {
     if (!entry.isNull()) return entry;
     entry = LoadDefaultEntry();
     if (path.IsEmpty() || path.CompareNoCase(m_defaultProfilePath) == 0) return entry;
-    if (state == ProfileFileState::Usable && !IsFileInWrittenForm(m_jsonFile, path, document) &&
+    if (state == UserFileState::Usable && !IsFileInWrittenForm(m_jsonFile, path, document) &&
         !KeepUserFileBackup(path))
         return entry;
     PutEntry(document, entry);

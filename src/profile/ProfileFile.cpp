@@ -18,12 +18,12 @@ bool IsKnownMissing(const wchar_t* path) {
 
 }  // namespace
 
-ProfileFileState LoadUserDocument(const CJsonFileHelper& files, const wchar_t* path, DocumentShape isUsable,
-                                  Json::Value& document) {
+UserFileState LoadUserDocument(const CJsonFileHelper& files, const wchar_t* path, DocumentShape isUsable,
+                               Json::Value& document) {
     document = Json::Value();
-    if (!path || !*path || IsKnownMissing(path)) return ProfileFileState::Missing;
+    if (!path || !*path || IsKnownMissing(path)) return UserFileState::Missing;
     document = files.LoadJsonFile(path);
-    return isUsable(document) ? ProfileFileState::Usable : ProfileFileState::Unusable;
+    return isUsable(document) ? UserFileState::Usable : UserFileState::Unusable;
 }
 
 bool IsProfileDocument(const Json::Value& document) {
@@ -32,8 +32,7 @@ bool IsProfileDocument(const Json::Value& document) {
     return devices.isNull() || devices.isArray();
 }
 
-ProfileFileState LoadProfileDocument(const CJsonFileHelper& files, const wchar_t* path,
-                                     Json::Value& document) {
+UserFileState LoadProfileDocument(const CJsonFileHelper& files, const wchar_t* path, Json::Value& document) {
     return LoadUserDocument(files, path, IsProfileDocument, document);
 }
 

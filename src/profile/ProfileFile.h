@@ -5,20 +5,19 @@
 
 #include "profile/JsonFileHelper.h"
 
-enum class ProfileFileState { Missing, Unusable, Usable };
+enum class UserFileState { Missing, Unusable, Usable };
 
 // Whether a parsed document has the shape its readers need.
 using DocumentShape = bool (*)(const Json::Value& document);
 
 // Reads the file; document holds whatever JSON it held (null when none), so a writer that must replace a
 // wrongly shaped file can still keep its other members. Only a file known not to exist is missing.
-ProfileFileState LoadUserDocument(const CJsonFileHelper& files, const wchar_t* path, DocumentShape isUsable,
-                                  Json::Value& document);
+UserFileState LoadUserDocument(const CJsonFileHelper& files, const wchar_t* path, DocumentShape isUsable,
+                               Json::Value& document);
 
 // A JSON object whose "Device", when present, is an array.
 bool IsProfileDocument(const Json::Value& document);
-ProfileFileState LoadProfileDocument(const CJsonFileHelper& files, const wchar_t* path,
-                                     Json::Value& document);
+UserFileState LoadProfileDocument(const CJsonFileHelper& files, const wchar_t* path, Json::Value& document);
 
 // Copies the file to its name plus ".bak", replacing an older copy; true when the copy was made.
 bool KeepUserFileBackup(const wchar_t* path);

@@ -53,6 +53,27 @@ void AppendCodePoint(std::string& out, unsigned codePoint) {
     AppendUnicodeEscape(out, 0xDC00 + (codePoint & 0x3FF));
 }
 
+const char* ShortEscape(unsigned char c) {
+    switch (c) {
+        case '"':
+            return "\\\"";
+        case '\\':
+            return "\\\\";
+        case '\b':
+            return "\\b";
+        case '\f':
+            return "\\f";
+        case '\n':
+            return "\\n";
+        case '\r':
+            return "\\r";
+        case '\t':
+            return "\\t";
+        default:
+            return nullptr;
+    }
+}
+
 // Bytes that are no well-formed UTF-8 go out as they are, so reading the file back gives the same text.
 std::string Quoted(const char* text, size_t length) {
     std::string out = "\"";
@@ -60,32 +81,9 @@ std::string Quoted(const char* text, size_t length) {
     for (size_t i = 0; i < length; ++i) {
         const unsigned char c = bytes[i];
         unsigned codePoint = 0;
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                continue;
-            case '\\':
-                out += "\\\\";
-                continue;
-            case '\b':
-                out += "\\b";
-                continue;
-            case '\f':
-                out += "\\f";
-                continue;
-            case '\n':
-                out += "\\n";
-                continue;
-            case '\r':
-                out += "\\r";
-                continue;
-            case '\t':
-                out += "\\t";
-                continue;
-            default:
-                break;
-        }
-        if (c < 0x20) {
+        if (const char* escape = ShortEscape(c)) {
+            out += escape;
+        } else if (c < 0x20) {
             AppendUnicodeEscape(out, c);
         } else if (c < 0x80) {
             out += static_cast<char>(c);
