@@ -40,3 +40,36 @@ static bool IsPlainIdChars(const std::basic_string<Char>& name) {
 bool IsPlainId(const std::wstring& name) { return IsPlainIdChars(name); }
 
 bool IsPlainId(const std::string& name) { return IsPlainIdChars(name); }
+
+namespace {
+
+constexpr size_t kMaxFileNameChars = 200;
+
+bool IsControlChar(wchar_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+bool IsReservedChar(wchar_t c) { return wcschr(L"\\/:*?\"<>|", c) != nullptr; }
+
+// Windows maps these names, with any extension and trailing spaces, to devices in every folder.
+bool IsDeviceName(const std::wstring& name) {
+    std::wstring stem = name.substr(0, name.find(L'.'));
+    stem.erase(stem.find_last_not_of(L' ') + 1);
+    if (stem.size() == 3) {
+        for (const wchar_t* device : {L"CON", L"PRN", L"AUX", L"NUL"}) {
+            if (_wcsicmp(stem.c_str(), device) == 0) return true;
+        }
+        return false;
+    }
+    if (stem.size() != 4 || stem[3] < L'1' || stem[3] > L'9') return false;
+    const std::wstring port = stem.substr(0, 3);
+    return _wcsicmp(port.c_str(), L"COM") == 0 || _wcsicmp(port.c_str(), L"LPT") == 0;
+}
+
+}  // namespace
+
+bool IsPlainFileName(const std::wstring& name) {
+    if (name.empty() || name.size() > kMaxFileNameChars || name == L"." || name == L"..") return false;
+    for (wchar_t c : name) {
+        if (IsControlChar(c) || IsReservedChar(c)) return false;
+    }
+    return !IsDeviceName(name);
+}

@@ -40,7 +40,7 @@ std::wstring CMacroFolder::ListPath() const {
 }
 
 std::wstring CMacroFolder::MacroFilePath(const std::wstring& guid) const {
-    if (m_folder.empty() || !IsPlainId(guid)) return std::wstring();
+    if (m_folder.empty() || !IsPlainFileName(guid)) return std::wstring();
     return m_folder + guid + kMacroFileExtension;
 }
 

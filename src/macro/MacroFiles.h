@@ -28,7 +28,7 @@ public:
 
     const std::wstring& Folder() const { return m_folder; }
     std::wstring ListPath() const;
-    // Empty when the guid is not a plain id, so nothing outside the folder is ever named.
+    // Empty when the guid is not one plain file-name component, so nothing outside the folder is ever named.
     std::wstring MacroFilePath(const std::wstring& guid) const;
 
     // Entries of "MacroInfo" in order; an element without text members keeps empty texts.

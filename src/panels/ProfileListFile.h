@@ -6,14 +6,26 @@
 #include <string>
 
 #include "base/DuiString.h"
+#include "profile/ProfileFile.h"
+
+// The keys of "ProfileList.ini"; an entry's name and id are the profile file's own "profilename" and
+// "profileUUID" (ProfileKey).
+namespace ProfileListKey {
+constexpr char ProfileList[] = "profilelist";
+constexpr char ProfileSelect[] = "profileselect";
+constexpr char ProfileIsLink[] = "profileislink";
+constexpr char ProfileLinkName[] = "profilelinkmame";
+}  // namespace ProfileListKey
+
+// A JSON object whose "profilelist", when present, is an array.
+bool IsProfileListDocument(const Json::Value& document);
 
 class CProfileListFile {
 public:
-    // Null root for a missing, empty or unparsable file.
-    void Load(const std::wstring& path);
+    // Anything but a usable list leaves a null root: nothing of a missing or unusable file is edited.
+    UserFileState Load(const std::wstring& path);
     bool Save(const std::wstring& path) const;
 
-    bool IsNull() const { return m_root.isNull(); }
     int Count() const;
     DuiLib::CDuiString NameAt(int index) const;
     std::string IdAt(int index) const;

@@ -3,11 +3,12 @@
 #include <windows.h>
 
 #include "base/DeviceKind.h"
+#include "base/NameHelpers.h"
+#include "base/TextConvert.h"
 #include "profile/JsonAccess.h"
 #include "profile/JsonFileHelper.h"
-#include "base/NameHelpers.h"
 #include "profile/ProfileFile.h"
-#include "base/TextConvert.h"
+#include "profile/ProfileKeys.h"
 
 using DuiLib::CDuiString;
 
@@ -17,10 +18,8 @@ bool FileExists(const std::wstring& path) {
     return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-// Only a file that holds something and does not parse is worth keeping aside.
-bool IsUnreadableListFile(const std::wstring& path) {
-    return !CJsonFileHelper().ReadFileText(path.c_str()).empty();
-}
+// An id from the list names a file of the folder only when it is one plain file-name component.
+bool IsUsableId(const std::string& id) { return IsPlainFileName(Utf8ToDuiString(id).str()); }
 
 }  // namespace
 
@@ -32,7 +31,7 @@ void CProfileStore::SetPaths(const CDuiString& folder, const CDuiString& templat
 std::wstring CProfileStore::ListPath() const { return m_folder + L"ProfileList.ini"; }
 
 std::wstring CProfileStore::ProfilePath(const std::string& id) const {
-    if (!IsPlainId(id)) return std::wstring();
+    if (!IsUsableId(id)) return std::wstring();
     return m_folder + Utf8ToDuiString(id).str() + L".Json";
 }
 
@@ -55,22 +54,28 @@ std::string CProfileStore::MakeUnusedId(const CProfileListFile& list) const {
 bool CProfileStore::WriteProfile(const std::string& id, const CDuiString& name, Json::Value document) const {
     const std::wstring path = ProfilePath(id);
     if (path.empty() || !document.isObject()) return false;
-    document["profilename"] = WideToUtf8(name);
-    document["profileUUID"] = id;
-    return CJsonFileHelper().SaveJsonFile(path.c_str(), document);
+    const CJsonFileHelper files;
+    // A reset writes over the profile's file; one that could not be used as a profile goes aside first.
+    Json::Value existing;
+    if (LoadProfileDocument(files, path.c_str(), existing) == UserFileState::Unusable &&
+        !KeepUserFileBackup(path.c_str()))
+        return false;
+    document[ProfileKey::ProfileName] = WideToUtf8(name);
+    document[ProfileKey::ProfileUUID] = id;
+    return files.SaveJsonFile(path.c_str(), document);
 }
 
 CProfileListFile CProfileStore::LoadOrCreateList() {
     CProfileListFile list;
     const std::wstring listPath = ListPath();
-    list.Load(listPath);
+    const UserFileState state = list.Load(listPath);
     if (list.Count() > 0) return list;
-    if (list.IsNull() && FileExists(listPath) && IsUnreadableListFile(listPath)) {
-        KeepProfileBackup(listPath.c_str());
-    }
     const std::string id = MakeUnusedId(list);
     const CDuiString name(L"profile1");
     list.Reset(name, id);
+    // An unusable list stays on disk untouched unless its copy is safely aside; the combo then shows the
+    // fresh list, and edits, which re-read the file, change nothing.
+    if (state == UserFileState::Unusable && !KeepUserFileBackup(listPath.c_str())) return list;
     list.Save(listPath);
     WriteProfile(id, name, LoadObject(m_template));
     return list;
@@ -83,7 +88,7 @@ std::string CProfileStore::StoreSelection(int index) {
     list.SetSelected(index);
     list.Save(ListPath());
     const std::string id = list.IdAt(index);
-    return IsPlainId(id) ? id : std::string();
+    return IsUsableId(id) ? id : std::string();
 }
 
 int CProfileStore::AppendEntry(const CDuiString& name, const Json::Value& document, bool select) {
@@ -152,11 +157,11 @@ bool CProfileStore::ResetProfile(int index) {
     if (m_kind == KindUsbHeadset) {
         // The user's own EQ presets survive a reset.
         const Json::Value current = LoadObject(ProfilePath(id));
-        const Json::Value& from = JsonElement(JsonMember(current, "Device"), 0);
-        const bool hasTarget = JsonElement(JsonMember(document, "Device"), 0).isObject();
+        const Json::Value& from = JsonElement(JsonMember(current, ProfileKey::Device), 0);
+        const bool hasTarget = JsonElement(JsonMember(document, ProfileKey::Device), 0).isObject();
         if (from.isObject() && hasTarget) {
-            Json::Value& target = document["Device"][0];
-            for (const char* key : {"CustomEQNameInfo", "CustomEQHzValueInfo"}) {
+            Json::Value& target = document[ProfileKey::Device][0];
+            for (const char* key : {ProfileKey::CustomEQNameInfo, ProfileKey::CustomEQHzValueInfo}) {
                 if (from.isMember(key)) target[key] = from[key];
             }
         }

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "base/KeyInfo.h"
+#include "base/DuiString.h"
 #include "profile/JsonFileHelper.h"
 #include "profile/LedEffectStep.h"
 #include "profile/LightListEntry.h"
 #include "profile/LightSettings.h"
-#include "base/DuiString.h"
 
 class CBasicProfiledata {
 public:
@@ -48,7 +48,9 @@ protected:
     Json::Value LoadEntry(const DuiLib::CDuiString& path);
     Json::Value LoadDefaultEntry() const;
     Json::Value EntryOf(const Json::Value& document) const;
-    DuiLib::CDuiString EffectFilePath(const std::string& guid) const;
+    // Sets the device's element of "Device", making the document an object and "Device" an array first.
+    void PutEntry(Json::Value& document, const Json::Value& entry) const;
+    DuiLib::CDuiString EffectFilePath(const DuiLib::CDuiString& name) const;
 
     DuiLib::CDuiString m_profilePath;
     DuiLib::CDuiString m_defaultProfilePath;

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "base/TextConvert.h"
 #include "profile/JsonAccess.h"
+#include "profile/ProfileFields.h"
 #include "profile/ProfileJson.h"
 #include "profile/ProfileLimits.h"
-#include "base/TextConvert.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void WriteBands(Json::Value& table, unsigned row, const std::vector<int>& bands)
     Json::Value& values = ArrayElement(table, row);
     const size_t count = std::min<size_t>(bands.size(), kEqBandCount);
     for (size_t i = 0; i < count; ++i) {
-        ObjectElement(values, static_cast<Json::ArrayIndex>(i))["value"] = bands[i];
+        ObjectElement(values, static_cast<Json::ArrayIndex>(i))[ProfileKey::Value] = bands[i];
     }
 }
 
@@ -34,7 +35,8 @@ std::vector<int> ReadBands(Json::Value& entry, const char* key, unsigned row) {
         return std::vector<int>(kEqBandCount, 0);
     }
     std::vector<int> bands(kEqBandCount, 0);
-    for (unsigned i = 0; i < kEqBandCount; ++i) bands[i] = JsonInt(JsonElement(values, i), "value", 0);
+    for (unsigned i = 0; i < kEqBandCount; ++i)
+        bands[i] = JsonInt(JsonElement(values, i), ProfileKey::Value, 0);
     return bands;
 }
 
@@ -43,75 +45,54 @@ std::vector<int> ReadBands(Json::Value& entry, const char* key, unsigned row) {
 void CHs9170Profiledata::SetSystemSetStages(int magicEnable, int magicType, int eqType,
                                             int customEqSeletIndex, int micInSelect, int micInValue,
                                             int micMoniterSelect, int micMoniterValue) {
-    Json::Value& object = ObjectMember(m_currentEntry, "SystemSetStages");
-    object["MagicEnable"] = magicEnable;
-    object["MagicType"] = magicType;
-    object["EqType"] = eqType;
-    object["CustomEqSeletIndex"] = customEqSeletIndex;
-    object["MicInSelect"] = micInSelect;
-    object["MicInValue"] = micInValue;
-    object["MicMoniterSelect"] = micMoniterSelect;
-    object["MicMoniterValue"] = micMoniterValue;
     m_systemSetStages = HeadsetSystemSetStages{magicEnable, magicType,  eqType,           customEqSeletIndex,
                                                micInSelect, micInValue, micMoniterSelect, micMoniterValue};
+    WriteJsonRecord(ObjectMember(m_currentEntry, ProfileKey::SystemSetStages), kHeadsetSystemSetStagesFields,
+                    m_systemSetStages);
 }
 
+// The selected custom EQ is read as stored; the band getters bound it where it becomes a table index.
 HeadsetSystemSetStages CHs9170Profiledata::GetSystemSetStages() {
-    const Json::Value& object = JsonMember(m_currentEntry, "SystemSetStages");
-    HeadsetSystemSetStages stages{};
-    if (object.isObject()) {
-        stages.MagicEnable = JsonInt(object, "MagicEnable", 0);
-        stages.MagicType = JsonInt(object, "MagicType", 0);
-        stages.EqType = JsonInt(object, "EqType", 0);
-        stages.CustomEqSeletIndex = JsonInt(object, "CustomEqSeletIndex", 0);
-        stages.MicInSelect = JsonInt(object, "MicInSelect", 0);
-        stages.MicInValue = JsonInt(object, "MicInValue", 0);
-        stages.MicMoniterSelect = JsonInt(object, "MicMoniterSelect", 0);
-        stages.MicMoniterValue = JsonInt(object, "MicMoniterValue", 0);
-        // A selection without a named custom EQ behind it means none is selected.
-        if (stages.CustomEqSeletIndex < 0 || stages.CustomEqSeletIndex >= CustomEqCount()) {
-            stages.CustomEqSeletIndex = -1;
-        }
-    }
-    m_systemSetStages = stages;
-    return stages;
+    m_systemSetStages = ReadJsonRecord(JsonMember(m_currentEntry, ProfileKey::SystemSetStages),
+                                       kHeadsetSystemSetStagesFields);
+    return m_systemSetStages;
 }
 
 void CHs9170Profiledata::SetEqBandValues(int eqType, const std::vector<int>& bands) {
     const unsigned row = EqTableIndex(eqType);
     if (row == 0) return;
-    WriteBands(ArrayMember(m_currentEntry, "EQHzValueInfo"), row, bands);
+    WriteBands(ArrayMember(m_currentEntry, ProfileKey::EQHzValueInfo), row, bands);
 }
 
 std::vector<int> CHs9170Profiledata::GetEqBandValues(int eqType) {
     const unsigned row = EqTableIndex(eqType);
     if (row == 0) return std::vector<int>();
-    return ReadBands(m_currentEntry, "EQHzValueInfo", row);
+    return ReadBands(m_currentEntry, ProfileKey::EQHzValueInfo, row);
 }
 
 void CHs9170Profiledata::SetCustomEqNames(const std::vector<DuiLib::CDuiString>& names) {
     Json::Value list(Json::arrayValue);
     for (const DuiLib::CDuiString& name : names) {
         Json::Value element(Json::objectValue);
-        element["Name"] = WideToUtf8(name);
+        element[ProfileKey::Name] = WideToUtf8(name);
         list.append(element);
     }
     if (!m_currentEntry.isObject()) m_currentEntry = Json::Value(Json::objectValue);
-    m_currentEntry["CustomEQNameInfo"] = list;
+    m_currentEntry[ProfileKey::CustomEQNameInfo] = list;
 }
 
 std::vector<DuiLib::CDuiString> CHs9170Profiledata::GetCustomEqNames() const {
-    const Json::Value& list = JsonMember(m_currentEntry, "CustomEQNameInfo");
+    const Json::Value& list = JsonMember(m_currentEntry, ProfileKey::CustomEQNameInfo);
     std::vector<DuiLib::CDuiString> names(static_cast<size_t>(CustomEqCount()));
     for (size_t i = 0; i < names.size(); ++i) {
-        names[i] = JsonDuiString(JsonElement(list, static_cast<Json::ArrayIndex>(i)), "Name");
+        names[i] = JsonDuiString(JsonElement(list, static_cast<Json::ArrayIndex>(i)), ProfileKey::Name);
     }
     return names;
 }
 
 int CHs9170Profiledata::CustomEqCount() const {
     return static_cast<int>(
-        std::min<unsigned>(JsonArraySize(m_currentEntry, "CustomEQNameInfo"), kMaxCustomEqs));
+        std::min<unsigned>(JsonArraySize(m_currentEntry, ProfileKey::CustomEQNameInfo), kMaxCustomEqs));
 }
 
 // Band tables pair with names by index; the table of a custom EQ being added is written before its name.
@@ -121,10 +102,11 @@ bool CHs9170Profiledata::IsCustomEqSlot(int index) const {
 
 void CHs9170Profiledata::SetCustomEqBandValues(int index, const std::vector<int>& bands) {
     if (!IsCustomEqSlot(index)) return;
-    WriteBands(ArrayMember(m_currentEntry, "CustomEQHzValueInfo"), static_cast<unsigned>(index), bands);
+    WriteBands(ArrayMember(m_currentEntry, ProfileKey::CustomEQHzValueInfo), static_cast<unsigned>(index),
+               bands);
 }
 
 std::vector<int> CHs9170Profiledata::GetCustomEqBandValues(int index) {
     if (!IsCustomEqSlot(index)) return std::vector<int>(kEqBandCount, 0);
-    return ReadBands(m_currentEntry, "CustomEQHzValueInfo", static_cast<unsigned>(index));
+    return ReadBands(m_currentEntry, ProfileKey::CustomEQHzValueInfo, static_cast<unsigned>(index));
 }

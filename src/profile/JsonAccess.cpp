@@ -22,15 +22,40 @@ const Json::Value& JsonElement(const Json::Value& array, Json::ArrayIndex index)
     return array[index];
 }
 
+// As the library's own asInt and asUInt convert, without the exceptions they throw: an integer in range as
+// it is, a fractional number in range truncated, a boolean as 1 or 0; anything else, null included, is
+// missing.
+static bool FractionInRange(const Json::Value& value, double low, double high, double& number) {
+    if (value.type() != Json::realValue) return false;
+    number = value.asDouble();
+    return number >= low && number <= high;  // false for NaN
+}
+
 bool JsonGetInt(const Json::Value& value, int& out) {
-    if (!value.isInt()) return false;
-    out = value.asInt();
+    double number = 0;
+    if (value.isBool()) {
+        out = value.asBool() ? 1 : 0;
+    } else if (value.isInt()) {
+        out = value.asInt();
+    } else if (FractionInRange(value, -2147483648.0, 2147483647.0, number)) {
+        out = static_cast<int>(number);
+    } else {
+        return false;
+    }
     return true;
 }
 
 bool JsonGetUInt(const Json::Value& value, unsigned& out) {
-    if (!value.isUInt()) return false;
-    out = value.asUInt();
+    double number = 0;
+    if (value.isBool()) {
+        out = value.asBool() ? 1u : 0u;
+    } else if (value.isUInt()) {
+        out = value.asUInt();
+    } else if (FractionInRange(value, 0.0, 4294967295.0, number)) {
+        out = static_cast<unsigned>(number);
+    } else {
+        return false;
+    }
     return true;
 }
 

@@ -12,6 +12,8 @@ const Json::Value& JsonMember(const Json::Value& parent, const char* key);
 // The element, or a null value when the parent is no array or the index is out of range.
 const Json::Value& JsonElement(const Json::Value& array, Json::ArrayIndex index);
 
+// Integers convert as the library converts them (a number in range, a fraction truncated, a boolean as 1 or
+// 0); a number out of range, text, an array, an object or null is missing.
 bool JsonGetInt(const Json::Value& value, int& out);
 bool JsonGetUInt(const Json::Value& value, unsigned& out);
 bool JsonGetBool(const Json::Value& value, bool& out);

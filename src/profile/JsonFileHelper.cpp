@@ -9,6 +9,8 @@
 #include <mutex>
 
 #include "base/DebugOutput.h"
+#include "profile/StrictJson.h"
+#include "profile/StyledJson.h"
 
 namespace {
 
@@ -41,14 +43,13 @@ struct FileCloser {
     }
 };
 
-// The files keep the classic styled layout (3-space indent, a line end after the root) that existing
-// profile files were written with; the newer stream writer would indent with tabs.
-std::string StyledText(const Json::Value& value) {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    Json::StyledWriter writer;
-    return writer.write(value);
-#pragma GCC diagnostic pop
+// A save killed before its rename leaves the temporary file behind; the next save of that file clears it,
+// whatever attributes it was left with, before writing its own.
+void RemoveLeftoverTemp(const std::wstring& temp) {
+    const DWORD attributes = GetFileAttributesW(temp.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
+    SetFileAttributesW(temp.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(temp.c_str());
 }
 
 }  // namespace
@@ -91,10 +92,15 @@ std::string CJsonFileHelper::ReadFileText(const wchar_t* path) const {
 
 bool ParseJsonText(const std::string& text, Json::Value& root) {
     root = Json::Value();
+    // The library alone would accept text after the root, trailing commas and loose numbers, and a file
+    // rewritten from what it parsed would lose them without a word.
+    if (!IsStrictJsonText(text)) return false;
     Json::CharReaderBuilder builder;
     builder["allowComments"] = true;
     builder["collectComments"] = true;
-    builder["stackLimit"] = 256;
+    builder["allowTrailingCommas"] = false;
+    builder["failIfExtra"] = true;
+    builder["stackLimit"] = kMaxJsonDepth;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
     bool ok = false;
@@ -119,13 +125,26 @@ Json::Value CJsonFileHelper::LoadJsonFile(const wchar_t* path) const {
     return root;
 }
 
+std::string CJsonFileHelper::JsonFileText(const Json::Value& value) const {
+    const std::string styled = StyledJsonText(value) + "\n";
+    // Text-mode line ends, as the files have always had them.
+    std::string text;
+    text.reserve(styled.size() + styled.size() / 8);
+    for (char c : styled) {
+        if (c == '\n') text += '\r';
+        text += c;
+    }
+    return text;
+}
+
 bool CJsonFileHelper::SaveJsonFile(const wchar_t* path, const Json::Value& value) const {
     if (!path || !*path) return false;
     const std::wstring target(path);
     const std::wstring temp = target + L".tmp";
-    const std::string text = StyledText(value) + "\n";
+    const std::string text = JsonFileText(value);
+    RemoveLeftoverTemp(temp);
     {
-        std::unique_ptr<FILE, FileCloser> file(_wfsopen(temp.c_str(), L"w", _SH_DENYNO));
+        std::unique_ptr<FILE, FileCloser> file(_wfsopen(temp.c_str(), L"wb", _SH_DENYNO));
         if (!file) return false;
         const bool written = fwrite(text.data(), 1, text.size(), file.get()) == text.size();
         const bool flushed = fflush(file.get()) == 0;

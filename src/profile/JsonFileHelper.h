@@ -12,12 +12,15 @@ public:
     std::string MakeTimeStampId() const;
     // The whole file, or empty when it cannot be opened or fully read.
     std::string ReadFileText(const wchar_t* path) const;
-    // Writes styled JSON through a temporary file in the same folder; true when the target was replaced.
+    // The bytes SaveJsonFile writes for the value: styled JSON, one more line end, CR LF line ends.
+    std::string JsonFileText(const Json::Value& value) const;
+    // Writes the value's file text through "<path>.tmp" and renames it over the target, so a temporary file
+    // left by a killed save is overwritten and gone after the next save; true when the target was replaced.
     bool SaveJsonFile(const wchar_t* path, const Json::Value& value) const;
-    // Null for a missing, empty or unparsable file.
+    // Null for a missing, empty or unparsable file (strict JSON, comments allowed).
     Json::Value LoadJsonFile(const wchar_t* path) const;
     DuiLib::CDuiString GetFileTitle(const wchar_t* path) const;
 };
 
-// Parses JSON text (comments allowed); false and a null root when it does not parse.
+// Parses strict JSON text (comments allowed); false and a null root when it is anything else.
 bool ParseJsonText(const std::string& text, Json::Value& root);

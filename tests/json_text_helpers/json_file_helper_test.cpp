@@ -4,9 +4,11 @@
 #include <regex>
 #include <set>
 
+#include "base/ProgramFolder.h"
 #include "common/TempDir.h"
 #include "profile/JsonAccess.h"
 #include "profile/JsonFileHelper.h"
+#include "profile/StyledJson.h"
 
 using testsupport::ReadBytes;
 using testsupport::TempDir;
@@ -35,6 +37,44 @@ TEST(JsonFileHelper, LoadsMissingEmptyBrokenAndCommentedFiles) {
     }
 }
 
+// Files the program cannot rewrite faithfully are unreadable: text after the root would vanish at the next
+// save, and the loose forms are not JSON.
+TEST(JsonFileHelper, ReadsOnlyStrictJsonWithComments) {
+    struct Case {
+        std::string text;
+        bool parses;
+    } cases[] = {
+        {"{\"a\": [1, -0, 0.5, 2e3, -1.5E-2, true, null, \"\\u00e9\\n\"]}", true},
+        {"\xEF\xBB\xBF/* lead */ {\"a\": 1} // tail", true},
+        {"{\"a\": 1 /* inline */, // line\n \"b\": 2}\r\n", true},
+        {"{\"Device\": []} {\"Device\": [{}]}", false},
+        {"{} x", false},
+        {std::string("{}\0{\"a\": 1}", 10), false},
+        {"[1, 2,]", false},
+        {"{\"a\": 1,}", false},
+        {"{\"a\": 01}", false},
+        {"{\"a\": +1}", false},
+        {"{\"a\": 1.}", false},
+        {"{\"a\": -}", false},
+        {"{\"a\": .5}", false},
+        {"{\"a\": 1e}", false},
+        {"{\"a\": \"tab\there\"}", false},
+        {"{\"a\": \"line\nbreak\"}", false},
+        {"{\"a\": \"\\x\"}", false},
+        {"{\"a\": 1} /* open", false},
+        {"{\"a\": 1} /", false},
+        {"{'a': 1}", false},
+        {"{\"a\" 1}", false},
+        {"[1 2]", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Json::Value root;
+        EXPECT_EQ(ParseJsonText(c.text, root), c.parses);
+        EXPECT_EQ(root.isNull(), !c.parses);
+    }
+}
+
 TEST(JsonFileHelper, SavesStyledTextWithTwoLineEnds) {
     TempDir dir;
     CJsonFileHelper helper;
@@ -60,6 +100,23 @@ TEST(JsonFileHelper, FailedSaveLeavesOldFileWhole) {
     EXPECT_FALSE(helper.SaveJsonFile(path.c_str(), v));
     EXPECT_EQ(ReadBytes(path), "{\"old\":true}");
     EXPECT_FALSE(helper.SaveJsonFile(dir.File(L"no\\such\\folder.json").c_str(), v));
+}
+
+// A save killed before its rename leaves "<file>.tmp" with part of a document; the next save of the file
+// takes the same name, so nothing of it stays.
+TEST(JsonFileHelper, SaveClearsATemporaryFileLeftByAKilledSave) {
+    TempDir dir;
+    CJsonFileHelper helper;
+    const std::wstring path = dir.File(L"keep.json");
+    const std::wstring temp = path + L".tmp";
+    WriteBytes(path, "{\"old\": 1}");
+    WriteBytes(temp, "{\"half\": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19");
+    EXPECT_EQ(helper.LoadJsonFile(path.c_str())["old"].asInt(), 1);
+    Json::Value v;
+    v["new"] = 1;
+    EXPECT_TRUE(helper.SaveJsonFile(path.c_str(), v));
+    EXPECT_EQ(GetFileAttributesW(temp.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(ReadBytes(path), helper.JsonFileText(v));
 }
 
 TEST(JsonFileHelper, TimeStampIdsAreWellFormedAndUnique) {
@@ -99,4 +156,95 @@ TEST(JsonAccess, WrongTypesReadAsMissing) {
     // A non-object parent never throws.
     EXPECT_EQ(JsonInt(JsonMember(root, "arr"), "k", 3), 3);
     EXPECT_EQ(JsonInt(JsonMember(JsonMember(root, "obj"), "k"), 0), 1);
+}
+
+// The files keep the layout the library's classic styled writer gave them, so files written before read the
+// same and a rewrite of an unchanged file reproduces its bytes.
+TEST(StyledJson, MatchesTheLibrarysStyledWriter) {
+    std::vector<Json::Value> documents;
+    for (const wchar_t* name :
+         {L"mouse.Json", L"keyboard.Json", L"MousePad.Json", L"HD.Json", L"default_light.json"}) {
+        const std::wstring path = GetProgramFolder().str() + L"DefaultData\\" + name;
+        documents.push_back(CJsonFileHelper().LoadJsonFile(path.c_str()));
+        ASSERT_TRUE(documents.back().isObject()) << name;
+    }
+    for (const char* text : {
+             "[]",
+             "{}",
+             "5",
+             "\"\\u00e9 \\ud83d\\ude00 \\u0001\\t\\\"/\"",
+             "[[], {}, [1], {\"a\": null}]",
+             "[1.5, -2, 18446744073709551615, -9223372036854775808, 1e300, true, false, null]",
+             "[\"a long text that with its neighbours passes the right margin\", \"of seventy four\"]",
+             "// before\n{\"a\": 1, // after a\n \"b\": [1, /* in */ 2], \"c\": {\"d\": [[]]}}\n// end",
+         }) {
+        Json::Value root;
+        ASSERT_TRUE(ParseJsonText(text, root)) << text;
+        documents.push_back(root);
+    }
+    Json::Value wide(Json::arrayValue);
+    for (int i = 0; i < 30; ++i) wide.append(i);
+    documents.push_back(wide);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    Json::StyledWriter writer;
+    for (const Json::Value& document : documents) EXPECT_EQ(StyledJsonText(document), writer.write(document));
+#pragma GCC diagnostic pop
+}
+
+TEST(StyledJson, KeysHoldingNulAndTextThatIsNoUtf8SurviveASave) {
+    TempDir dir;
+    CJsonFileHelper helper;
+    Json::Value root;
+    ASSERT_TRUE(ParseJsonText(R"({"a\u0000b": {"\u0000": 1}, "a": 2, "t": "x\u0000y"})", root));
+    root["raw"] = std::string("\xC3(\xE2\x82 \xED\xA0\x80", 8);
+    ASSERT_EQ(root.getMemberNames().size(), 4u);
+    const std::wstring path = dir.File(L"keys.json");
+    ASSERT_TRUE(helper.SaveJsonFile(path.c_str(), root));
+    const Json::Value reread = helper.LoadJsonFile(path.c_str());
+    EXPECT_EQ(reread, root);
+    EXPECT_EQ(reread.getMemberNames(), root.getMemberNames());
+    EXPECT_EQ(ReadBytes(path), helper.JsonFileText(reread));
+}
+
+// Integers convert as the library's asInt and asUInt do, but what would make those throw reads as missing.
+TEST(JsonAccess, IntegersFollowTheLibrarysConversionWithoutItsExceptions) {
+    struct Case {
+        const char* json;
+        bool intRead;
+        int intValue;
+        bool uintRead;
+        unsigned uintValue;
+    } cases[] = {
+        {"7", true, 7, true, 7u},
+        {"-7", true, -7, false, 0u},
+        {"2.9", true, 2, true, 2u},
+        {"-2.9", true, -2, false, 0u},
+        {"-0.5", true, 0, false, 0u},
+        {"true", true, 1, true, 1u},
+        {"false", true, 0, true, 0u},
+        {"2147483647", true, 2147483647, true, 2147483647u},
+        {"2147483647.5", false, 0, true, 2147483647u},
+        {"-2147483648", true, -2147483647 - 1, false, 0u},
+        {"-2147483648.5", false, 0, false, 0u},
+        {"2147483648", false, 0, true, 2147483648u},
+        {"4294967295", false, 0, true, 4294967295u},
+        {"4294967296", false, 0, false, 0u},
+        {"1e300", false, 0, false, 0u},
+        {"\"5\"", false, 0, false, 0u},
+        {"null", false, 0, false, 0u},
+        {"[5]", false, 0, false, 0u},
+        {"{\"a\": 5}", false, 0, false, 0u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        Json::Value value;
+        ASSERT_TRUE(ParseJsonText(std::string("[") + c.json + "]", value));
+        int i = 99;
+        unsigned u = 99;
+        EXPECT_EQ(JsonGetInt(value[0], i), c.intRead);
+        EXPECT_EQ(i, c.intRead ? c.intValue : 99);
+        EXPECT_EQ(JsonGetUInt(value[0], u), c.uintRead);
+        EXPECT_EQ(u, c.uintRead ? c.uintValue : 99u);
+    }
 }

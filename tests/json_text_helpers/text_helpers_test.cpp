@@ -50,6 +50,31 @@ TEST(NameHelpers, BlankAndPlainIds) {
     EXPECT_EQ(text, "abc");
 }
 
+// Names read from files become one component of a path in a fixed folder.
+TEST(NameHelpers, PlainFileNames) {
+    const std::wstring longest(200, L'x');
+    for (const std::wstring& good :
+         {std::wstring(L"{6F9619FF-8B86-D011-B42D-00C04FC964FF}"), std::wstring(L"2021_03_07_09_05_02_041"),
+          std::wstring(L"a b"), std::wstring(L"dot.ted"), std::wstring(L"...x"),
+          std::wstring(L"\u5b8f \u00e9"), std::wstring(L"CONSOLE"), std::wstring(L"COM10"),
+          std::wstring(L"xnul"), longest}) {
+        EXPECT_TRUE(IsPlainFileName(good)) << good;
+    }
+    for (const std::wstring& bad : {std::wstring(),           std::wstring(L"."),
+                                    std::wstring(L".."),      std::wstring(L"a\\b"),
+                                    std::wstring(L"a/b"),     std::wstring(L"C:x"),
+                                    std::wstring(L"a*b"),     std::wstring(L"a?b"),
+                                    std::wstring(L"a\"b"),    std::wstring(L"a<b"),
+                                    std::wstring(L"a>b"),     std::wstring(L"a|b"),
+                                    std::wstring(L"a\tb"),    std::wstring(L"a\x7f"),
+                                    std::wstring(L"a\x85"),   std::wstring(L"a\0b", 3),
+                                    longest + L"x",           std::wstring(L"CON"),
+                                    std::wstring(L"nul.txt"), std::wstring(L"Aux .x"),
+                                    std::wstring(L"com1"),    std::wstring(L"LPT9.light")}) {
+        EXPECT_FALSE(IsPlainFileName(bad)) << bad;
+    }
+}
+
 TEST(TextConvert, RoundTripsAndCodePages) {
     const wchar_t* wide = L"Profile \u00e9\u4e2d";
     std::string utf8 = WideToUtf8(wide);

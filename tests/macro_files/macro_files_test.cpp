@@ -114,17 +114,23 @@ TEST(MacroFile, WritesItsFormAndReadsOnlyEvents) {
     EXPECT_EQ(folder.LoadEvents(L"g_2").size(), 1u);
 }
 
-TEST(MacroFile, OnlyPlainIdsNameFilesInTheFolder) {
+TEST(MacroFile, OnlyOneFileNameNamesAFileInTheFolder) {
     TempDir dir;
     CMacroFolder folder(FolderOf(dir));
     WriteBytes(dir.File(L"ok.mac"), R"({"Events":[{"Type":1}]})");
-    for (const wchar_t* guid : {L"..\\ok", L"sub/ok", L"C:\\x", L"", L"ok.mac", L"a b"}) {
+    WriteBytes(dir.File(L".mac"), R"({"Events":[{"Type":1}]})");
+    for (const wchar_t* guid : {L"..\\ok", L"sub/ok", L"C:\\x", L"", L"..", L"o*k", L"ok\t", L"nul"}) {
         EXPECT_TRUE(folder.MacroFilePath(guid).empty()) << guid;
         EXPECT_EQ(folder.LoadEvents(guid).size(), 0u) << guid;
         EXPECT_FALSE(folder.SaveMacroFile({L"n", guid}, Json::Value(Json::arrayValue))) << guid;
     }
     EXPECT_EQ(folder.MacroFilePath(L"2024_01_02_03_04_05_006"),
               FolderOf(dir) + L"2024_01_02_03_04_05_006.mac");
+    // Ids written by other tools, such as a GUID in braces, name their file like any other.
+    for (const wchar_t* guid : {L"{6F9619FF-8B86-D011-B42D-00C04FC964FF}", L"a b", L"ok.mac"}) {
+        WriteBytes(FolderOf(dir) + guid + L".mac", R"({"Events":[{"Type":1},{"Type":2}]})");
+        EXPECT_EQ(folder.LoadEvents(guid).size(), 2u) << guid;
+    }
 }
 
 TEST(MacroFile, FolderThatCouldNotBeHadNamesNoFileInTheWorkingDirectory) {

@@ -7,6 +7,7 @@
 
 #include "common/TempDir.h"
 #include "profile/JsonFileHelper.h"
+#include "profile/ProfileKeys.h"
 #include "base/DuiString.h"
 
 namespace profiletest {

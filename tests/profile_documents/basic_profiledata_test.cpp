@@ -27,12 +27,12 @@ protected:
 
 TEST_F(BasicProfileTest, MissingProfileIsCreatedFromTheDefaultEntry) {
     const Json::Value entry = doc.LoadProfile(Dui(profilePath));
-    const Json::Value defaultEntry = ReadJson(defaultPath)["Device"][0];
+    const Json::Value defaultEntry = ReadJson(defaultPath)[ProfileKey::Device][0];
     EXPECT_EQ(entry, defaultEntry);
     const Json::Value written = ReadJson(profilePath);
     ASSERT_TRUE(written.isObject());
-    EXPECT_EQ(written.getMemberNames(), std::vector<std::string>{"Device"});
-    EXPECT_EQ(written["Device"][0], defaultEntry);
+    EXPECT_EQ(written.getMemberNames(), std::vector<std::string>{ProfileKey::Device});
+    EXPECT_EQ(written[ProfileKey::Device][0], defaultEntry);
     EXPECT_EQ(doc.GetLightInfo().Mode, 2);
 }
 
@@ -52,22 +52,30 @@ TEST_F(BasicProfileTest, ReadableFileWithoutThisDeviceGetsTheDefaultEntryAndKeep
     testsupport::WriteBytes(profilePath, R"({"profilename": "Mine", "profileUUID": "abc", "Device": []})");
     doc.LoadProfile(Dui(profilePath));
     const Json::Value written = ReadJson(profilePath);
-    EXPECT_EQ(written["profilename"].asString(), "Mine");
-    EXPECT_EQ(written["profileUUID"].asString(), "abc");
-    EXPECT_EQ(written["Device"][0], ReadJson(defaultPath)["Device"][0]);
+    EXPECT_EQ(written[ProfileKey::ProfileName].asString(), "Mine");
+    EXPECT_EQ(written[ProfileKey::ProfileUUID].asString(), "abc");
+    EXPECT_EQ(written[ProfileKey::Device][0], ReadJson(defaultPath)[ProfileKey::Device][0]);
 }
 
 // Anything that is not a profile document is the user's data: it stays, a copy goes aside, and only the
 // memory holds the default until the next save.
 TEST_F(BasicProfileTest, UnreadableProfileIsKeptWithABackupAndTheDefaultServesInMemory) {
-    const char* cases[] = {"{ \"Device\": [ {\"LightInfo\": ", "[1, 2, 3]", R"({"Device": {"0": {}}})",
-                           R"("text")", ""};
+    // Besides broken text and wrong shapes, what the library alone would accept and a rewrite would lose.
+    const char* cases[] = {"{ \"Device\": [ {\"LightInfo\": ",
+                           "[1, 2, 3]",
+                           R"({"Device": {"0": {}}})",
+                           R"("text")",
+                           "",
+                           R"({"Device": []} {"Device": [{"LightInfo": {"Red": 5}}]})",
+                           R"({"Device": [], "profilename": "a",})",
+                           R"({"Device": [], "n": 007})",
+                           "{\"Device\": [], \"profilename\": \"tab\there\"}"};
     for (const char* text : cases) {
         SCOPED_TRACE(text);
         testsupport::WriteBytes(profilePath, text);
         DeleteFileW((profilePath + L".bak").c_str());
         const Json::Value entry = doc.LoadProfile(Dui(profilePath));
-        EXPECT_EQ(entry, ReadJson(defaultPath)["Device"][0]);
+        EXPECT_EQ(entry, ReadJson(defaultPath)[ProfileKey::Device][0]);
         EXPECT_EQ(testsupport::ReadBytes(profilePath), text);
         EXPECT_EQ(testsupport::ReadBytes(profilePath + L".bak"), text);
 
@@ -77,8 +85,8 @@ TEST_F(BasicProfileTest, UnreadableProfileIsKeptWithABackupAndTheDefaultServesIn
         doc.SaveProfile();
         EXPECT_EQ(testsupport::ReadBytes(profilePath + L".bak"), text);
         const Json::Value saved = ReadJson(profilePath);
-        EXPECT_EQ(saved.getMemberNames(), std::vector<std::string>{"Device"});
-        EXPECT_EQ(saved["Device"][0]["LightInfo"]["Red"].asInt(), 99);
+        EXPECT_EQ(saved.getMemberNames(), std::vector<std::string>{ProfileKey::Device});
+        EXPECT_EQ(saved[ProfileKey::Device][0][ProfileKey::LightInfo][ProfileKey::Red].asInt(), 99);
     }
 }
 
@@ -92,6 +100,83 @@ TEST_F(BasicProfileTest, UnreadableProfileIsNotWrittenOverWhenItsCopyCannotBeMad
     doc.SaveProfile();
     EXPECT_EQ(testsupport::ReadBytes(profilePath), text);
     RemoveDirectoryW((profilePath + L".bak").c_str());
+}
+
+// Once the file is copied aside, a save keeps what it can of it: an object keeps its other members, so an
+// exported profile still carries its name and id.
+TEST_F(BasicProfileTest, SaveOverAWronglyShapedDeviceKeepsNameAndId) {
+    const std::string text =
+        R"({"profilename": "Mine", "profileUUID": "{6F9619FF-8B86-D011-B42D-00C04FC964FF}",
+                                 "Device": {"0": {"LightInfo": {"Red": 5}}}})";
+    testsupport::WriteBytes(profilePath, text);
+    doc.LoadProfile(Dui(profilePath));
+    LightSettings light = doc.GetLightInfo();
+    light.Red = 99;
+    doc.SetLightInfo(light);
+    doc.SaveProfile();
+    EXPECT_EQ(testsupport::ReadBytes(profilePath + L".bak"), text);
+    const Json::Value saved = ReadJson(profilePath);
+    EXPECT_EQ(saved[ProfileKey::ProfileName].asString(), "Mine");
+    EXPECT_EQ(saved[ProfileKey::ProfileUUID].asString(), "{6F9619FF-8B86-D011-B42D-00C04FC964FF}");
+    ASSERT_TRUE(saved[ProfileKey::Device].isArray());
+    EXPECT_EQ(saved[ProfileKey::Device][0][ProfileKey::LightInfo][ProfileKey::Red].asInt(), 99);
+}
+
+// Adding the missing entry rewrites the whole file; what the rewrite would not reproduce goes aside first.
+TEST_F(BasicProfileTest, LoadThatAddsTheEntryKeepsTheOriginalBytesUnlessTheWriteKeepsThem) {
+    Json::Value written(Json::objectValue);
+    written[ProfileKey::ProfileName] = "Mine";
+    written[ProfileKey::Device] = Json::Value(Json::arrayValue);
+    const struct {
+        const char* name;
+        std::string text;
+        bool keptAside;
+    } cases[] = {
+        {"as the program writes it", CJsonFileHelper().JsonFileText(written), false},
+        {"compact", R"({"profilename": "Mine", "Device": []})", true},
+        {"with comments", "// mine\n{\"profilename\": \"Mine\" /* name */, \"Device\": []}\n", true},
+        {"repeated key", R"({"profilename": "Old", "profilename": "Mine", "Device": []})", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeleteFileW((profilePath + L".bak").c_str());
+        testsupport::WriteBytes(profilePath, c.text);
+        EXPECT_EQ(doc.LoadProfile(Dui(profilePath)), ReadJson(defaultPath)[ProfileKey::Device][0]);
+        EXPECT_EQ(FileExists(profilePath + L".bak"), c.keptAside);
+        if (c.keptAside) {
+            EXPECT_EQ(testsupport::ReadBytes(profilePath + L".bak"), c.text);
+        }
+        const Json::Value saved = ReadJson(profilePath);
+        EXPECT_EQ(saved[ProfileKey::ProfileName].asString(), "Mine");
+        EXPECT_EQ(saved[ProfileKey::Device][0], ReadJson(defaultPath)[ProfileKey::Device][0]);
+    }
+}
+
+TEST_F(BasicProfileTest, LoadDoesNotRewriteAFileItCannotCopyAside) {
+    const std::string text = R"({"profilename": "Mine", "Device": []})";
+    testsupport::WriteBytes(profilePath, text);
+    // A folder in the way of the copy makes the backup fail.
+    ASSERT_TRUE(CreateDirectoryW((profilePath + L".bak").c_str(), nullptr));
+    EXPECT_EQ(doc.LoadProfile(Dui(profilePath)), ReadJson(defaultPath)[ProfileKey::Device][0]);
+    EXPECT_EQ(testsupport::ReadBytes(profilePath), text);
+    RemoveDirectoryW((profilePath + L".bak").c_str());
+}
+
+TEST_F(BasicProfileTest, KeysHoldingNulSurviveLoadAndSave) {
+    testsupport::WriteBytes(
+        profilePath, R"({"x\u0000y": 1, "Device": [{"a\u0000b": {"c": 2}, "LightInfo": {"Red": 1}}]})");
+    doc.LoadProfile(Dui(profilePath));
+    LightSettings light = doc.GetLightInfo();
+    light.Red = 7;
+    doc.SetLightInfo(light);
+    doc.SaveProfile();
+    const Json::Value saved = ReadJson(profilePath);
+    EXPECT_EQ(saved[std::string("x\0y", 3)].asInt(), 1);
+    EXPECT_FALSE(saved.isMember("x"));
+    const Json::Value& entry = saved[ProfileKey::Device][0];
+    EXPECT_EQ(entry[std::string("a\0b", 3)]["c"].asInt(), 2);
+    EXPECT_FALSE(entry.isMember("a"));
+    EXPECT_EQ(entry[ProfileKey::LightInfo][ProfileKey::Red].asInt(), 7);
 }
 
 TEST_F(BasicProfileTest, ResetFromTheDefaultPathNeverWritesTheDefaultFile) {
@@ -109,10 +194,10 @@ TEST_F(BasicProfileTest, SaveKeepsProfileNameAndIdAndOnlyReplacesTheEntry) {
     doc.SaveProfile();
 
     const Json::Value saved = ReadJson(profilePath);
-    EXPECT_EQ(saved["profilename"].asString(), "Shooter");
-    EXPECT_EQ(saved["profileUUID"].asString(), "2024_03_05_10_11_12_013");
-    EXPECT_EQ(saved["Device"][0]["DPIStages"],
-              ReadJson(FixturePath("mouse_profile.Json"))["Device"][0]["DPIStages"]);
+    EXPECT_EQ(saved[ProfileKey::ProfileName].asString(), "Shooter");
+    EXPECT_EQ(saved[ProfileKey::ProfileUUID].asString(), "2024_03_05_10_11_12_013");
+    EXPECT_EQ(saved[ProfileKey::Device][0][ProfileKey::DPIStages],
+              ReadJson(FixturePath("mouse_profile.Json"))[ProfileKey::Device][0][ProfileKey::DPIStages]);
 
     CBasicProfiledata reread;
     reread.LoadProfile(Dui(profilePath));
@@ -131,11 +216,13 @@ TEST_F(BasicProfileTest, LightInfoKeepsLowBitsAndReadsWrongTypesAsZero) {
         int byte;
         uint8_t value;
     } cases[] = {
-        {R"({"Light": "3"})", 1, 0},       {R"({"Speed": true})", 2, 0},
+        {R"({"Light": "3"})", 1, 0},       {R"({"Speed": true})", 2, 1},
         {R"({"MultiColor": true})", 4, 1}, {R"({"MultiColor": 0})", 4, 0},
         {R"({"MultiColor": "1"})", 4, 0},  {R"({"Red": -1})", 5, 255},
         {R"({"Blue": 4294967296})", 7, 0}, {R"({"OldLedmode": 2.0})", 13, 2},
-        {R"({"Green": [7]})", 6, 0},
+        {R"({"Green": [7]})", 6, 0},       {R"({"OldLedmode": 2.7})", 13, 2},
+        {R"({"Red": -1.5})", 5, 255},      {R"({"SelectItem": 300.9})", 0, 44},
+        {R"({"Light": 1e10})", 1, 0},      {R"({"Fx": null})", 3, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.info);
@@ -155,7 +242,7 @@ TEST_F(BasicProfileTest, SetLightInfoWritesElevenIntegerKeys) {
     light.CustomGroup = 2;
     doc.SetLightInfo(light);
     doc.SaveProfile();
-    const Json::Value info = ReadJson(profilePath)["Device"][0]["LightInfo"];
+    const Json::Value info = ReadJson(profilePath)[ProfileKey::Device][0][ProfileKey::LightInfo];
     const Json::Value expected =
         ParseJson(R"({"SelectItem": 7, "Light": 0, "Speed": 0, "Fx": 0, "MultiColor": 1,
         "Red": 0, "Green": 0, "Blue": 0, "ZZCCLedMode": 0, "CustomGroup": 2, "OldLedmode": 0})");
@@ -230,7 +317,7 @@ TEST_F(BasicProfileTest, SetKeyListWritesOnlyAssignmentAndExtendsTheList) {
     doc.SetKeyList(keys);
     doc.SaveProfile();
 
-    const Json::Value list = ReadJson(profilePath)["Device"][0]["KeyList"];
+    const Json::Value list = ReadJson(profilePath)[ProfileKey::Device][0][ProfileKey::KeyList];
     ASSERT_EQ(list.size(), 6u);
     EXPECT_EQ(list[0], ParseJson(R"({"Assignment": 7341057, "DefaultAssignment": 1048832})"));
     EXPECT_EQ(list[4], ParseJson(R"({"Assignment": 0})"));
@@ -248,8 +335,12 @@ TEST_F(BasicProfileTest, OtherProfileIsChangedWithoutTouchingTheCurrentOne) {
     doc.SetOtherKeyList(keys);
     doc.SaveOtherProfile(Dui(otherPath));
 
-    EXPECT_EQ(ReadJson(otherPath)["Device"][0]["KeyList"][1]["Assignment"].asInt(), 0x130200);
-    EXPECT_EQ(ReadJson(profilePath)["Device"][0]["KeyList"][1]["Assignment"].asInt(), 0x100200);
+    EXPECT_EQ(
+        ReadJson(otherPath)[ProfileKey::Device][0][ProfileKey::KeyList][1][ProfileKey::Assignment].asInt(),
+        0x130200);
+    EXPECT_EQ(
+        ReadJson(profilePath)[ProfileKey::Device][0][ProfileKey::KeyList][1][ProfileKey::Assignment].asInt(),
+        0x100200);
     EXPECT_EQ(doc.GetKeyList()[1].Current.Type, 0x10);
 }
 
@@ -272,8 +363,8 @@ TEST_F(BasicProfileTest, PathsAndDeviceIndexIgnoreUnusableValues) {
     doc.SetLightInfo(light);
     doc.SaveProfile();
     const Json::Value saved = ReadJson(profilePath);
-    EXPECT_EQ(saved["Device"][0]["LightInfo"]["SelectItem"].asInt(), 1);
-    EXPECT_EQ(saved["Device"][1]["LightInfo"]["SelectItem"].asInt(), 5);
+    EXPECT_EQ(saved[ProfileKey::Device][0][ProfileKey::LightInfo][ProfileKey::SelectItem].asInt(), 1);
+    EXPECT_EQ(saved[ProfileKey::Device][1][ProfileKey::LightInfo][ProfileKey::SelectItem].asInt(), 5);
 }
 
 }  // namespace

@@ -58,9 +58,9 @@ TEST(DefaultData, HeadsetProfileHoldsTheTwelvePresets) {
 
 TEST(DefaultData, EveryCategoryHasALightInfo) {
     for (const wchar_t* model : {L"mouse.Json", L"keyboard.Json", L"MousePad.Json", L"HD.Json"}) {
-        const Json::Value entry = ReadJson(DefaultFile(model))["Device"][0];
-        EXPECT_TRUE(entry["LightInfo"].isObject()) << model;
-        EXPECT_EQ(entry["LightInfo"].size(), 11u) << model;
+        const Json::Value entry = ReadJson(DefaultFile(model))[ProfileKey::Device][0];
+        EXPECT_TRUE(entry[ProfileKey::LightInfo].isObject()) << model;
+        EXPECT_EQ(entry[ProfileKey::LightInfo].size(), 11u) << model;
     }
 }
 

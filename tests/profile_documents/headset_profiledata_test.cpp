@@ -19,7 +19,7 @@ protected:
 
     Json::Value SavedEntry() {
         doc.SaveProfile();
-        return ReadJson(path)["Device"][0];
+        return ReadJson(path)[ProfileKey::Device][0];
     }
 
     testsupport::TempDir dir;
@@ -35,7 +35,8 @@ TEST_F(HeadsetProfileTest, SystemSetStagesLoadChangeSaveAndReload) {
     EXPECT_EQ(memcmp(&stages, expected, sizeof expected), 0);
 
     doc.SetSystemSetStages(0, 2, 4, 0, 0, 10, 1, 90);
-    EXPECT_EQ(SavedEntry()["SystemSetStages"], ParseJson(R"({"MagicEnable": 0, "MagicType": 2, "EqType": 4,
+    EXPECT_EQ(SavedEntry()[ProfileKey::SystemSetStages],
+              ParseJson(R"({"MagicEnable": 0, "MagicType": 2, "EqType": 4,
         "CustomEqSeletIndex": 0, "MicInSelect": 0, "MicInValue": 10, "MicMoniterSelect": 1, "MicMoniterValue": 90})"));
     CHs9170Profiledata reread;
     reread.LoadProfile(Dui(path));
@@ -44,10 +45,20 @@ TEST_F(HeadsetProfileTest, SystemSetStagesLoadChangeSaveAndReload) {
     EXPECT_EQ(memcmp(&again, changed, sizeof changed), 0);
 }
 
-TEST_F(HeadsetProfileTest, SelectedCustomEqWithoutANameMeansNone) {
-    for (int index : {2, -7, 1000}) {
+// The selection is read as stored; used as a table index it reaches no band table beyond the named EQs.
+TEST_F(HeadsetProfileTest, SelectedCustomEqIsReadAsStoredAndBoundedWhereUsed) {
+    const Json::Value before = SavedEntry()[ProfileKey::CustomEQHzValueInfo];
+    for (int index : {3, -7, 1000}) {
+        SCOPED_TRACE(index);
         doc.SetSystemSetStages(0, 0, 13, index, 0, 0, 0, 0);
-        EXPECT_EQ(doc.GetSystemSetStages().CustomEqSeletIndex, -1) << index;
+        doc.SaveProfile();
+        CHs9170Profiledata reread;
+        reread.LoadProfile(Dui(path));
+        const int selected = reread.GetSystemSetStages().CustomEqSeletIndex;
+        EXPECT_EQ(selected, index);
+        EXPECT_EQ(reread.GetCustomEqBandValues(selected), std::vector<int>(10, 0));
+        reread.SaveProfile();
+        EXPECT_EQ(ReadJson(path)[ProfileKey::Device][0][ProfileKey::CustomEQHzValueInfo], before);
     }
 }
 
@@ -62,7 +73,7 @@ TEST_F(HeadsetProfileTest, EqTypesOutsideThePresetsReadPresetOne) {
 
 TEST_F(HeadsetProfileTest, MissingPresetRowIsWrittenAsZeroBands) {
     EXPECT_EQ(doc.GetEqBandValues(7), std::vector<int>(10, 0));
-    const Json::Value table = SavedEntry()["EQHzValueInfo"];
+    const Json::Value table = SavedEntry()[ProfileKey::EQHzValueInfo];
     ASSERT_EQ(table.size(), 8u);
     EXPECT_TRUE(table[5].isNull());
     EXPECT_EQ(table[7].size(), 10u);
@@ -74,7 +85,7 @@ TEST_F(HeadsetProfileTest, BandSettersTakeAtMostTenValuesAndTolerateFewer) {
     std::vector<int> bands = doc.GetEqBandValues(2);
     EXPECT_EQ(bands, (std::vector<int>{1, 2, 3, -3, -11, -1, 6, 13, 6, 13}));
     doc.SetCustomEqBandValues(0, std::vector<int>(15, 4));
-    EXPECT_EQ(SavedEntry()["CustomEQHzValueInfo"][0].size(), 10u);
+    EXPECT_EQ(SavedEntry()[ProfileKey::CustomEQHzValueInfo][0].size(), 10u);
     EXPECT_EQ(doc.GetCustomEqBandValues(0), std::vector<int>(10, 4));
 }
 
@@ -85,7 +96,8 @@ TEST_F(HeadsetProfileTest, CustomEqNamesRoundTripAsUtf8) {
     EXPECT_EQ(names[1], L"\u4eba\u58f0");
 
     doc.SetCustomEqNames({L"\u00c9t\u00e9", L"Rock"});
-    EXPECT_EQ(SavedEntry()["CustomEQNameInfo"][0]["Name"].asString(), "\xc3\x89t\xc3\xa9");
+    EXPECT_EQ(SavedEntry()[ProfileKey::CustomEQNameInfo][0][ProfileKey::Name].asString(),
+              "\xc3\x89t\xc3\xa9");
     CHs9170Profiledata reread;
     reread.LoadProfile(Dui(path));
     EXPECT_EQ(reread.GetCustomEqNames()[0], L"\u00c9t\u00e9");

@@ -19,7 +19,7 @@ protected:
 
     Json::Value SavedEntry() {
         doc.SaveProfile();
-        return ReadJson(path)["Device"][0];
+        return ReadJson(path)[ProfileKey::Device][0];
     }
 
     void LoadEntry(const std::string& entry) {
@@ -40,8 +40,8 @@ TEST_F(KeyboardProfileTest, SystemStagesLoadChangeSaveAndReload) {
     stages.WFlag = 1;
     stages.Repeat = 70000 & 0xFFFF;
     doc.SetSystemStages(stages);
-    const Json::Value saved = SavedEntry()["SystemStages"];
-    EXPECT_EQ(saved["WFlag"].asInt(), 1);
+    const Json::Value saved = SavedEntry()[ProfileKey::SystemStages];
+    EXPECT_EQ(saved[ProfileKey::WFlag].asInt(), 1);
     EXPECT_EQ(saved["Legacy"].asString(), "kept");
 
     CKeyboardProfiledata reread;
@@ -66,12 +66,12 @@ TEST_F(KeyboardProfileTest, CustomColorsReadNullAndMalformedKeysAsZerosAndWriteT
     ASSERT_EQ(colors.size(), 4u);
     const uint8_t expected[16] = {255, 0, 0, 255, 0, 0, 0, 0, 0, 0, 3, 128, 0, 0, 0, 0};
     EXPECT_EQ(memcmp(colors.data(), expected, sizeof expected), 0);
-    const Json::Value group = SavedEntry()["CustomLightMode"]["LightColorInfo"][0];
+    const Json::Value group = SavedEntry()[ProfileKey::CustomLightMode][ProfileKey::LightColorInfo][0];
     const Json::Value zero = ParseJson(R"({"Red": 0, "Green": 0, "Blue": 0, "Alpha": 0})");
     EXPECT_EQ(group.size(), 4u);
     EXPECT_EQ(group[1], zero);
     EXPECT_EQ(group[3], zero);
-    EXPECT_EQ(group[2]["Green"].asString(), "x");  // an existing element is only read
+    EXPECT_EQ(group[2][ProfileKey::Green].asString(), "x");  // an existing element is only read
 }
 
 TEST_F(KeyboardProfileTest, CustomColorsOfAMissingGroupAreCreatedAsZeros) {
@@ -79,7 +79,7 @@ TEST_F(KeyboardProfileTest, CustomColorsOfAMissingGroupAreCreatedAsZeros) {
     const std::vector<KeyColor> colors = doc.GetCustomLightColors(2, 126);
     EXPECT_EQ(colors.size(), 126u);
     for (const KeyColor& c : colors) EXPECT_EQ(c.Red | c.Green | c.Blue | c.Alpha, 0);
-    const Json::Value groups = SavedEntry()["CustomLightMode"]["LightColorInfo"];
+    const Json::Value groups = SavedEntry()[ProfileKey::CustomLightMode][ProfileKey::LightColorInfo];
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_TRUE(groups[0].isNull());
     EXPECT_TRUE(groups[1].isNull());
@@ -98,7 +98,10 @@ TEST_F(KeyboardProfileTest, CustomColorsSetSaveReload) {
     EXPECT_EQ(reread.GetCustomLightGroupIndex(), 1);
     const std::vector<KeyColor> again = reread.GetCustomLightColors(1, 3);
     EXPECT_EQ(memcmp(again.data(), colors.data(), 12), 0);
-    EXPECT_EQ(ReadJson(path)["Device"][0]["CustomLightMode"]["LightColorInfo"][0][0]["Red"].asInt(), 255);
+    EXPECT_EQ(ReadJson(path)[ProfileKey::Device][0][ProfileKey::CustomLightMode][ProfileKey::LightColorInfo]
+                            [0][0][ProfileKey::Red]
+                                .asInt(),
+              255);
 }
 
 TEST_F(KeyboardProfileTest, GroupIndexesOutsideTheGroupsAreIgnored) {

@@ -58,11 +58,11 @@ TEST_F(LedEffectStepsTest, MissingConfigurationGuidOrFileGivesNoSteps) {
 }
 
 // Each name would reach a real effect file if it were used as a path.
-TEST_F(LedEffectStepsTest, GuidThatIsNotAPlainNameIsNeverOpened) {
+TEST_F(LedEffectStepsTest, GuidThatIsNotOneFileNameIsNeverOpened) {
     PlaceFixture(dir, "fx-alarm_2.light", L"outside.light");
     CreateDirectoryW((effects + L"\\sub").c_str(), nullptr);
     PlaceFixture(dir, "fx-alarm_2.light", L"effects\\sub\\inner.light");
-    PlaceFixture(dir, "fx-alarm_2.light", L"effects\\dot.ted.light");
+    PlaceFixture(dir, "fx-alarm_2.light", L"effects\\.light");
     const std::wstring outside = dir.File(L"outside");
     const std::string absolute(outside.begin(), outside.end());
     const std::string escaped = [&] {
@@ -70,16 +70,27 @@ TEST_F(LedEffectStepsTest, GuidThatIsNotAPlainNameIsNeverOpened) {
         for (char c : absolute) out += (c == '\\') ? std::string("\\\\") : std::string(1, c);
         return out;
     }();
-    const std::string guids[] = {"../outside", "..\\\\outside", "sub/inner", "sub\\\\inner",
-                                 escaped,      "dot.ted",       "",          "fx-alarm_2 "};
+    const std::string guids[] = {"../outside", "..\\\\outside", "sub/inner", "sub\\\\inner", escaped, "", ".",
+                                 "..",         "con",           "fx\\talarm"};
     for (const std::string& guid : guids) {
         SCOPED_TRACE(guid);
         testsupport::WriteBytes(configPath,
-                                R"({"LightInfo": [[{"LightName": "x", "Guid": ")" + guid + "\"}]]}");
+                                R"({"LightInfo": [[{"LightName": "x", "Guid": ")" + guid + "\"}]]})");
         EXPECT_TRUE(StepsForMode(0).empty());
     }
-    testsupport::WriteBytes(configPath, R"({"LightInfo": [[{"LightName": "x", "Guid": "fx-alarm_2"}]]})");
-    EXPECT_EQ(StepsForMode(0).size(), 2u);
+}
+
+// Any single file name works, so ids written by other tools (a GUID in braces, a dotted name) find their
+// file.
+TEST_F(LedEffectStepsTest, GuidThatIsOneFileNameNamesItsEffectFile) {
+    for (const char* guid : {"fx-alarm_2", "{6F9619FF-8B86-D011-B42D-00C04FC964FF}", "dot.ted", "a b"}) {
+        SCOPED_TRACE(guid);
+        const std::string name = std::string("effects\\") + guid + ".light";
+        PlaceFixture(dir, "fx-alarm_2.light", std::wstring(name.begin(), name.end()));
+        testsupport::WriteBytes(
+            configPath, std::string(R"({"LightInfo": [[{"LightName": "x", "Guid": ")") + guid + "\"}]]}");
+        EXPECT_EQ(StepsForMode(0).size(), 2u);
+    }
 }
 
 TEST_F(LedEffectStepsTest, EffectFilesAreNotLookedUpInTheCurrentDirectory) {

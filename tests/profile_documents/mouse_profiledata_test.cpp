@@ -62,9 +62,9 @@ TEST_F(MouseProfileTest, DpiStagesSetSaveReload) {
     doc.SetStageActive(4);
     doc.SaveProfile();
 
-    const Json::Value saved = ReadJson(path)["Device"][0]["DPIStages"];
-    EXPECT_EQ(saved["StageActive"].asInt(), 4);
-    EXPECT_EQ(saved["StageDPIs"][4], ParseJson(R"({"StageActive": 1, "StageXY": 0, "StageDPIX": 81,
+    const Json::Value saved = ReadJson(path)[ProfileKey::Device][0][ProfileKey::DPIStages];
+    EXPECT_EQ(saved[ProfileKey::StageActive].asInt(), 4);
+    EXPECT_EQ(saved[ProfileKey::StageDPIs][4], ParseJson(R"({"StageActive": 1, "StageXY": 0, "StageDPIX": 81,
         "StageDPIY": 81, "StageColorR": 50, "StageColorG": 0, "StageColorB": 0})"));
 
     CMouseProfiledata reread;
@@ -73,16 +73,18 @@ TEST_F(MouseProfileTest, DpiStagesSetSaveReload) {
     EXPECT_EQ(reread.GetStageActive(), 4);
 }
 
-TEST_F(MouseProfileTest, DpiStageCountsAndActiveStageFromAFileAreBounded) {
+// The stage count is bounded by what the mouse record holds; the active stage is kept as the file has it.
+TEST_F(MouseProfileTest, DpiStageCountsAreBoundedAndTheActiveStageReadAsStored) {
     struct Case {
         const char* dpi;
         size_t stages;
         int active;
     } cases[] = {
-        {R"({"StageActive": -1, "StageDPIs": [{}, {}]})", 2, 0},
-        {R"({"StageActive": 5, "StageDPIs": [{},{},{},{},{},{},{},{},{}]})", 5, 0},
+        {R"({"StageActive": -1, "StageDPIs": [{}, {}]})", 2, -1},
+        {R"({"StageActive": 5, "StageDPIs": [{},{},{},{},{},{},{},{},{}]})", 5, 5},
         {R"({"StageActive": "3", "StageDPIs": {"0": {}}})", 0, 0},
         {R"({"StageActive": 3, "StageDPIs": [1, "x"]})", 2, 3},
+        {R"({"StageActive": 2.5})", 0, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dpi);
@@ -103,9 +105,9 @@ TEST_F(MouseProfileTest, SystemStagesLoadChangeSaveAndReload) {
     stages.PollingRate = 1;
     doc.SetSystemStages(stages);
     doc.SaveProfile();
-    const Json::Value saved = ReadJson(path)["Device"][0];
-    EXPECT_EQ(saved["SystemStages"]["ScorllPage"].asInt(), 1);
-    EXPECT_EQ(saved["ReportStages"]["StageActive"].asInt(), 1);
+    const Json::Value saved = ReadJson(path)[ProfileKey::Device][0];
+    EXPECT_EQ(saved[ProfileKey::SystemStages][ProfileKey::ScorllPage].asInt(), 1);
+    EXPECT_EQ(saved[ProfileKey::ReportStages][ProfileKey::StageActive].asInt(), 1);
 
     CMouseProfiledata reread;
     reread.LoadProfile(Dui(path));

@@ -9,6 +9,7 @@
 #include "common/TempDir.h"
 #include "panels/ProfileListEditor.h"
 #include "profile/JsonFileHelper.h"
+#include "profile/ProfileKeys.h"
 #include "base/TextConvert.h"
 
 using DuiLib::CDuiString;
@@ -55,10 +56,10 @@ protected:
         folder = dir.Path() + L"\\";
         templatePath = dir.File(L"template.Json");
         Json::Value doc(Json::objectValue);
-        doc["profilename"] = "template";
-        doc["profileUUID"] = "template";
-        doc["Device"][0]["LightInfo"]["Mode"] = 3;
-        doc["Device"][0]["CustomEQNameInfo"] = "template eq";
+        doc[ProfileKey::ProfileName] = "template";
+        doc[ProfileKey::ProfileUUID] = "template";
+        doc[ProfileKey::Device][0][ProfileKey::LightInfo]["Mode"] = 3;
+        doc[ProfileKey::Device][0][ProfileKey::CustomEQNameInfo] = "template eq";
         files.SaveJsonFile(templatePath.c_str(), doc);
         Start(KindMouse);
     }
@@ -73,10 +74,12 @@ protected:
     }
 
     Json::Value List() const { return files.LoadJsonFile((folder + L"ProfileList.ini").c_str()); }
-    std::string IdAt(int i) const { return List()["profilelist"][i]["profileUUID"].asString(); }
+    std::string IdAt(int i) const {
+        return List()[ProfileListKey::ProfileList][i][ProfileKey::ProfileUUID].asString();
+    }
     std::wstring FileOf(int i) const { return folder + W(IdAt(i)) + L".Json"; }
     Json::Value ProfileAt(int i) const { return files.LoadJsonFile(FileOf(i).c_str()); }
-    int Select() const { return List()["profileselect"].asInt(); }
+    int Select() const { return List()[ProfileListKey::ProfileSelect].asInt(); }
     bool Exists(const std::wstring& path) const {
         return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
     }
@@ -95,16 +98,16 @@ protected:
 
 TEST_F(ProfileListTest, FirstStartCreatesProfile1FromTheTemplate) {
     const Json::Value list = List();
-    ASSERT_EQ(list["profilelist"].size(), 1u);
-    const Json::Value& entry = list["profilelist"][0];
-    EXPECT_EQ(entry["profilename"].asString(), "profile1");
-    EXPECT_EQ(entry["profileislink"].asInt(), 0);
-    EXPECT_TRUE(entry["profilelinkmame"].isString());
-    EXPECT_EQ(list["profileselect"].asInt(), 0);
+    ASSERT_EQ(list[ProfileListKey::ProfileList].size(), 1u);
+    const Json::Value& entry = list[ProfileListKey::ProfileList][0];
+    EXPECT_EQ(entry[ProfileKey::ProfileName].asString(), "profile1");
+    EXPECT_EQ(entry[ProfileListKey::ProfileIsLink].asInt(), 0);
+    EXPECT_TRUE(entry[ProfileListKey::ProfileLinkName].isString());
+    EXPECT_EQ(list[ProfileListKey::ProfileSelect].asInt(), 0);
     const Json::Value doc = ProfileAt(0);
-    EXPECT_EQ(doc["profilename"].asString(), "profile1");
-    EXPECT_EQ(doc["profileUUID"].asString(), IdAt(0));
-    EXPECT_EQ(doc["Device"][0]["LightInfo"]["Mode"].asInt(), 3);
+    EXPECT_EQ(doc[ProfileKey::ProfileName].asString(), "profile1");
+    EXPECT_EQ(doc[ProfileKey::ProfileUUID].asString(), IdAt(0));
+    EXPECT_EQ(doc[ProfileKey::Device][0][ProfileKey::LightInfo]["Mode"].asInt(), 3);
     ASSERT_EQ(controls.items.size(), 1u);
     EXPECT_EQ(controls.items[0], L"profile1");
     EXPECT_EQ(controls.selection, 0);
@@ -112,6 +115,7 @@ TEST_F(ProfileListTest, FirstStartCreatesProfile1FromTheTemplate) {
     EXPECT_EQ(editor->GetCurrentProfileUUID(), W(IdAt(0)).c_str());
 }
 
+// Every list the panel cannot use as one is copied aside before the fresh list replaces it.
 TEST_F(ProfileListTest, EmptyOrBrokenListsStartOver) {
     const struct {
         const char* name;
@@ -119,30 +123,49 @@ TEST_F(ProfileListTest, EmptyOrBrokenListsStartOver) {
         bool keptAside;
     } cases[] = {
         {"empty array", R"({"profilelist": [], "profileselect": 3})", false},
-        {"list of wrong type", R"({"profilelist": "x"})", false},
+        {"no list", R"({"profileselect": 0})", false},
+        {"list of wrong type", R"({"profilelist": {"0": {"profilename": "mine"}}})", true},
+        {"root of wrong type", R"([{"profilename": "mine", "profileUUID": "x"}])", true},
+        {"text after the root", R"({"profilelist": []} {"profilelist": [{"profilename": "mine"}]})", true},
         {"not JSON", "garbage{", true},
+        {"empty file", "", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DeleteFileW((folder + L"ProfileList.ini.bak").c_str());
         WriteList(c.text);
         Start(KindMouse);
-        EXPECT_EQ(List()["profilelist"].size(), 1u);
+        EXPECT_EQ(List()[ProfileListKey::ProfileList].size(), 1u);
         EXPECT_EQ(Select(), 0);
         EXPECT_EQ(controls.items.size(), 1u);
         EXPECT_EQ(Exists(folder + L"ProfileList.ini.bak"), c.keptAside);
+        if (c.keptAside) {
+            EXPECT_EQ(testsupport::ReadBytes(folder + L"ProfileList.ini.bak"), c.text);
+        }
     }
+}
+
+TEST_F(ProfileListTest, AnUnusableListIsNotReplacedWhenItsCopyCannotBeMade) {
+    const std::string text = R"({"profilelist": "mine"})";
+    WriteList(text);
+    // A folder in the way of the copy makes the backup fail.
+    ASSERT_TRUE(CreateDirectoryW((folder + L"ProfileList.ini.bak").c_str(), nullptr));
+    Start(KindMouse);
+    editor->NewProfile();
+    RemoveDirectoryW((folder + L"ProfileList.ini.bak").c_str());
+    EXPECT_EQ(testsupport::ReadBytes(folder + L"ProfileList.ini"), text);
+    EXPECT_EQ(controls.items.size(), 1u);
 }
 
 TEST_F(ProfileListTest, StoredSelectionOutsideTheListFallsBackToTheFirst) {
     Grow(3);
     for (const char* select : {"7", "-1", "\"2\""}) {
         Json::Value list = List();
-        Json::Reader().parse(select, list["profileselect"]);
+        Json::Reader().parse(select, list[ProfileListKey::ProfileSelect]);
         files.SaveJsonFile((folder + L"ProfileList.ini").c_str(), list);
         Start(KindMouse);
         EXPECT_EQ(controls.selection, 0) << select;
-        EXPECT_EQ(List()["profilelist"].size(), 3u) << select;
+        EXPECT_EQ(List()[ProfileListKey::ProfileList].size(), 3u) << select;
         EXPECT_EQ(Select(), 0);
     }
 }
@@ -155,7 +178,7 @@ TEST_F(ProfileListTest, NewProfileNamesIgnoreCaseAndApplyOnRestart) {
     EXPECT_EQ(controls.items.back(), L"profile3");
     EXPECT_EQ(controls.selection, 0);  // not applied now
     EXPECT_EQ(Select(), 2);
-    EXPECT_EQ(ProfileAt(2)["profilename"].asString(), "profile3");
+    EXPECT_EQ(ProfileAt(2)[ProfileKey::ProfileName].asString(), "profile3");
     Start(KindMouse);
     EXPECT_EQ(controls.selection, 2);
 }
@@ -163,13 +186,13 @@ TEST_F(ProfileListTest, NewProfileNamesIgnoreCaseAndApplyOnRestart) {
 TEST_F(ProfileListTest, TheLimitOf50HoldsForNewOnly) {
     Grow(MaxNewProfiles);
     editor->NewProfile();
-    EXPECT_EQ(List()["profilelist"].size(), 50u);
+    EXPECT_EQ(List()[ProfileListKey::ProfileList].size(), 50u);
     editor->CopyProfile();
-    EXPECT_EQ(List()["profilelist"].size(), 51u);
+    EXPECT_EQ(List()[ProfileListKey::ProfileList].size(), 51u);
     const std::wstring importFile = dir.File(L"x.json");
     files.SaveJsonFile(importFile.c_str(), ProfileAt(0));
     editor->ImportProfile(importFile.c_str());
-    EXPECT_EQ(List()["profilelist"].size(), 52u);
+    EXPECT_EQ(List()[ProfileListKey::ProfileList].size(), 52u);
     EXPECT_EQ(controls.items.size(), 52u);
 }
 
@@ -177,30 +200,30 @@ TEST_F(ProfileListTest, CopyNamesChainAndCarryTheSettings) {
     controls.items[0] = L"a";
     editor->RenameProfile(L"a");
     Json::Value doc = ProfileAt(0);
-    doc["Device"][0]["LightInfo"]["Mode"] = 9;
+    doc[ProfileKey::Device][0][ProfileKey::LightInfo]["Mode"] = 9;
     files.SaveJsonFile(FileOf(0).c_str(), doc);
     editor->CopyProfile();
     editor->CopyProfile();
     ASSERT_EQ(controls.items.size(), 3u);
     EXPECT_EQ(controls.items[1], L"a copy");
     EXPECT_EQ(controls.items[2], L"a copy copy");
-    EXPECT_EQ(ProfileAt(2)["profilename"].asString(), "a copy copy");
-    EXPECT_EQ(ProfileAt(2)["Device"][0]["LightInfo"]["Mode"].asInt(), 9);
+    EXPECT_EQ(ProfileAt(2)[ProfileKey::ProfileName].asString(), "a copy copy");
+    EXPECT_EQ(ProfileAt(2)[ProfileKey::Device][0][ProfileKey::LightInfo]["Mode"].asInt(), 9);
     EXPECT_EQ(Select(), 0);
 }
 
 TEST_F(ProfileListTest, CopyOfAnUnreadableProfileStartsFromTheTemplate) {
     testsupport::WriteBytes(FileOf(0), "not json");
     editor->CopyProfile();
-    EXPECT_EQ(ProfileAt(1)["Device"][0]["LightInfo"]["Mode"].asInt(), 3);
+    EXPECT_EQ(ProfileAt(1)[ProfileKey::Device][0][ProfileKey::LightInfo]["Mode"].asInt(), 3);
     EXPECT_EQ(testsupport::ReadBytes(FileOf(0)), "not json");
 }
 
 TEST_F(ProfileListTest, ImportNamesChainFromTheFileTitle) {
     const std::wstring importFile = dir.File(L"x.json");
     Json::Value doc(Json::objectValue);
-    doc["profilename"] = "other";
-    doc["profileUUID"] = "../../evil";
+    doc[ProfileKey::ProfileName] = "other";
+    doc[ProfileKey::ProfileUUID] = "../../evil";
     doc["Extra"] = 5;
     files.SaveJsonFile(importFile.c_str(), doc);
     for (int i = 0; i < 3; ++i) editor->ImportProfile(importFile.c_str());
@@ -209,8 +232,8 @@ TEST_F(ProfileListTest, ImportNamesChainFromTheFileTitle) {
     EXPECT_EQ(controls.items[2], L"x(1)");
     EXPECT_EQ(controls.items[3], L"x(1)(2)");
     const Json::Value imported = ProfileAt(3);
-    EXPECT_EQ(imported["profilename"].asString(), "x(1)(2)");
-    EXPECT_EQ(imported["profileUUID"].asString(), IdAt(3));
+    EXPECT_EQ(imported[ProfileKey::ProfileName].asString(), "x(1)(2)");
+    EXPECT_EQ(imported[ProfileKey::ProfileUUID].asString(), IdAt(3));
     EXPECT_EQ(imported["Extra"].asInt(), 5);
 
     testsupport::WriteBytes(importFile, "[1, 2]");
@@ -230,11 +253,11 @@ TEST_F(ProfileListTest, DeleteIndexTable) {
         const std::string survivor = IdAt(c.cur == 0 ? 1 % c.count : 0);
         editor->DeleteProfile();
         if (c.stored < 0) {
-            EXPECT_EQ(List()["profilelist"].size(), 1u);
+            EXPECT_EQ(List()[ProfileListKey::ProfileList].size(), 1u);
             EXPECT_TRUE(Exists(deleted));
             continue;
         }
-        EXPECT_EQ(List()["profilelist"].size(), static_cast<unsigned>(c.count - 1));
+        EXPECT_EQ(List()[ProfileListKey::ProfileList].size(), static_cast<unsigned>(c.count - 1));
         EXPECT_EQ(controls.items.size(), static_cast<size_t>(c.count - 1));
         EXPECT_FALSE(Exists(deleted));
         EXPECT_EQ(Select(), c.stored);
@@ -266,8 +289,8 @@ TEST_F(ProfileListTest, RenameResults) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(editor->RenameProfile(c.name), c.result) << c.stored;
-        EXPECT_EQ(List()["profilelist"][0]["profilename"].asString(), c.stored);
-        EXPECT_EQ(ProfileAt(0)["profilename"].asString(), c.stored);
+        EXPECT_EQ(List()[ProfileListKey::ProfileList][0][ProfileKey::ProfileName].asString(), c.stored);
+        EXPECT_EQ(ProfileAt(0)[ProfileKey::ProfileName].asString(), c.stored);
         EXPECT_EQ(controls.items[0], Utf8ToDuiString(c.stored));
     }
     controls.selection = -1;
@@ -279,7 +302,7 @@ TEST_F(ProfileListTest, RenameResults) {
 TEST_F(ProfileListTest, RenameKeepsAnUnreadableProfileFile) {
     testsupport::WriteBytes(FileOf(0), "broken");
     EXPECT_EQ(editor->RenameProfile(L"new name"), RenameDone);
-    EXPECT_EQ(List()["profilelist"][0]["profilename"].asString(), "new name");
+    EXPECT_EQ(List()[ProfileListKey::ProfileList][0][ProfileKey::ProfileName].asString(), "new name");
     EXPECT_EQ(testsupport::ReadBytes(FileOf(0)), "broken");
 }
 
@@ -295,35 +318,45 @@ TEST_F(ProfileListTest, ResetTakesTheTemplateAndAHeadsetKeepsItsEq) {
         DeleteFileW((folder + L"ProfileList.ini").c_str());
         Start(kind);
         Json::Value doc = ProfileAt(0);
-        doc["Device"][0]["LightInfo"]["Mode"] = 9;
-        doc["Device"][0]["CustomEQNameInfo"] = "mine";
-        doc["Device"][0]["CustomEQHzValueInfo"] = Json::Value(Json::arrayValue);
-        doc["Device"][0]["CustomEQHzValueInfo"].append(4);
+        doc[ProfileKey::Device][0][ProfileKey::LightInfo]["Mode"] = 9;
+        doc[ProfileKey::Device][0][ProfileKey::CustomEQNameInfo] = "mine";
+        doc[ProfileKey::Device][0][ProfileKey::CustomEQHzValueInfo] = Json::Value(Json::arrayValue);
+        doc[ProfileKey::Device][0][ProfileKey::CustomEQHzValueInfo].append(4);
         files.SaveJsonFile(FileOf(0).c_str(), doc);
         editor->ResetProfile();
         const Json::Value reset = ProfileAt(0);
-        EXPECT_EQ(reset["Device"][0]["LightInfo"]["Mode"].asInt(), 3);
-        EXPECT_EQ(reset["profilename"].asString(), "profile1");
-        EXPECT_EQ(reset["profileUUID"].asString(), IdAt(0));
+        EXPECT_EQ(reset[ProfileKey::Device][0][ProfileKey::LightInfo]["Mode"].asInt(), 3);
+        EXPECT_EQ(reset[ProfileKey::ProfileName].asString(), "profile1");
+        EXPECT_EQ(reset[ProfileKey::ProfileUUID].asString(), IdAt(0));
         if (kind == KindUsbHeadset) {
-            EXPECT_EQ(reset["Device"][0]["CustomEQNameInfo"].asString(), "mine");
-            EXPECT_EQ(reset["Device"][0]["CustomEQHzValueInfo"][0].asInt(), 4);
+            EXPECT_EQ(reset[ProfileKey::Device][0][ProfileKey::CustomEQNameInfo].asString(), "mine");
+            EXPECT_EQ(reset[ProfileKey::Device][0][ProfileKey::CustomEQHzValueInfo][0].asInt(), 4);
         } else {
-            EXPECT_EQ(reset["Device"][0]["CustomEQNameInfo"].asString(), "template eq");
-            EXPECT_FALSE(reset["Device"][0].isMember("CustomEQHzValueInfo"));
+            EXPECT_EQ(reset[ProfileKey::Device][0][ProfileKey::CustomEQNameInfo].asString(), "template eq");
+            EXPECT_FALSE(reset[ProfileKey::Device][0].isMember(ProfileKey::CustomEQHzValueInfo));
         }
+    }
+}
+
+TEST_F(ProfileListTest, ResetCopiesAnUnusableProfileFileAsideFirst) {
+    for (const std::string text : {"not json", R"({"Device": {"0": {}}} trailing)"}) {
+        SCOPED_TRACE(text);
+        testsupport::WriteBytes(FileOf(0), text);
+        editor->ResetProfile();
+        EXPECT_EQ(testsupport::ReadBytes(FileOf(0) + L".bak"), text);
+        EXPECT_EQ(ProfileAt(0)[ProfileKey::Device][0][ProfileKey::LightInfo]["Mode"].asInt(), 3);
     }
 }
 
 TEST_F(ProfileListTest, HeadsetResetWithoutEqMembersAddsNone) {
     Start(KindUsbHeadset);
     Json::Value doc = ProfileAt(0);
-    doc["Device"][0].removeMember("CustomEQNameInfo");
+    doc[ProfileKey::Device][0].removeMember(ProfileKey::CustomEQNameInfo);
     files.SaveJsonFile(FileOf(0).c_str(), doc);
     editor->ResetProfile();
     const Json::Value reset = ProfileAt(0);
-    EXPECT_EQ(reset["Device"][0]["CustomEQNameInfo"].asString(), "template eq");
-    EXPECT_FALSE(reset["Device"][0].isMember("CustomEQHzValueInfo"));
+    EXPECT_EQ(reset[ProfileKey::Device][0][ProfileKey::CustomEQNameInfo].asString(), "template eq");
+    EXPECT_FALSE(reset[ProfileKey::Device][0].isMember(ProfileKey::CustomEQHzValueInfo));
 }
 
 TEST_F(ProfileListTest, ExportRewritesTheStoredDocument) {
@@ -339,7 +372,7 @@ TEST_F(ProfileListTest, ExportRewritesTheStoredDocument) {
 TEST_F(ProfileListTest, TwoCreationsInOneMillisecondGetTwoFiles) {
     editor->NewProfile();
     editor->NewProfile();
-    ASSERT_EQ(List()["profilelist"].size(), 3u);
+    ASSERT_EQ(List()[ProfileListKey::ProfileList].size(), 3u);
     EXPECT_NE(IdAt(1), IdAt(2));
     EXPECT_TRUE(Exists(FileOf(1)));
     EXPECT_TRUE(Exists(FileOf(2)));
@@ -352,10 +385,18 @@ TEST_F(ProfileListTest, ProfilePathsForTheMacroCheck) {
     EXPECT_TRUE(editor->GetProfileFilePath(2).IsEmpty());
     // An id that is no plain file title never becomes a path.
     Json::Value list = List();
-    list["profilelist"][1]["profileUUID"] = "..\\..\\windows\\x";
+    list[ProfileListKey::ProfileList][1][ProfileKey::ProfileUUID] = "..\\..\\windows\\x";
     files.SaveJsonFile((folder + L"ProfileList.ini").c_str(), list);
     editor->GetProfileCount();
     EXPECT_TRUE(editor->GetProfileFilePath(1).IsEmpty());
+    // Any single file name is an id, as ids written by other tools are.
+    list[ProfileListKey::ProfileList][1][ProfileKey::ProfileUUID] = "{6F9619FF-8B86-D011-B42D-00C04FC964FF}";
+    files.SaveJsonFile((folder + L"ProfileList.ini").c_str(), list);
+    editor->GetProfileCount();
+    EXPECT_EQ(editor->GetProfileFilePath(1),
+              (folder + L"{6F9619FF-8B86-D011-B42D-00C04FC964FF}.Json").c_str());
+    editor->SelectProfile(1, false);
+    EXPECT_EQ(editor->GetCurrentProfileUUID(), L"{6F9619FF-8B86-D011-B42D-00C04FC964FF}");
 }
 
 TEST_F(ProfileListTest, AnEntryOfTheWrongShapeNeitherCrashesNorNamesAFile) {
@@ -365,7 +406,7 @@ TEST_F(ProfileListTest, AnEntryOfTheWrongShapeNeitherCrashesNorNamesAFile) {
     EXPECT_EQ(controls.selection, 1);
     EXPECT_TRUE(editor->GetCurrentProfileUUID().IsEmpty());
     editor->DeleteProfile();
-    EXPECT_EQ(List()["profilelist"].size(), 1u);
+    EXPECT_EQ(List()[ProfileListKey::ProfileList].size(), 1u);
 }
 
 // The combo mirrors the stored list, so an edit that cannot reach the list changes neither.
@@ -401,7 +442,7 @@ TEST_F(ProfileListTest, WithoutTheComboNothingIsAdded) {
     editor->NewProfile();
     editor->CopyProfile();
     editor->DeleteProfile();
-    EXPECT_EQ(List()["profilelist"].size(), 1u);
+    EXPECT_EQ(List()[ProfileListKey::ProfileList].size(), 1u);
 }
 
 }  // namespace
