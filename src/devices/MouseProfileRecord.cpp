@@ -49,7 +49,9 @@ void BuildMouseProfileRecord(const MouseRecordSource& source, MouseProfileRecord
     PutLight(source.light, record);
     record.bytes[MouseRecordPollingRate] = static_cast<uint8_t>(source.system.PollingRate & 0xFF);
     PutStages(source.stages, record);
-    record.bytes[MouseRecordActiveStage] = static_cast<uint8_t>(source.activeStage);
+    // The profile file keeps whatever "StageActive" it was given; the device knows stages 0-4 only.
+    const bool knownStage = source.activeStage >= 0 && source.activeStage < kMouseRecordStages;
+    record.bytes[MouseRecordActiveStage] = static_cast<uint8_t>(knownStage ? source.activeStage : 0);
     record.bytes[MouseRecordFwSetting] = static_cast<uint8_t>(source.system.FwSetting & 0xFF);
 }
 

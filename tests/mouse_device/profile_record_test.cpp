@@ -70,6 +70,17 @@ TEST(MouseProfileRecord, OnlyFiveStagesAreWritten) {
     for (size_t i = kMouseRecordUsedBytes; i < kMouseRecordSize; ++i) EXPECT_EQ(record.bytes[i], 0) << i;
 }
 
+TEST(MouseProfileRecord, AnActiveStageTheDeviceDoesNotKnowIsWrittenAsStageZero) {
+    for (int stored : {-1, 5, 300}) {
+        SCOPED_TRACE(stored);
+        MouseRecordSource source = Source();
+        source.activeStage = stored;
+        MouseProfileRecord record;
+        BuildMouseProfileRecord(source, record);
+        EXPECT_EQ(record.bytes[MouseRecordActiveStage], 0);
+    }
+}
+
 TEST(MouseProfileRecord, LightModeAndSpeedAsTheFirmwareTakesThem) {
     struct Case {
         uint8_t mode, speed;
