@@ -63,7 +63,8 @@ public:
     bool WriteReport(const void* buffer, DWORD length, DWORD* bytesWritten, DWORD timeoutMs);
 
     // Why the last read and the last write failed, kept apart: the Win32 error code (ERROR_TIMEOUT for a
-    // time-out, ERROR_OPERATION_ABORTED for a cancel by Close or Reopen); 0 after a transfer that worked.
+    // time-out, ERROR_OPERATION_ABORTED for a cancel by Close or Reopen, ERROR_INVALID_HANDLE when closed);
+    // 0 after a transfer that worked.
     // Every failing Win32 call of this object also logs "operation: (0xCODE) system text".
     DWORD LastReadError() const { return lastReadError.load(); }
     DWORD LastWriteError() const { return lastWriteError.load(); }
