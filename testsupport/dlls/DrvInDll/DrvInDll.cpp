@@ -9,6 +9,7 @@
 //   a test copies it under the name "DrvInDll.dll".
 #include <windows.h>
 
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -31,7 +32,10 @@ std::wstring SideFile() {
 int ConfiguredInitResult() {
     const std::wstring file = SideFile();
     if (file.empty()) return kDefaultInitResult;
-    return static_cast<int>(GetPrivateProfileIntW(L"Init", L"Result", kDefaultInitResult, file.c_str()));
+    // Read as text: the profile's own integer reading turns negative values into 0.
+    wchar_t text[32] = {};
+    GetPrivateProfileStringW(L"Init", L"Result", L"", text, 32, file.c_str());
+    return text[0] != L'\0' ? static_cast<int>(wcstol(text, nullptr, 10)) : kDefaultInitResult;
 }
 
 }  // namespace
