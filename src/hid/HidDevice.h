@@ -132,8 +132,8 @@ private:
 
     std::mutex transferLock;
     std::condition_variable transfersIdle;
-    std::atomic<DWORD> lastReadError{0};
-    std::atomic<DWORD> lastWriteError{0};
+    std::atomic<DWORD> lastReadError{0};   // written by the thread in ReadReport
+    std::atomic<DWORD> lastWriteError{0};  // written by the thread in WriteReport
 };
 
 // Fills the items whose report ID matches report byte 0 from one received report. False only when a
