@@ -46,6 +46,11 @@ enum KeyType : uint8_t {
     KeyTypeMKey = 0xD0,
 };
 
+// A consumer-page usage travels low byte in parameter 1, high byte in parameter 2.
+constexpr KeyInfo MediaKeyInfo(uint16_t id, uint16_t usage) {
+    return KeyInfo{id, KeyTypeMedia, static_cast<uint8_t>(usage & 0xFF), static_cast<uint8_t>(usage >> 8), 0};
+}
+
 // The key editor's function id: the user data of each "keyset_function_combo" item.
 enum KeyFunction : int {
     FuncDefault = 0,

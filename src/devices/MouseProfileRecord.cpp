@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/LittleEndian.h"
+
 // The only place that knows how the record stores a 16-bit value.
 uint16_t MouseRecordWord(const MouseProfileRecord& record, int offset) {
-    return static_cast<uint16_t>(record.bytes[offset] | (record.bytes[offset + 1] << 8));
+    uint16_t value = 0;
+    if (offset >= 0) GetLe16(record.bytes, sizeof(record.bytes), static_cast<size_t>(offset), value);
+    return value;
 }
 
 void PutMouseRecordWord(MouseProfileRecord& record, int offset, uint16_t value) {
-    record.bytes[offset] = static_cast<uint8_t>(value & 0xFF);
-    record.bytes[offset + 1] = static_cast<uint8_t>(value >> 8);
+    if (offset >= 0) PutLe16(record.bytes, sizeof(record.bytes), static_cast<size_t>(offset), value);
 }
 
 namespace {

@@ -68,7 +68,7 @@ public:
     virtual void OutputLightFrame();
     // Zone colours travel as one word: red | green << 8 | blue << 16 | level << 24.
     virtual void SetZoneColor(int index, uint32_t color);
-    virtual uint32_t GetZoneColor(int index);
+    virtual ZoneColor GetZoneColor(int index);
     virtual void OnDeviceConnected() {}
     virtual void SyncFromDevice() {}
     virtual void OnOptionTimer1003() {}

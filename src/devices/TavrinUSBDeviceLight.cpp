@@ -23,7 +23,7 @@ void CTavrinUSBDevice::OutputLightFrame() {
 
 void CTavrinUSBDevice::SetZoneColor(int index, uint32_t color) { m_engine.SetZoneColor(index, color); }
 
-uint32_t CTavrinUSBDevice::GetZoneColor(int index) { return m_engine.GetZoneColor(index); }
+ZoneColor CTavrinUSBDevice::GetZoneColor(int index) { return m_engine.GetZoneColor(index); }
 
 void CTavrinUSBDevice::DecayKeyBrightness(int position, int flag) {
     m_engine.DecayKeyBrightness(position, flag);

@@ -4,9 +4,10 @@
 #include <cstdint>
 
 constexpr int DEVICE_INFO_SIZE = 34;
+constexpr int DEVICE_INFO_VALUE_OFFSET = 32;
 
 struct DeviceInfoBlock {
-    uint8_t bytes[32];
+    uint8_t bytes[DEVICE_INFO_VALUE_OFFSET];
     uint16_t value;  // bytes 32-33 on the wire, low byte first
 
     uint8_t KeyCount() const { return bytes[5]; }

@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "hid/HidBackend.h"
+#include "hid/HidErrorLog.h"
 
 CHidDevice::CHidDevice() {
     readEvent = CreateEventW(nullptr, FALSE, FALSE, nullptr);
@@ -78,7 +79,10 @@ bool CHidDevice::OpenLocked() {
     const DWORD share = openExclusive ? FILE_SHARE_READ : (FILE_SHARE_READ | FILE_SHARE_WRITE);
     const DWORD flags = openOverlapped ? FILE_FLAG_OVERLAPPED : 0;
     HANDLE opened = backend.OpenPath(devicePath, access, share, flags);
-    if (opened == INVALID_HANDLE_VALUE || opened == nullptr) return false;
+    if (opened == INVALID_HANDLE_VALUE || opened == nullptr) {
+        LogHidError(L"CreateFile", GetLastError());
+        return false;
+    }
     handle = opened;
     if (LoadCapabilities()) return true;
     FreeCapabilities();

@@ -7,6 +7,7 @@
 // the destructor may be called from another thread while a transfer waits (even with INFINITE time-out):
 // they cancel it and wait until it has completed before buffers are freed or the handle is closed.
 // Everything else is serialised by the caller. The path list belongs to the thread that enumerates.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -60,6 +61,13 @@ public:
     // cancel by Close/Reopen cancels the transfer and waits for it, so nothing lands in buffer later.
     bool ReadReport(void* buffer, DWORD length, DWORD* bytesRead, DWORD timeoutMs);
     bool WriteReport(const void* buffer, DWORD length, DWORD* bytesWritten, DWORD timeoutMs);
+
+    // Why the last read and the last write failed, kept apart: the Win32 error code (ERROR_TIMEOUT for a
+    // time-out, ERROR_OPERATION_ABORTED for a cancel by Close or Reopen, ERROR_INVALID_HANDLE when closed);
+    // 0 after a transfer that worked.
+    // Every failing Win32 call of this object also logs "operation: (0xCODE) system text".
+    DWORD LastReadError() const { return lastReadError.load(); }
+    DWORD LastWriteError() const { return lastWriteError.load(); }
 
     // Collected device paths. Written by the enumerating thread (the device scan thread), read only there.
     std::unique_ptr<std::wstring[]> paths;
@@ -130,10 +138,12 @@ private:
     bool OpenLocked();
 
     bool Transfer(bool isWrite, void* buffer, DWORD length, DWORD* bytes, DWORD timeoutMs);
-    bool IssueAndWait(bool isWrite, HANDLE file, void* buffer, DWORD length, DWORD* bytes, DWORD timeoutMs);
+    DWORD IssueAndWait(bool isWrite, HANDLE file, void* buffer, DWORD length, DWORD* bytes, DWORD timeoutMs);
 
     std::mutex transferLock;
     std::condition_variable transfersIdle;
+    std::atomic<DWORD> lastReadError{0};   // written by the thread in ReadReport
+    std::atomic<DWORD> lastWriteError{0};  // written by the thread in WriteReport
 };
 
 // Fills the items whose report ID matches report byte 0 from one received report. False only when a

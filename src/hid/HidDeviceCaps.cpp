@@ -3,6 +3,7 @@
 
 #include "hid/HidBackend.h"
 #include "hid/HidDevice.h"
+#include "hid/HidErrorLog.h"
 
 struct CHidDevice::ReportKind {
     std::vector<BYTE>& report;
@@ -60,11 +61,19 @@ bool CHidDevice::LoadCapabilities() {
     if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
     HidBackend& backend = GetHidBackend();
     if (!backend.GetPreparsedData(handle, &preparsedData)) {
+        LogHidError(L"HidD_GetPreparsedData", GetLastError());
         preparsedData = nullptr;
         return false;
     }
-    if (!backend.GetAttributes(handle, &attributes)) return false;
-    if (backend.GetCaps(preparsedData, &caps) != HIDP_STATUS_SUCCESS) return false;
+    if (!backend.GetAttributes(handle, &attributes)) {
+        LogHidError(L"HidD_GetAttributes", GetLastError());
+        return false;
+    }
+    const NTSTATUS status = backend.GetCaps(preparsedData, &caps);
+    if (status != HIDP_STATUS_SUCCESS) {
+        LogHidError(L"HidP_GetCaps", static_cast<DWORD>(status));
+        return false;
+    }
     LoadReportKind(HidP_Input, caps.InputReportByteLength, caps.NumberInputButtonCaps,
                    caps.NumberInputValueCaps,
                    {inputReport, inputItems, inputItemCount, inputButtonCaps, inputValueCaps});

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "base/LittleEndian.h"
+
 void HidReportFrame::Start(HidCommand command) {
     std::memset(bytes, 0, sizeof(bytes));
     bytes[FRAME_REPORT_ID] = HID_VENDOR_REPORT_ID;
@@ -11,8 +13,7 @@ void HidReportFrame::Start(HidCommand command) {
 
 void HidReportFrame::SetChunk(uint8_t length, uint16_t offset) {
     bytes[FRAME_LENGTH] = length;
-    bytes[FRAME_OFFSET_LOW] = static_cast<uint8_t>(offset & 0xFF);
-    bytes[FRAME_OFFSET_HIGH] = static_cast<uint8_t>(offset >> 8);
+    PutLe16<FRAME_OFFSET_LOW>(bytes, offset);
 }
 
 void HidReportFrame::PutData(const uint8_t* data, int length) {
@@ -21,19 +22,11 @@ void HidReportFrame::PutData(const uint8_t* data, int length) {
     std::memcpy(bytes + HID_FRAME_DATA_OFFSET, data, static_cast<size_t>(length));
 }
 
-void HidReportFrame::Seal() {
-    const uint16_t sum = HidFrameChecksum(bytes);
-    bytes[FRAME_CHECKSUM_LOW] = static_cast<uint8_t>(sum & 0xFF);
-    bytes[FRAME_CHECKSUM_HIGH] = static_cast<uint8_t>(sum >> 8);
-}
+void HidReportFrame::Seal() { PutLe16<FRAME_CHECKSUM_LOW>(bytes, HidFrameChecksum(bytes)); }
 
-uint16_t HidReportFrame::Offset() const {
-    return static_cast<uint16_t>(bytes[FRAME_OFFSET_LOW] | (bytes[FRAME_OFFSET_HIGH] << 8));
-}
+uint16_t HidReportFrame::Offset() const { return GetLe16<FRAME_OFFSET_LOW>(bytes); }
 
-uint16_t HidReportFrame::StoredChecksum() const {
-    return static_cast<uint16_t>(bytes[FRAME_CHECKSUM_LOW] | (bytes[FRAME_CHECKSUM_HIGH] << 8));
-}
+uint16_t HidReportFrame::StoredChecksum() const { return GetLe16<FRAME_CHECKSUM_LOW>(bytes); }
 
 uint16_t HidFrameChecksum(const uint8_t* frame) {
     uint32_t sum = 0;

@@ -2,15 +2,17 @@
 
 #include <cstring>
 
+#include "base/LittleEndian.h"
+
 namespace {
 
 constexpr size_t kBlockHeaderSize = 4;
 constexpr size_t kOffsetEntrySize = 2;
 constexpr size_t kMax16 = 0xFFFF;
 
+// Every value written here was checked against kMax16 before the area was laid out.
 void PutU16(std::vector<uint8_t>& area, size_t at, size_t value) {
-    area[at] = static_cast<uint8_t>(value & 0xFF);
-    area[at + 1] = static_cast<uint8_t>((value >> 8) & 0xFF);
+    PutLe16(area.data(), area.size(), at, static_cast<uint16_t>(value));
 }
 
 }  // namespace

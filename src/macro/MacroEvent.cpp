@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/LittleEndian.h"
 #include "profile/JsonAccess.h"
 
 namespace {
@@ -47,9 +48,8 @@ bool MacroEventToPacket(Json::Value event, uint8_t out[4]) {
     const uint32_t type = LowBitsOf(JsonMember(event, "Type"));
     const uint32_t button = LowBitsOf(JsonMember(event, "Button"));
     const bool down = JsonString(event, "Action") == "down";
-    out[0] = static_cast<uint8_t>(delay & 0xFF);
-    out[1] = static_cast<uint8_t>((delay >> 8) & 0xFF);
-    out[2] = static_cast<uint8_t>((type & 0x7F) | (down ? 0x80 : 0x00));
-    out[3] = static_cast<uint8_t>(button & 0xFF);
+    PutLe16(out, sizeof(MacroEventPacket), kPacketDelay, static_cast<uint16_t>(delay));
+    out[kPacketType] = static_cast<uint8_t>((type & kPacketTypeBits) | (down ? kPacketDownBit : 0x00));
+    out[kPacketButton] = static_cast<uint8_t>(button);
     return true;
 }

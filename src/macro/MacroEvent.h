@@ -16,6 +16,14 @@ enum MacroEventType : int {
 constexpr uint32_t kMaxMacroDelay = 65535;
 
 // Bytes 0-1 delay (little-endian), byte 2 type in bits 0-6 with bit 7 for "down", byte 3 button.
+enum MacroEventPacketByte : int {
+    kPacketDelay = 0,
+    kPacketType = 2,
+    kPacketButton = 3,
+};
+constexpr uint8_t kPacketTypeBits = 0x7F;
+constexpr uint8_t kPacketDownBit = 0x80;
+
 struct MacroEventPacket {
     uint8_t bytes[4];
 };

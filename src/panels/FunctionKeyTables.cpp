@@ -8,7 +8,7 @@ constexpr KeyInfo Key(uint16_t id, uint8_t type, uint8_t p1, uint8_t p2) {
 }
 
 constexpr KeyInfo Media(uint16_t id, uint16_t usage) {
-    return Key(id, KeyTypeMedia, static_cast<uint8_t>(usage & 0xFF), static_cast<uint8_t>(usage >> 8));
+    return MediaKeyInfo(id, usage);
 }
 
 }  // namespace

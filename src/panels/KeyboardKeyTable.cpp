@@ -10,7 +10,7 @@ constexpr uint16_t kNoVk = 0xFF;
 constexpr KeyInfo Modifier(uint16_t vk, uint8_t bit) { return KeyInfo{vk, KeyTypeKeyboard, bit, 0, 0}; }
 constexpr KeyInfo Usage(uint16_t vk, uint8_t usage) { return KeyInfo{vk, KeyTypeKeyboard, 0, usage, 0}; }
 constexpr KeyInfo Consumer(uint16_t vk, uint16_t usage) {
-    return KeyInfo{vk, KeyTypeMedia, static_cast<uint8_t>(usage & 0xFF), static_cast<uint8_t>(usage >> 8), 0};
+    return MediaKeyInfo(vk, usage);
 }
 constexpr KeyInfo Row(uint16_t id, uint8_t type, uint8_t p1, uint8_t p2) {
     return KeyInfo{id, type, p1, p2, 0};

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
+#include "base/LittleEndian.h"
 #include "hid/DeviceInfoBlock.h"
 #include "hid/HidFrameLog.h"
 #include "hid/HidReportFrame.h"
@@ -80,4 +83,54 @@ TEST(DeviceInfoBlock, ValueIsLowByteFirstAndRoundTrips) {
     uint8_t back[DEVICE_INFO_SIZE] = {};
     DeviceInfoToBytes(block, back);
     EXPECT_EQ(std::memcmp(raw, back, sizeof(raw)), 0);
+}
+
+TEST(LittleEndian, FixedRecordsPutAndGetLowByteFirst) {
+    uint8_t record[8] = {};
+    PutLe16<1>(record, 0x1234);
+    PutLe32<3>(record, 0xA1B2C3D4u);
+    const uint8_t expected[8] = {0x00, 0x34, 0x12, 0xD4, 0xC3, 0xB2, 0xA1, 0x00};
+    EXPECT_EQ(std::memcmp(record, expected, sizeof(record)), 0);
+    EXPECT_EQ(GetLe16<1>(record), 0x1234);
+    EXPECT_EQ(GetLe32<3>(record), 0xA1B2C3D4u);
+    EXPECT_EQ(GetLe16<5>(record), 0xA1B2);
+}
+
+TEST(LittleEndian, RunTimeOffsetsStayInsideTheBuffer) {
+    struct Case {
+        size_t offset;
+        int width;
+        bool fits;
+    } cases[] = {{0, 2, true},         {4, 2, true}, {5, 2, false}, {6, 2, false},
+                 {SIZE_MAX, 2, false}, {2, 4, true}, {3, 4, false}, {SIZE_MAX - 1, 4, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.offset << "/" << c.width);
+        // A buffer of 6 bytes inside 8: the last two must never be touched.
+        uint8_t bytes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+        const std::vector<uint8_t> before(bytes, bytes + 8);
+        bool put = false;
+        bool read = false;
+        uint32_t value = 99;
+        if (c.width == 2) {
+            put = PutLe16(bytes, 6, c.offset, 0xBEEF);
+            uint16_t value16 = 99;
+            read = GetLe16(bytes, 6, c.offset, value16);
+            value = value16;
+        } else {
+            put = PutLe32(bytes, 6, c.offset, 0xDEADBEEFu);
+            read = GetLe32(bytes, 6, c.offset, value);
+        }
+        EXPECT_EQ(put, c.fits);
+        EXPECT_EQ(read, c.fits);
+        const uint32_t written = c.width == 2 ? 0xBEEFu : 0xDEADBEEFu;
+        EXPECT_EQ(value, c.fits ? written : 0u);
+        EXPECT_EQ(bytes[6], 7);
+        EXPECT_EQ(bytes[7], 8);
+        if (!c.fits) {
+            EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + 8), before);
+        }
+    }
+    uint16_t value = 1;
+    EXPECT_FALSE(GetLe16(nullptr, 6, 0, value));
+    EXPECT_FALSE(PutLe16(nullptr, 6, 0, 1));
 }

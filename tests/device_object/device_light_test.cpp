@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <vector>
 
 #include "DeviceTestSupport.h"
@@ -79,6 +80,15 @@ TEST_F(DeviceLightTest, OutputLightFrameSendsEveryZoneScaledByItsLevel) {
     EXPECT_EQ(bytes[43], 50);
     EXPECT_EQ(bytes[44], 25);
     EXPECT_TRUE(clock.sleeps.empty());
+}
+
+TEST_F(DeviceLightTest, ZoneColoursReadBackAsZoneColorsAndZeroOutOfRange) {
+    static_assert(std::is_same<decltype(device.GetZoneColor(0)), ZoneColor>::value,
+                  "zone colours are read as ZoneColor");
+    device.SetZoneCount(6);
+    device.SetZoneColor(5, MakeZoneWord(10, 20, 30, 40));
+    EXPECT_EQ(device.GetZoneColor(5), (ZoneColor{10, 20, 30, 40}));
+    for (int index : {-1, 6, kMaxZones}) EXPECT_EQ(device.GetZoneColor(index), ZoneColor{}) << index;
 }
 
 TEST_F(DeviceLightTest, NoFrameWhileTheHostDoesNotDriveTheLightsOrThroughTheReceiver) {

@@ -34,22 +34,150 @@ TEST(DeviceSlot, EqualsIgnoresClaimStateAndPartner) {
     EXPECT_FALSE(a.Equals(b));
 }
 
-TEST(DeviceSlot, TableShape) {
-    ASSERT_EQ(DeviceSlotTableCount, 11);
-    ASSERT_EQ(DeviceCategoryTableCount, 4);
-    ASSERT_EQ(DevicePageTableCount, 4);
-    ASSERT_EQ(ProductTableCount, 4);
+namespace {
+
+// The tables as the device identification fixes them, cell by cell.
+struct SlotRow {
+    uint16_t vendorId, productId, interfaceNumber, collectionNumber, deviceType, role, usagePage, usage,
+        hasPartner, partnerSlot;
+};
+const SlotRow kSlotRows[] = {
+    {0, 0, 1, 4, 1, 0, 0xFF1C, 0x92, 1, 2},           {0, 0, 1, 3, 1, 0xFF, 0x000C, 0x01, 1, 3},
+    {0, 0, 1, 4, 9, 0, 0xFF1C, 0x92, 1, 0},           {0, 0, 1, 3, 9, 0xFF, 0x000C, 0x01, 1, 1},
+    {0x248A, 0x5B50, 1, 4, 2, 0, 0xFF1C, 0x92, 1, 6}, {0x248A, 0x5B50, 1, 3, 2, 0xFF, 0x000C, 0x01, 1, 7},
+    {0x320F, 0x221D, 1, 4, 6, 0, 0xFF1C, 0x92, 1, 4}, {0x320F, 0x221D, 1, 3, 6, 0xFF, 0x000C, 0x01, 1, 5},
+    {0, 0, 1, 4, 3, 0, 0xFF1C, 0x92, 0, 0},           {0, 0, 1, 3, 3, 0xFF, 0x000C, 0x01, 0, 0},
+    {0x0C76, 0x1630, 3, 0, 7, 0, 0x000C, 0x01, 0, 0},
+};
+
+struct CategoryRow {
+    const wchar_t* optionXml;
+    const wchar_t* tabHeaderCtrl;
+    const wchar_t* powerSwitchCtrl;
+    const wchar_t* kindName;
+    int32_t profileDeviceIndex, vendorId, productId, deviceType, subType;
+};
+const wchar_t kOptionXml[] = L"XML\\CustomControlXML\\DeviceOption.xml";
+const CategoryRow kCategoryRows[] = {
+    {kOptionXml, L"tab_header_device", L"device_power_switch", L"mouse", 1, 0x248A, 0x5B50, 2, 0},
+    {kOptionXml, L"tab_header_device", L"device_power_switch", L"keyboard", 0, 0, 0, 1, 0},
+    {kOptionXml, L"tab_header_device", L"device_power_switch", L"MousePad", 2, 0, 0, 3, 0},
+    {kOptionXml, L"tab_header_device", L"device_power_switch", L"HD", 3, 0x0C76, 0x1630, 7, 0},
+};
+
+struct PageRow {
+    int32_t ledCount, keyCount, showPower, logoZone;
+    const wchar_t* deviceXml;
+    const wchar_t* lightConfigName;
+};
+const PageRow kPageRows[] = {
+    {6, 11, 1, -1, L"XML\\DeviceXml\\mousedevice.xml", L"nimra_light"},
+    {126, 126, 0, -1, L"XML\\DeviceXml\\keyboarddevice.xml", L"nimra_light"},
+    {15, 0, 0, -1, L"XML\\DeviceXml\\mousepaddevice.xml", L"nimra_light"},
+    {13, 0, 0, -1, L"XML\\DeviceXml\\hs9170device.xml", L"nimra_light"},
+};
+
+struct ProductRow {
+    int32_t kind, apiLevel, version;
+    const wchar_t* company;
+    const wchar_t* productCode;
+    const wchar_t* modelName;
+    const wchar_t* displayName;
+    const wchar_t* versionText;
+};
+const ProductRow kProductRows[] = {
+    {1, 1, 0, L"NIMRA", L"QD27R05C", L"RX7KA Driver", L"RX7KA Driver", L""},
+    {1, 1, 0, L"NIMRA", L"QD27R04C", L"JP3", L"JP3", L""},
+    {2, 1, 0, L"NIMRA", L"QD27R88C_1", L"W71", L"W71", L""},
+    {0, 1, 0, L"NIMRA", L"ALL", L"W71_JP4_JP3", L"AP", L"V0100"},
+};
+
+template <typename T, size_t N>
+int RowCount(const T (&)[N]) {
+    return static_cast<int>(N);
+}
+
+}  // namespace
+
+TEST(DeviceTables, SlotTableCellByCell) {
+    ASSERT_EQ(DeviceSlotTableCount, RowCount(kSlotRows));
+    for (int i = 0; i < DeviceSlotTableCount; ++i) {
+        SCOPED_TRACE(testing::Message() << "row " << i);
+        const DeviceSlot& row = DeviceSlotTable[i];
+        const SlotRow& e = kSlotRows[i];
+        EXPECT_EQ(row.vendorId, e.vendorId);
+        EXPECT_EQ(row.productId, e.productId);
+        EXPECT_EQ(row.interfaceNumber, e.interfaceNumber);
+        EXPECT_EQ(row.collectionNumber, e.collectionNumber);
+        EXPECT_EQ(row.deviceType, e.deviceType);
+        EXPECT_EQ(row.role, e.role);
+        EXPECT_EQ(row.usagePage, e.usagePage);
+        EXPECT_EQ(row.usage, e.usage);
+        EXPECT_EQ(row.hasPartner, e.hasPartner);
+        EXPECT_EQ(row.partnerSlot, e.partnerSlot);
+        EXPECT_TRUE(row.IsFree());
+    }
+}
+
+TEST(DeviceTables, CategoryTableCellByCell) {
+    ASSERT_EQ(DeviceCategoryTableCount, RowCount(kCategoryRows));
+    for (int i = 0; i < DeviceCategoryTableCount; ++i) {
+        SCOPED_TRACE(testing::Message() << "row " << i);
+        const DeviceCategoryInfo& row = DeviceCategoryTable[i];
+        const CategoryRow& e = kCategoryRows[i];
+        EXPECT_STREQ(row.optionXml.GetData(), e.optionXml);
+        EXPECT_STREQ(row.tabHeaderCtrl.GetData(), e.tabHeaderCtrl);
+        EXPECT_STREQ(row.powerSwitchCtrl.GetData(), e.powerSwitchCtrl);
+        EXPECT_STREQ(row.kindName.GetData(), e.kindName);
+        EXPECT_EQ(row.profileDeviceIndex, e.profileDeviceIndex);
+        EXPECT_EQ(row.vendorId, e.vendorId);
+        EXPECT_EQ(row.productId, e.productId);
+        EXPECT_EQ(row.deviceType, e.deviceType);
+        EXPECT_EQ(row.subType, e.subType);
+    }
+}
+
+TEST(DeviceTables, PageTableCellByCell) {
+    ASSERT_EQ(DevicePageTableCount, RowCount(kPageRows));
+    for (int i = 0; i < DevicePageTableCount; ++i) {
+        SCOPED_TRACE(testing::Message() << "row " << i);
+        const DevicePageInfo& row = DevicePageTable[i];
+        const PageRow& e = kPageRows[i];
+        EXPECT_EQ(row.ledCount, e.ledCount);
+        EXPECT_EQ(row.keyCount, e.keyCount);
+        EXPECT_EQ(row.showPower, e.showPower);
+        EXPECT_EQ(row.logoZone, e.logoZone);
+        EXPECT_STREQ(row.deviceXml.GetData(), e.deviceXml);
+        EXPECT_STREQ(row.lightConfigName.GetData(), e.lightConfigName);
+    }
+}
+
+TEST(DeviceTables, ProductTableCellByCell) {
+    ASSERT_EQ(ProductTableCount, RowCount(kProductRows));
+    for (int i = 0; i < ProductTableCount; ++i) {
+        SCOPED_TRACE(testing::Message() << "row " << i);
+        const ProductInfo& row = ProductTable[i];
+        const ProductRow& e = kProductRows[i];
+        EXPECT_EQ(row.kind, e.kind);
+        EXPECT_EQ(row.apiLevel, e.apiLevel);
+        EXPECT_EQ(row.version, e.version);
+        EXPECT_STREQ(row.company.GetData(), e.company);
+        EXPECT_STREQ(row.productCode.GetData(), e.productCode);
+        EXPECT_STREQ(row.modelName.GetData(), e.modelName);
+        EXPECT_STREQ(row.displayName.GetData(), e.displayName);
+        EXPECT_STREQ(row.versionText.GetData(), e.versionText);
+    }
+}
+
+TEST(DeviceTables, PartnerRowsPointAtEachOtherWithTheSameRole) {
     for (int i = 0; i < DeviceSlotTableCount; ++i) {
         const DeviceSlot& row = DeviceSlotTable[i];
-        EXPECT_TRUE(row.IsFree());
-        if (row.hasPartner) {
-            const DeviceSlot& partner = DeviceSlotTable[row.partnerSlot];
-            EXPECT_EQ(partner.partnerSlot, i) << i;
-            EXPECT_EQ(partner.role, row.role) << i;
-        }
+        if (!row.hasPartner) continue;
+        ASSERT_LT(row.partnerSlot, DeviceSlotTableCount) << i;
+        const DeviceSlot& partner = DeviceSlotTable[row.partnerSlot];
+        EXPECT_EQ(partner.partnerSlot, i) << i;
+        EXPECT_EQ(partner.role, row.role) << i;
     }
-    EXPECT_FALSE(DeviceSlotTable[8].hasPartner || DeviceSlotTable[9].hasPartner ||
-                 DeviceSlotTable[10].hasPartner);
 }
 
 TEST(DeviceSlots, ClaimMatchesIdsCollectionAndUsage) {

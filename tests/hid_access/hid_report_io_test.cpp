@@ -184,6 +184,48 @@ TEST_F(HidReportIo, DestructionFromAnotherThreadReleasesAnInfiniteRead) {
     CloseHandle(done);
 }
 
+// Lets every read complete before CHidDevice starts waiting and then signals the device's cancel, so
+// both events are set when the wait begins.
+class CancelAtCompletionBackend : public sim::SimHidBackend {
+public:
+    HANDLE cancel = nullptr;
+
+    BOOL ReadFile(HANDLE handle, void* buffer, DWORD length, OVERLAPPED* overlapped) override {
+        const BOOL issued = SimHidBackend::ReadFile(handle, buffer, length, overlapped);
+        const DWORD error = GetLastError();
+        if ((issued || error == ERROR_IO_PENDING) && cancel != nullptr) {
+            // The completion sets the auto-reset event; it is set again after waiting for it.
+            if (WaitForSingleObject(overlapped->hEvent, 5000) == WAIT_OBJECT_0) SetEvent(overlapped->hEvent);
+            SetEvent(cancel);
+        }
+        SetLastError(error);
+        return issued;
+    }
+};
+
+TEST(HidReportIoRace, CancelSignalledTogetherWithTheDataWins) {
+    CancelAtCompletionBackend hid;
+    sim::ScopedHidBackend use{hid};
+    auto vendor = hid.AddCollection(hidtest::VendorCollection());
+    CHidDevice device;
+    ASSERT_TRUE(device.Open(vendor->Path().c_str(), 1, 1, 1, 0));
+    std::vector<uint8_t> buffer(64);
+
+    vendor->SendInputReport(Frame(0x51));
+    hid.cancel = device.cancelEvent;
+    DWORD read = 99;
+    EXPECT_FALSE(device.ReadReport(buffer.data(), 64, &read, 1000));
+    EXPECT_EQ(read, 0u);
+    EXPECT_EQ(device.LastReadError(), static_cast<DWORD>(ERROR_OPERATION_ABORTED));
+
+    // The same read without the cancel delivers the report.
+    vendor->SendInputReport(Frame(0x52));
+    hid.cancel = nullptr;
+    ASSERT_TRUE(device.ReadReport(buffer.data(), 64, &read, 1000));
+    EXPECT_EQ(read, 64u);
+    EXPECT_EQ(buffer, Frame(0x52));
+}
+
 TEST_F(HidReportIo, ReadOnAClosedObjectFailsAtOnce) {
     device.Close();
     std::vector<uint8_t> buffer(64);

@@ -97,20 +97,55 @@ TEST_F(AreaTest, BreathingLayerAdvancesBySpeedPlusFour) {
     std::vector<int> levels;
     for (int pass = 1; pass <= 32; ++pass) {
         Pass();
-        levels.push_back(UnpackZoneColor(engine.GetZoneColor(0)).level);
+        levels.push_back(engine.GetZoneColor(0).level);
     }
     // Speed 0: +4 per pass, a breath in 32 passes; the reset run on loading was the first of them.
     EXPECT_EQ(levels[0], (BreathingCurve(8) * 255) >> 8);
     EXPECT_EQ(levels[14], (BreathingCurve(64) * 255) >> 8);
     EXPECT_EQ(levels[30], 0);
     EXPECT_EQ(levels[31], (BreathingCurve(4) * 255) >> 8);
-    EXPECT_EQ(UnpackZoneColor(engine.GetZoneColor(0)).red, 100);
-    // Speed 4 multicolour: +8 per pass, a breath every 16 passes moves one wheel entry.
-    for (int i = 0; i < 16 * 190; ++i) Pass();
-    const RgbColor wheel = ColorWheel(192);
-    const ZoneColor z1 = UnpackZoneColor(engine.GetZoneColor(1));
-    EXPECT_EQ(z1.red, wheel.red);
-    EXPECT_EQ(z1.green, wheel.green);
+    EXPECT_EQ(engine.GetZoneColor(0).red, 100);
+}
+
+bool Shows(const ZoneColor& zone, const RgbColor& colour) {
+    return zone.red == colour.red && zone.green == colour.green && zone.blue == colour.blue;
+}
+
+TEST_F(AreaTest, BreathingColourClimbsTheWheelThenRocksBetween191And192) {
+    // Entry 192 repeats entry 0; 191 differs from it, so a wrap to 0 cannot pass for the fall back to 191.
+    const RgbColor top = ColorWheel(191);
+    ASSERT_FALSE(Shows(ZoneColor{top.red, top.green, top.blue, 0}, ColorWheel(0)));
+    // Speed 4 multicolour: +8 per pass, so breath k (passes 16k + 1 to 16k + 16) shows wheel entry k up to
+    // 192; then each breath falls back to 191 and climbs to 192 again. Loading ran the first pass.
+    Load({Entry(AreaModeBreathing, 4, 4, 1, 0, 0, 0)});
+    const std::vector<std::pair<int, int>> breathEntries = {{1, 1},     {100, 100}, {190, 190},
+                                                            {191, 191}, {192, 192}, {193, 191},
+                                                            {194, 192}, {195, 191}, {196, 192}};
+    int pass = 1;
+    for (const auto& breath : breathEntries) {
+        SCOPED_TRACE(testing::Message() << "breath " << breath.first);
+        while (pass < 16 * breath.first + 1) {
+            Pass();
+            ++pass;
+        }
+        EXPECT_TRUE(Shows(engine.GetZoneColor(0), ColorWheel(breath.second)))
+            << "shows " << int(engine.GetZoneColor(0).red) << "," << int(engine.GetZoneColor(0).green) << ","
+            << int(engine.GetZoneColor(0).blue);
+    }
+}
+
+TEST_F(AreaTest, FlashColourWrapsOnceItReachesOrPasses192) {
+    // Speed 4 toggles every 1400 ms and adds 14 to the colour index: toggle n (odd n lit) shows entry
+    // 14n until 14 x 14 = 196 wraps to 0; the 15th toggle then shows entry 14.
+    Load({Entry(AreaModeFlash, 4, 4, 1, 0, 0, 0)});  // the first toggle
+    for (int toggle = 1; toggle <= 15; ++toggle) {
+        if (toggle > 1) clock.Advance(1400);
+        Pass();
+        if (toggle % 2 == 0) continue;
+        SCOPED_TRACE(testing::Message() << "toggle " << toggle);
+        const int entry = toggle <= 13 ? 14 * toggle : 14 * (toggle - 14);
+        EXPECT_TRUE(Shows(engine.GetZoneColor(0), ColorWheel(entry)));
+    }
 }
 
 TEST_F(AreaTest, ColourCycleLayerStepsEveryPeriodPasses) {
@@ -188,7 +223,7 @@ TEST_F(AreaTest, CustomBreathingAdvancesOnTheSpeedRow) {
     engine.SetEffectSteps({Step(CustomStepBreathing, 4, 4, 100000, 200, 0, 0)});
     for (int i = 0; i < 7 * 10; ++i) effects.StepAreaEffects(engine);
     EXPECT_EQ(effects.StepPhaseValue(), 10);
-    EXPECT_EQ(UnpackZoneColor(engine.GetZoneColor(0)).level, (BreathingCurve(10) * 255) >> 8);
+    EXPECT_EQ(engine.GetZoneColor(0).level, (BreathingCurve(10) * 255) >> 8);
     for (int i = 0; i < 7 * 118; ++i) effects.StepAreaEffects(engine);
     EXPECT_EQ(effects.StepPhaseValue(), 0);
 }
@@ -196,11 +231,11 @@ TEST_F(AreaTest, CustomBreathingAdvancesOnTheSpeedRow) {
 TEST_F(AreaTest, CustomWaveWithoutMulticolourUsesTheWaveCurve) {
     CustomStep step = Step(CustomStepWave, 4, 0, 0, 100, 100, 100);
     CAreaEffects::RenderCustomWave(engine, step, 185);
-    EXPECT_EQ(UnpackZoneColor(engine.GetZoneColor(0)).level, (WaveCurve(6) * 255) >> 8);
-    EXPECT_EQ(UnpackZoneColor(engine.GetZoneColor(1)).level, (WaveCurve(18) * 255) >> 8);
+    EXPECT_EQ(engine.GetZoneColor(0).level, (WaveCurve(6) * 255) >> 8);
+    EXPECT_EQ(engine.GetZoneColor(1).level, (WaveCurve(18) * 255) >> 8);
     step.direction = 1;
     CAreaEffects::RenderCustomWave(engine, step, 0);  // k starts at 191
-    EXPECT_EQ(UnpackZoneColor(engine.GetZoneColor(0)).level, (WaveCurve((191 + 12) % 96) * 255) >> 8);
+    EXPECT_EQ(engine.GetZoneColor(0).level, (WaveCurve((191 + 12) % 96) * 255) >> 8);
     step.multiColor = 1;
     CAreaEffects::RenderCustomWave(engine, step, 0);
     const RgbColor first = ColorWheel(191), second = ColorWheel(11);

@@ -22,7 +22,7 @@ LightSettingsImage Settings(int brightness, int speed, int direction, int multi,
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest() : engine(&clock) { engine.SetZoneCount(15); }
-    ZoneColor Zone(int i) const { return UnpackZoneColor(engine.GetZoneColor(i)); }
+    ZoneColor Zone(int i) const { return engine.GetZoneColor(i); }
 
     FakeLightClock clock;
     CZoneLightEngine engine;
@@ -33,14 +33,14 @@ TEST_F(EngineTest, ZoneAccessIsBoundedAndSettingTheCountClears) {
     engine.SetZoneColor(14, 0x55667788);
     engine.SetZoneColor(-1, 1);
     engine.SetZoneColor(15, 1);
-    EXPECT_EQ(engine.GetZoneColor(0), 0x11223344u);
-    EXPECT_EQ(engine.GetZoneColor(14), 0x55667788u);
-    EXPECT_EQ(engine.GetZoneColor(-1), 0u);
-    EXPECT_EQ(engine.GetZoneColor(15), 0u);
+    EXPECT_EQ(Zone(0), (ZoneColor{0x44, 0x33, 0x22, 0x11}));
+    EXPECT_EQ(Zone(14), (ZoneColor{0x88, 0x77, 0x66, 0x55}));
+    EXPECT_EQ(Zone(-1), ZoneColor{});
+    EXPECT_EQ(Zone(15), ZoneColor{});
 
     engine.SetAreaList(std::vector<AreaEntry>(15, AreaEntry{1, 4, 0, 0, 0, 1, 2, 3, 1}));
     engine.SetZoneCount(15);  // the same count still clears
-    EXPECT_EQ(engine.GetZoneColor(0), 0u);
+    EXPECT_EQ(Zone(0), ZoneColor{});
     ASSERT_EQ(engine.AreaList().size(), 15u);
     EXPECT_EQ(engine.AreaList()[0].present, 0);
 
@@ -48,14 +48,13 @@ TEST_F(EngineTest, ZoneAccessIsBoundedAndSettingTheCountClears) {
     EXPECT_EQ(engine.GetZoneCount(), kMaxZones);
     engine.SetZoneCount(-3);
     EXPECT_EQ(engine.GetZoneCount(), 0);
-    EXPECT_EQ(engine.GetZoneColor(0), 0u);
+    EXPECT_EQ(Zone(0), ZoneColor{});
 }
 
 TEST_F(EngineTest, ZoneWordPacksRedFirst) {
     EXPECT_EQ(MakeZoneWord(0x11, 0x22, 0x33, 0x44), 0x44332211u);
-    const ZoneColor c = UnpackZoneColor(0x44332211u);
-    EXPECT_EQ(c.red, 0x11);
-    EXPECT_EQ(c.level, 0x44);
+    EXPECT_EQ(uint32_t(ZoneColor{0x11, 0x22, 0x33, 0x44}), 0x44332211u);
+    EXPECT_EQ(UnpackZoneColor(0x44332211u), (ZoneColor{0x11, 0x22, 0x33, 0x44}));
 }
 
 TEST_F(EngineTest, BreathingColourAdvancesOncePerBreathAndWrapsAfterThirteen) {
@@ -118,9 +117,9 @@ TEST_F(EngineTest, ColourCycleWrapsBothWays) {
 TEST_F(EngineTest, StaticColourAndLightsOff) {
     engine.SetLightSettings(Settings(9, 0, 0, 0, 1, 2, 3));  // a brightness index out of range
     engine.ShowStaticColor();
-    EXPECT_EQ(engine.GetZoneColor(14), MakeZoneWord(1, 2, 3, 255));
+    EXPECT_EQ(Zone(14), (ZoneColor{1, 2, 3, 255}));
     engine.TurnLightsOff();
-    EXPECT_EQ(engine.GetZoneColor(14), 0u);
+    EXPECT_EQ(Zone(14), ZoneColor{});
 }
 
 // Milliseconds between toggles of a flash step at a speed index.
@@ -163,19 +162,36 @@ TEST_F(EngineTest, FlashLitAndDarkHalves) {
     EXPECT_EQ(engine.State().onFlag, 1);
     EXPECT_EQ(engine.State().phase, 16);
     const RgbColor wheel = ColorWheel(16);
-    EXPECT_EQ(engine.GetZoneColor(0), MakeZoneWord(wheel.red, wheel.green, wheel.blue, 255));
+    EXPECT_EQ(Zone(0), (ZoneColor{wheel.red, wheel.green, wheel.blue, 255}));
     clock.Advance(1399);
     engine.StepFlash();
     EXPECT_EQ(engine.State().onFlag, 1);
     clock.Advance(1);
     engine.StepFlash();
     EXPECT_EQ(engine.State().onFlag, 0);
-    EXPECT_EQ(engine.GetZoneColor(0), 0u);
-    // The colour phase wraps at 192.
-    engine.State().phase = 176;
-    clock.Advance(1400);
-    engine.StepFlash();
-    EXPECT_EQ(engine.State().phase, 0);
+    EXPECT_EQ(Zone(0), ZoneColor{});
+}
+
+// Another effect may leave any phase behind: a toggle that lands on the limit or past it starts at 0.
+TEST_F(EngineTest, FlashPhaseWrapsAtAndAboveItsLimit) {
+    struct Case {
+        void (CZoneLightEngine::*step)();
+        uint8_t from;
+        uint8_t to;
+    } cases[] = {
+        {&CZoneLightEngine::StepFlash, 160, 176},    {&CZoneLightEngine::StepFlash, 175, 191},
+        {&CZoneLightEngine::StepFlash, 176, 0},      {&CZoneLightEngine::StepFlash, 177, 0},
+        {&CZoneLightEngine::StepFlash, 191, 0},      {&CZoneLightEngine::StepPaletteFlash, 2, 3},
+        {&CZoneLightEngine::StepPaletteFlash, 3, 0}, {&CZoneLightEngine::StepPaletteFlash, 100, 0},
+    };
+    engine.SetLightSettings(Settings(4, 4, 0, 1));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.from));
+        engine.State().phase = c.from;
+        clock.Advance(1400);
+        (engine.*c.step)();
+        EXPECT_EQ(engine.State().phase, c.to);
+    }
 }
 
 TEST_F(EngineTest, PaletteFlashStepsThroughFourColours) {
@@ -247,9 +263,9 @@ TEST_F(EngineTest, RingRotatesWholeOrSpanAndLightsKeys) {
 }
 
 TEST_F(EngineTest, LightFrameScalesByLevelAndStaysInItsBuffer) {
-    engine.SetZoneColor(0, MakeZoneWord(255, 0, 0, 255));
-    engine.SetZoneColor(1, MakeZoneWord(255, 128, 10, 128));
-    engine.SetZoneColor(14, MakeZoneWord(255, 255, 255, 0));
+    engine.SetZoneColor(0, ZoneColor{255, 0, 0, 255});
+    engine.SetZoneColor(1, ZoneColor{255, 128, 10, 128});
+    engine.SetZoneColor(14, ZoneColor{255, 255, 255, 0});
     uint8_t frame[kLightFrameSize];
     ASSERT_EQ(engine.BuildLightFrame(frame), 45);
     EXPECT_EQ(frame[0], 254);

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "common/TempDir.h"
 #include "macro/DrvInDll.h"
 
@@ -16,8 +18,14 @@ std::wstring ProgramFolder() {
     return folder.substr(0, folder.find_last_of(L"\\/") + 1);
 }
 
-bool CopyStandIn(const wchar_t* name, const TempDir& to) {
-    return CopyFileW((ProgramFolder() + name).c_str(), to.File(name).c_str(), FALSE) != 0;
+bool CopyStandIn(const wchar_t* name, const TempDir& to, const wchar_t* as = nullptr) {
+    return CopyFileW((ProgramFolder() + name).c_str(), to.File(as ? as : name).c_str(), FALSE) != 0;
+}
+
+// The stand-in's "Init" answers what its side file says.
+bool SetInitResult(const TempDir& dir, int result) {
+    return WritePrivateProfileStringW(L"Init", L"Result", std::to_wstring(result).c_str(),
+                                      dir.File(L"DrvInDll.standin.ini").c_str()) != 0;
 }
 
 int InitCalls(HMODULE library) {
@@ -72,6 +80,43 @@ TEST(DrvInDll, MissingCompanionStopsAfterInitWithoutEvents) {
     loader.Load(dir.Path());
     ASSERT_NE(loader.LibraryHandle(), nullptr);
     EXPECT_EQ(InitCalls(loader.LibraryHandle()), 1);
+    EXPECT_EQ(loader.CommFuncHandle(), nullptr);
+    EXPECT_TRUE(NoEvents(loader));
+    Release(loader);
+}
+
+TEST(DrvInDll, InitAnsweringZeroOrLessStopsTheLoad) {
+    struct Case {
+        int initResult;
+        bool loads;
+    } cases[] = {{0, false}, {-1, false}, {1, true}, {2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.initResult);
+        TempDir dir;
+        ASSERT_TRUE(CopyStandIn(L"DrvInDll.dll", dir));
+        ASSERT_TRUE(CopyStandIn(L"CommFunc.dll", dir));
+        ASSERT_TRUE(SetInitResult(dir, c.initResult));
+        CDrvInDll loader;
+        loader.Load(dir.Path());
+        ASSERT_NE(loader.LibraryHandle(), nullptr);
+        EXPECT_EQ(InitCalls(loader.LibraryHandle()), 1);
+        EXPECT_EQ(loader.CommFuncHandle() != nullptr, c.loads);
+        EXPECT_EQ(!NoEvents(loader), c.loads);
+        Release(loader);
+    }
+}
+
+TEST(DrvInDll, AMissingExportStopsTheLoadBeforeInit) {
+    // The stand-in built without its last export, "BackInKbClearStatus", under the library's name.
+    TempDir dir;
+    ASSERT_TRUE(CopyStandIn(L"DrvInDllMissingExport.dll", dir, L"DrvInDll.dll"));
+    ASSERT_TRUE(CopyStandIn(L"CommFunc.dll", dir));
+    CDrvInDll loader;
+    loader.Load(dir.Path());
+    ASSERT_NE(loader.LibraryHandle(), nullptr);
+    ASSERT_EQ(GetProcAddress(loader.LibraryHandle(), CDrvInDll::EntryName(CDrvInDll::kEntryCount - 1)),
+              nullptr);
+    EXPECT_EQ(InitCalls(loader.LibraryHandle()), 0);
     EXPECT_EQ(loader.CommFuncHandle(), nullptr);
     EXPECT_TRUE(NoEvents(loader));
     Release(loader);

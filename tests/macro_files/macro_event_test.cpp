@@ -40,8 +40,10 @@ TEST(MacroEventToPacket, ConvertsEventsByteByByte) {
         // Only the exact text "down" sets the press bit.
         {R"({"Type":10,"Button":4,"Action":"Down","Delay":"1"})", {0x01, 0x00, 0x0A, 0x04}},
         {R"({"Type":10,"Button":4,"Action":"DOWN ","Delay":"1"})", {0x01, 0x00, 0x0A, 0x04}},
-        // Button keeps its low 8 bits; type its low 7.
+        // Button keeps its low 8 bits; type its low 7, bit 7 being the press.
         {R"({"Type":10,"Button":300,"Action":"up","Delay":"1"})", {0x01, 0x00, 0x0A, 0x2C}},
+        {R"({"Type":138,"Button":4,"Action":"up","Delay":"1"})", {0x01, 0x00, 0x0A, 0x04}},
+        {R"({"Type":394,"Button":4,"Action":"up","Delay":"1"})", {0x01, 0x00, 0x0A, 0x04}},
         {R"({"Type":200,"Button":1,"Action":"down","Delay":"1"})", {0x01, 0x00, 0xC8, 0x01}},
         // Fields of the wrong type count as 0.
         {R"({"Type":"10","Button":"4","Action":1,"Delay":true})", {0x00, 0x00, 0x00, 0x00}},

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "base/LittleEndian.h"
+
 namespace sim {
 
 namespace {
@@ -106,8 +108,8 @@ bool SimFirmware::CheckFrame(const uint8_t* data, size_t length) {
         AddProtocolError(SimProtocolError::BadReportId);
         return false;
     }
-    const uint16_t stored =
-        static_cast<uint16_t>(data[FRAME_CHECKSUM_LOW] | (data[FRAME_CHECKSUM_HIGH] << 8));
+    uint16_t stored = 0;
+    GetLe16(data, length, FRAME_CHECKSUM_LOW, stored);
     if (stored != HidFrameChecksum(data)) {
         AddProtocolError(SimProtocolError::BadChecksum);
         return false;

@@ -88,6 +88,7 @@ private:
     std::shared_ptr<SimCollection> FindByPath(const wchar_t* path) const;
     bool LookUpHandle(HANDLE handle, OpenHandle& found) const;
     bool CheckTransfer(HANDLE handle, DWORD neededAccess, bool isWrite, DWORD length);
+    BOOL AsDeviceResult(HANDLE handle, BOOL result) const;
     std::shared_ptr<SimCollection> ParsedCollection(PHIDP_PREPARSED_DATA data) const;
     bool TakeEnumerationFault(DWORD index);
 

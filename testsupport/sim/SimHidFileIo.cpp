@@ -75,12 +75,12 @@ bool SimHidBackend::CheckTransfer(HANDLE handle, DWORD neededAccess, bool isWrit
 
 BOOL SimHidBackend::ReadFile(HANDLE handle, void* buffer, DWORD length, OVERLAPPED* overlapped) {
     if (!CheckTransfer(handle, GENERIC_READ, false, length)) return FALSE;
-    return ::ReadFile(handle, buffer, length, nullptr, overlapped);
+    return AsDeviceResult(handle, ::ReadFile(handle, buffer, length, nullptr, overlapped));
 }
 
 BOOL SimHidBackend::WriteFile(HANDLE handle, const void* buffer, DWORD length, OVERLAPPED* overlapped) {
     if (!CheckTransfer(handle, GENERIC_WRITE, true, length)) return FALSE;
-    return ::WriteFile(handle, buffer, length, nullptr, overlapped);
+    return AsDeviceResult(handle, ::WriteFile(handle, buffer, length, nullptr, overlapped));
 }
 
 BOOL SimHidBackend::CancelIoEx(HANDLE handle, OVERLAPPED* overlapped) {
@@ -89,7 +89,20 @@ BOOL SimHidBackend::CancelIoEx(HANDLE handle, OVERLAPPED* overlapped) {
 
 BOOL SimHidBackend::GetOverlappedResult(HANDLE handle, OVERLAPPED* overlapped, DWORD* transferred,
                                         BOOL wait) {
-    return ::GetOverlappedResult(handle, overlapped, transferred, wait);
+    return AsDeviceResult(handle, ::GetOverlappedResult(handle, overlapped, transferred, wait));
+}
+
+// The pipe behind a handle breaks only when its collection went away (unplugged, or the backend ended):
+// the program sees what a HID handle of a removed device reports.
+BOOL SimHidBackend::AsDeviceResult(HANDLE handle, BOOL result) const {
+    if (result) return result;
+    const DWORD error = GetLastError();
+    const bool pipeGone = error == ERROR_PIPE_NOT_CONNECTED || error == ERROR_BROKEN_PIPE ||
+                          error == ERROR_NO_DATA || error == ERROR_PIPE_LISTENING;
+    OpenHandle open;
+    const bool ours = pipeGone && LookUpHandle(handle, open);
+    SetLastError(ours ? ERROR_DEVICE_NOT_CONNECTED : error);
+    return result;
 }
 
 // A synchronous control transfer: the collection sees it on the caller's thread.

@@ -2,6 +2,8 @@
 // preparsed data is a token the simulator hands out and recognises.
 #include <algorithm>
 
+#include "base/LittleEndian.h"
+
 #include "sim/SimHidBackend.h"
 
 namespace sim {
@@ -189,8 +191,8 @@ NTSTATUS SimHidBackend::GetUsages(HIDP_REPORT_TYPE type, USAGE usagePage, USHORT
     if (reportStatus != HIDP_STATUS_SUCCESS) return reportStatus;
     if (!desc.HasButtonCaps() || usagePage != desc.ButtonUsagePage()) return HIDP_STATUS_USAGE_NOT_FOUND;
     std::vector<USAGE> found;
-    for (ULONG at = 1; at + 1 < reportLength; at += 2) {
-        const USAGE usage = static_cast<USAGE>(report[at] | (report[at + 1] << 8));
+    USAGE usage = 0;
+    for (ULONG at = 1; GetLe16(report, reportLength, at, usage); at += 2) {
         if (usage == 0) break;
         found.push_back(usage);
     }

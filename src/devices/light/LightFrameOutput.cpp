@@ -1,14 +1,15 @@
 #include "devices/light/LightFrameOutput.h"
 
+#include "base/LittleEndian.h"
+
 namespace {
 
 void ShowPreview(const CZoneLightEngine& engine, ILightPreview& preview) {
     const int zones = engine.GetZoneCount();
     for (int i = 0; i < zones; ++i) {
-        const ZoneColor c = UnpackZoneColor(engine.GetZoneColor(i));
-        const uint32_t tint = static_cast<uint32_t>(c.red) | static_cast<uint32_t>(c.blue) << 8 |
-                              static_cast<uint32_t>(c.green) << 16;
-        preview.ShowZoneLight(i, tint, c.level);
+        const ZoneColor c = engine.GetZoneColor(i);
+        const uint8_t tint[4] = {c.red, c.blue, c.green, 0};
+        preview.ShowZoneLight(i, GetLe32<0>(tint), c.level);
     }
 }
 

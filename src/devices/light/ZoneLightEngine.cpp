@@ -39,9 +39,9 @@ void CZoneLightEngine::SetZoneColor(int index, uint32_t color) {
     m_zones[index].store(color, std::memory_order_relaxed);
 }
 
-uint32_t CZoneLightEngine::GetZoneColor(int index) const {
-    if (index < 0 || index >= GetZoneCount()) return 0;
-    return m_zones[index].load(std::memory_order_relaxed);
+ZoneColor CZoneLightEngine::GetZoneColor(int index) const {
+    if (index < 0 || index >= GetZoneCount()) return ZoneColor{};
+    return UnpackZoneColor(m_zones[index].load(std::memory_order_relaxed));
 }
 
 void CZoneLightEngine::SetAllZones(uint32_t color) {
@@ -184,7 +184,7 @@ int CZoneLightEngine::BuildLightFrame(uint8_t (&frame)[kLightFrameSize]) const {
     const int zones = std::min(GetZoneCount(), kLightFrameSize / 3);
     for (int i = 0; i < zones; ++i) {
         if (i == kUnlitZone) continue;
-        const ZoneColor c = UnpackZoneColor(GetZoneColor(i));
+        const ZoneColor c = GetZoneColor(i);
         frame[3 * i] = ScaleByLevel(c.red, c.level);
         frame[3 * i + 1] = ScaleByLevel(c.green, c.level);
         frame[3 * i + 2] = ScaleByLevel(c.blue, c.level);

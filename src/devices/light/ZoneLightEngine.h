@@ -47,7 +47,7 @@ public:
     void SetZoneCount(int count);
     int GetZoneCount() const { return m_zoneCount.load(std::memory_order_acquire); }
     void SetZoneColor(int index, uint32_t color);
-    uint32_t GetZoneColor(int index) const;
+    ZoneColor GetZoneColor(int index) const;  // all zero out of range
     void SetAllZones(uint32_t color);
 
     void SetLightSettings(const LightSettingsImage& settings);
