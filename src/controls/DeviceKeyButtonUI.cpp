@@ -14,6 +14,7 @@ LPCTSTR CDeviceKeyButtonUI::GetClass() const { return L"DeviceKeyButton"; }
 
 LPVOID CDeviceKeyButtonUI::GetInterface(LPCTSTR pstrName) {
     if (pstrName && wcscmp(pstrName, L"DeviceKeyButton") == 0) return static_cast<CDeviceKeyButtonUI*>(this);
+    if (pstrName && wcscmp(pstrName, L"ToolTipSource") == 0) return static_cast<IToolTipSourceUI*>(this);
     return CButtonUI::GetInterface(pstrName);
 }
 
