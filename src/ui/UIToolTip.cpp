@@ -79,6 +79,8 @@ bool CToolTipWnd::Show(HWND hWndOwner, CControlUI* pControl, POINT ptScreen, LPC
         Hide();
         return false;
     }
+    if (pControl == m_pShownFor && m_sText == pstrText && m_sTitle == (pstrTitle ? pstrTitle : L""))
+        return true;
     TTTOOLINFOW ti = ToolInfo(hWndOwner, pstrText);
     ::SendMessageW(m_hWnd, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&ti));
     // No title at all rather than an empty one, which would still take a line.
@@ -91,6 +93,8 @@ bool CToolTipWnd::Show(HWND hWndOwner, CControlUI* pControl, POINT ptScreen, LPC
     ::SendMessageW(m_hWnd, TTM_TRACKPOSITION, 0, MAKELPARAM(ptScreen.x, ptScreen.y + below));
     ::SendMessageW(m_hWnd, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&ti));
     m_pShownFor = pControl;
+    m_sTitle = pstrTitle;
+    m_sText = pstrText;
     return true;
 }
 

@@ -42,7 +42,8 @@ public:
     CToolTipWnd(const CToolTipWnd&) = delete;
     CToolTipWnd& operator=(const CToolTipWnd&) = delete;
 
-    // ptScreen: where the pointer is; nMaxWidth: pixels before a line wraps.
+    // ptScreen: where the pointer is; nMaxWidth: pixels before a line wraps. The same tip for the same
+    // control again changes nothing; a changed title or text is shown in place.
     bool Show(HWND hWndOwner, CControlUI* pControl, POINT ptScreen, LPCTSTR pstrTitle, LPCTSTR pstrText,
               int nMaxWidth);
     void Hide();
@@ -57,6 +58,8 @@ private:
     HWND m_hWnd = nullptr;
     HWND m_hWndOwner = nullptr;
     CControlUI* m_pShownFor = nullptr;
+    CDuiString m_sTitle;
+    CDuiString m_sText;
 };
 
 }  // namespace DuiLib

@@ -36,7 +36,6 @@ void WindowImplBase::ShowToolTipAt(POINT pt) {
         m_toolTip.Hide();
         return;
     }
-    if (control == m_toolTip.ShownFor()) return;
     CDuiString title;
     CDuiString text;
     if (!GetControlToolTip(control, this, title, text)) {
