@@ -9,11 +9,11 @@
 
 #include "ui/UIButton.h"
 #include "ui/UIContainer.h"
-#include "ui/UIListEx.h"
 #include "ui/UIControlFactory.h"
 #include "ui/UIControlsEx.h"
 #include "ui/UIHorizontalLayout.h"
 #include "ui/UILabel.h"
+#include "ui/UIListEx.h"
 #include "ui/UIManager.h"
 #include "ui/UIOption.h"
 #include "ui/UIParse.h"
@@ -164,7 +164,7 @@ public:
         }
     }
 
-    // <Font> and <Default> of a <Window>; everything else there is a control.
+    // <Font>, <Default> and <Style> of a <Window>; everything else there is a control.
     bool IsSetting(pugi::xml_node node) {
         const char* name = node.name();
         if (_stricmp(name, "Font") == 0) {

@@ -6,7 +6,9 @@
 
 #include <cwchar>
 #include <cwctype>
+#include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "ui/UIManager.h"
@@ -54,8 +56,9 @@ TDrawInfo ParseImageString(const wchar_t* str) {
         } else if (_wcsicmp(key, L"restype") == 0) {
             info.sResType = a.second;
         } else if (_wcsicmp(key, L"mask") == 0) {
+            // A colour that does not read (0) keys nothing out rather than black.
             info.dwMask = ParseColor(value);
-            info.bHasMask = !a.second.empty();
+            info.bHasMask = info.dwMask != 0;
         } else if (_wcsicmp(key, L"hole") == 0) {
             info.bHole = ParseBool(value);
         } else if (_wcsicmp(key, L"xtiled") == 0) {
@@ -156,12 +159,12 @@ const TImageInfo* GetResourceImage(const std::wstring& name, const std::wstring&
     // Resources never change while the program runs; a missing one is remembered as missing.
     static std::map<std::wstring, std::unique_ptr<TImageInfo>> cache;
     if (name.empty() || type.empty()) return nullptr;
-    const std::wstring key = type + L"|" + name;
+    HMODULE module = CPaintManagerUI::GetInstance();
+    const std::wstring key = std::to_wstring(reinterpret_cast<uintptr_t>(module)) + L"|" + type + L"|" + name;
     auto it = cache.find(key);
     if (it != cache.end()) return it->second.get();
     std::wstring nameHolder;
     std::wstring typeHolder;
-    HMODULE module = CPaintManagerUI::GetInstance();
     std::unique_ptr<TImageInfo> image;
     if (HRSRC res = ::FindResourceW(module, ResourceId(name, nameHolder), ResourceId(type, typeHolder))) {
         HGLOBAL data = ::LoadResource(module, res);

@@ -73,7 +73,8 @@ bool CPaintManagerUI::HandleMouse(UINT uMsg, WPARAM wParam, LPARAM lParam) {
         if (m_hWndPaint && lParam != -1) ::ScreenToClient(m_hWndPaint, &pt);
     }
     EnsureLayout();
-    m_ptLastMouse = pt;
+    // The menu key gives no point.
+    if (uMsg != WM_CONTEXTMENU || lParam != -1) m_ptLastMouse = pt;
     switch (uMsg) {
         case WM_MOUSEMOVE: {
             CControlUI* hoverBefore = m_pEventHover;

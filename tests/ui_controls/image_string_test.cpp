@@ -52,6 +52,7 @@ TEST(ImageString, EachAttributeParses) {
              EXPECT_TRUE(i.bHasMask);
              EXPECT_EQ(i.dwMask & 0xFFFFFF, 0x00FF00u);
          }},
+        {L"file='m.png' mask='pink'", [](const TDrawInfo& i) { EXPECT_FALSE(i.bHasMask); }},
         {L"file='m.png'",
          [](const TDrawInfo& i) { EXPECT_FALSE(i.bHasMask || i.bHole || i.bTiledX || i.bTiledY); }},
         {L"file='f.png' corner='3,3,3,3' hole='true'", [](const TDrawInfo& i) { EXPECT_TRUE(i.bHole); }},
