@@ -168,6 +168,19 @@ TEST_F(HoverWindow, ARightClickOnAControlThatAsksSendsMenu) {
     EXPECT_EQ(menus, std::vector<std::wstring>{L"asks_menu"});
 }
 
+TEST_F(HoverWindow, TheMenuKeyOpensTheFocusedControlsMenu) {
+    wnd.GetPaintManager()->FindControl(L"asks_menu")->SetFocus();
+    ::SetForegroundWindow(hwnd);
+    ::SetFocus(hwnd);
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = input[1].ki.wVk = VK_APPS;
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ASSERT_EQ(::SendInput(2, input, sizeof(INPUT)), 2u);
+    EXPECT_TRUE(
+        PumpUntil([&] { return !rec.Of(L"asks_menu").empty() && rec.Of(L"asks_menu").back() == L"menu"; }));
+}
+
 TEST_F(HoverWindow, ReturnIsLeftToTheFocusedControlAndEscapeCloses) {
     wnd.GetPaintManager()->FindControl(L"bare")->SetFocus();
     ::PostMessageW(hwnd, WM_KEYDOWN, VK_RETURN, 0);
