@@ -15,6 +15,7 @@ LPCTSTR CDeviceKeyButtonUI::GetClass() const { return kDeviceKeyButtonClass; }
 LPVOID CDeviceKeyButtonUI::GetInterface(LPCTSTR pstrName) {
     if (pstrName && wcscmp(pstrName, kDeviceKeyButtonClass) == 0)
         return static_cast<CDeviceKeyButtonUI*>(this);
+    if (pstrName && wcscmp(pstrName, kToolTipSourceInterface) == 0) return static_cast<IToolTipSourceUI*>(this);
     return CButtonUI::GetInterface(pstrName);
 }
 

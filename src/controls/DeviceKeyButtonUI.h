@@ -2,13 +2,15 @@
 // CDeviceKeyButtonUI: the button over one key or LED of a device picture. Over its state image it
 // draws the light image tinted with the colour the key shows now, and a mark on keys whose function
 // was changed. A double click sends "dbclick" (the release after it is still the button's "click").
+// Hovered, it shows the key's user tool tip: a title (the key's name) over a text (what the key does).
 #include "ui/UIButton.h"
+#include "ui/UIToolTip.h"
 
 // The class and element name, and the notification of a double click.
 inline constexpr wchar_t kDeviceKeyButtonClass[] = L"DeviceKeyButton";
 inline constexpr wchar_t kDoubleClickNotify[] = L"dbclick";
 
-class CDeviceKeyButtonUI : public DuiLib::CButtonUI {
+class CDeviceKeyButtonUI : public DuiLib::CButtonUI, public DuiLib::IToolTipSourceUI {
 public:
     CDeviceKeyButtonUI() = default;
     ~CDeviceKeyButtonUI() override = default;
@@ -31,6 +33,15 @@ public:
     int IsRangeSelected() const { return m_nRangeSelected; }
     void PaintLightImage(HDC hDC);
 
+    // The user tool tip, shown as they stand (callers translate); without a text the "tooltip" attribute
+    // shows, which also names the logo button.
+    void SetUserToolTitle(LPCTSTR pstrTitle) { m_sUserToolTitle = pstrTitle; }
+    void SetUserToolText(LPCTSTR pstrText) { m_sUserToolText = pstrText; }
+    DuiLib::CDuiString GetUserToolTitle() const { return m_sUserToolTitle; }
+    DuiLib::CDuiString GetUserToolText() const { return m_sUserToolText; }
+    DuiLib::CDuiString GetToolTipTitle() const override { return m_sUserToolTitle; }
+    DuiLib::CDuiString GetToolTipText() const override { return m_sUserToolText; }
+
     LPCTSTR GetLightImage() const { return m_sLightImage; }
     LPCTSTR GetKeySetImage() const { return m_sKeySetImage; }
     int IsKeySetImageHidden() const { return m_nKeySetHidden; }
@@ -41,6 +52,8 @@ public:
 private:
     DuiLib::CDuiString m_sLightImage;
     DuiLib::CDuiString m_sKeySetImage;
+    DuiLib::CDuiString m_sUserToolTitle;
+    DuiLib::CDuiString m_sUserToolText;
     int m_nKeySetHidden = 1;
     bool m_bLightShown = false;
     DWORD m_dwLightColor = 0x000000FF;

@@ -6,6 +6,8 @@
 #include "ui/UIParse.h"
 #include "ui/UIRender.h"
 #include "ui/UIResourceManager.h"
+#include "ui/UISkinLog.h"
+#include "ui/UIStyle.h"
 
 namespace DuiLib {
 
@@ -294,6 +296,11 @@ void CControlUI::DoEvent(TEventUI& event) {
         case UIEVENT_TIMER:
             if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_TIMER, event.wParam, event.lParam);
             break;
+        case UIEVENT_CONTEXTMENU:
+            if (m_bMenuUsed && m_pManager) {
+                m_pManager->SendNotify(this, DUI_MSGTYPE_MENU, event.wParam, event.lParam);
+            }
+            break;
         default:
             break;
     }
@@ -356,7 +363,27 @@ void CControlUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
         SetFloat(ParseBool(pstrValue));
     } else if (_wcsicmp(pstrName, L"virtualwnd") == 0) {
         SetVirtualWnd(pstrValue);
+    } else if (_wcsicmp(pstrName, L"menu") == 0) {
+        SetContextMenuUsed(ParseBool(pstrValue));
+    } else if (_wcsicmp(pstrName, L"style") == 0) {
+        ApplyStyle(pstrValue);
+    } else {
+        ReportUnknownSkinAttribute(pstrName);
     }
+}
+
+void CControlUI::ApplyStyle(LPCTSTR pstrStyle) {
+    // A style naming itself, or two naming each other, stop here instead of recursing forever.
+    static int depth = 0;
+    LPCTSTR value = CStyleTable::GetStyle(pstrStyle);
+    if (!value) {
+        ReportUnknownSkinStyle(pstrStyle);
+        return;
+    }
+    if (depth >= 8) return;
+    ++depth;
+    ApplyAttributeList(value);
+    --depth;
 }
 
 CControlUI* CControlUI::ApplyAttributeList(LPCTSTR pstrList) {

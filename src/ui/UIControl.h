@@ -84,6 +84,10 @@ public:
     virtual void SetUserData(LPCTSTR pstrText) { m_sUserData = pstrText; }
     virtual UINT_PTR GetTag() const { return m_pTag; }
     virtual void SetTag(UINT_PTR pTag) { m_pTag = pTag; }
+    // A control that asks for the context menu gets "menu" on a right click (or the menu key) over it or
+    // over a control it holds that does not ask for it; wParam is the key state, lParam the point.
+    bool IsContextMenuUsed() const { return m_bMenuUsed; }
+    void SetContextMenuUsed(bool bMenuUsed) { m_bMenuUsed = bMenuUsed; }
     // Notifications of a control (or of its ancestors) with a virtual window go to that window's pump.
     CDuiString GetVirtualWnd() const;
     void SetVirtualWnd(LPCTSTR pstrValue) { m_sVirtualWnd = pstrValue; }
@@ -129,6 +133,7 @@ public:
     virtual void DoEvent(TEventUI& event);
     virtual void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue);
     CControlUI* ApplyAttributeList(LPCTSTR pstrList);
+    void ApplyStyle(LPCTSTR pstrStyle);  // a named style of the skin (see UIStyle.h)
 
     // Paint layers, bottom to top.
     virtual void DoPaint(HDC hDC, const RECT& rcPaint);
@@ -160,6 +165,7 @@ protected:
     bool m_bFocused = false;
     bool m_bFloat = false;
     bool m_bLayoutRoot = false;
+    bool m_bMenuUsed = false;
     RECT m_rcItem = {0, 0, 0, 0};
     RECT m_rcPadding = {0, 0, 0, 0};
     RECT m_rcPaint = {0, 0, 0, 0};

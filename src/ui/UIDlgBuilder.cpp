@@ -4,6 +4,7 @@
 
 #include <cwchar>
 #include <cwctype>
+#include <initializer_list>
 #include <string>
 
 #include "ui/UIButton.h"
@@ -12,12 +13,15 @@
 #include "ui/UIControlsEx.h"
 #include "ui/UIHorizontalLayout.h"
 #include "ui/UILabel.h"
+#include "ui/UIListEx.h"
 #include "ui/UIManager.h"
 #include "ui/UIOption.h"
 #include "ui/UIParse.h"
 #include "ui/UIProgress.h"
 #include "ui/UIResourceManager.h"
+#include "ui/UISkinLog.h"
 #include "ui/UISlider.h"
+#include "ui/UIStyle.h"
 #include "ui/UITabLayout.h"
 #include "ui/UITrace.h"
 #include "ui/UIVerticalLayout.h"
@@ -52,6 +56,7 @@ CControlUI* CreateBuiltIn(const char* name) {
         {"RichEdit", [] { return static_cast<CControlUI*>(new CRichEditUI); }},
         {"Combo", [] { return static_cast<CControlUI*>(new CComboUI); }},
         {"List", [] { return static_cast<CControlUI*>(new CListUI); }},
+        {"ListEx", [] { return static_cast<CControlUI*>(new CListExUI); }},
         {"ListContainerElement", [] { return static_cast<CControlUI*>(new CListContainerElementUI); }},
         {"ListLabelElement", [] { return static_cast<CControlUI*>(new CListLabelElementUI); }},
         {"ListTextElement", [] { return static_cast<CControlUI*>(new CListTextElementUI); }},
@@ -68,6 +73,28 @@ std::wstring ResolveLayout(LPCTSTR xml) {
     std::wstring name = xml;
     if (name.size() > 2 && name[1] == L':') return name;
     return JoinSkinPath(CPaintManagerUI::GetResourcePath().str(), xml);
+}
+
+// How reports name a layout: its file as the skin names it, or a mark for layout text given by code.
+std::wstring LayoutName(LPCTSTR xml) {
+    const wchar_t* text = xml ? xml : L"";
+    while (iswspace(*text)) ++text;
+    if (*text == L'<') return L"(layout text)";
+    if (LPCTSTR mapped = CResourceManager::GetInstance()->GetXmlPath(text)) return mapped;
+    return text;
+}
+
+// The attributes a layout setting knows; any other is reported.
+void CheckSettingAttributes(pugi::xml_node node, std::initializer_list<const char*> known) {
+    for (pugi::xml_attribute a : node.attributes()) {
+        bool found = false;
+        for (const char* k : known) found = found || _stricmp(a.name(), k) == 0;
+        if (found) continue;
+        const CSkinFileScope* scope = CSkinFileScope::Current();
+        std::wstring element = Utf8ToWide(node.name());
+        std::wstring name = Utf8ToWide(a.name());
+        ReportUnknownSkinSetting(scope ? scope->GetFile() : L"", element.c_str(), name.c_str());
+    }
 }
 
 bool LoadLayout(LPCTSTR xml, pugi::xml_document& doc) {
@@ -104,7 +131,7 @@ public:
     // The controls of a node's children, in order, added to their container.
     void ParseChildren(pugi::xml_node node, CContainerUI* parent) {
         for (pugi::xml_node child : node.children()) {
-            if (child.type() != pugi::node_element) continue;
+            if (child.type() != pugi::node_element || IsStyle(child)) continue;
             if (!parent) {
                 DuiTrace(L"<%hs> inside <%hs> left out: not a container", child.name(), node.name());
                 continue;
@@ -113,7 +140,18 @@ public:
         }
     }
 
+    // <Style name="..." value="..."/> may stand wherever a control may.
+    bool IsStyle(pugi::xml_node node) {
+        if (_stricmp(node.name(), "Style") != 0) return false;
+        CheckSettingAttributes(node, {"name", "value"});
+        std::wstring name = Utf8ToWide(node.attribute("name").as_string());
+        std::wstring value = Utf8ToWide(node.attribute("value").as_string());
+        CStyleTable::AddStyle(name.c_str(), value.c_str());
+        return true;
+    }
+
     void ApplyWindowSettings(pugi::xml_node window) {
+        CheckSettingAttributes(window, {"size", "caption"});
         if (!m_manager) return;
         for (pugi::xml_attribute a : window.attributes()) {
             std::wstring value = Utf8ToWide(a.value());
@@ -126,14 +164,18 @@ public:
         }
     }
 
-    // <Font> and <Default> of a <Window>; everything else there is a control.
+    // <Font>, <Default> and <Style> of a <Window>; everything else there is a control.
     bool IsSetting(pugi::xml_node node) {
         const char* name = node.name();
         if (_stricmp(name, "Font") == 0) {
+            CheckSettingAttributes(
+                node, {"id", "name", "size", "bold", "underline", "italic", "shared", "default"});
             if (m_manager) AddFont(node);
             return true;
         }
+        if (IsStyle(node)) return true;
         if (_stricmp(name, "Default") == 0) {
+            CheckSettingAttributes(node, {"name", "value"});
             if (m_manager) {
                 m_manager->AddDefaultAttributeList(Utf8ToWide(node.attribute("name").as_string()).c_str(),
                                                    Utf8ToWide(node.attribute("value").as_string()).c_str());
@@ -167,15 +209,18 @@ public:
         }
         if (_stricmp(name, "Include") == 0) return ParseInclude(node);
         CControlUI* control = Create(name);
+        std::wstring element = Utf8ToWide(name);
         if (!control) {
-            DuiTrace(L"unknown element <%hs> left out", name);
+            const CSkinFileScope* scope = CSkinFileScope::Current();
+            ReportUnknownSkinElement(scope ? scope->GetFile() : L"", element.c_str());
             return nullptr;
         }
         ++m_nesting;
         ParseChildren(node, static_cast<CContainerUI*>(control->GetInterface(L"Container")));
         --m_nesting;
+        // Children are built first, so the element is named again before its own attributes.
+        if (CSkinFileScope* scope = CSkinFileScope::Current()) scope->SetElement(element.c_str());
         if (m_manager) {
-            std::wstring element = Utf8ToWide(name);
             if (LPCTSTR defaults = m_manager->GetDefaultAttributeList(element.c_str())) {
                 control->ApplyAttributeList(defaults);
             }
@@ -204,6 +249,7 @@ private:
     }
 
     CControlUI* ParseInclude(pugi::xml_node node) {
+        CheckSettingAttributes(node, {"source"});
         std::wstring source = Utf8ToWide(node.attribute("source").as_string());
         if (m_depth >= kMaxIncludeDepth) {
             DuiTrace(L"include %s nested too deep", source.c_str());
@@ -211,6 +257,7 @@ private:
         }
         pugi::xml_document doc;
         if (!LoadLayout(source.c_str(), doc)) return nullptr;
+        CSkinFileScope scope(LayoutName(source.c_str()).c_str());
         Builder inner(m_callback, m_manager, m_depth + 1, m_nesting);
         pugi::xml_node root = doc.document_element();
         if (_stricmp(root.name(), "Window") == 0) return inner.ParseWindow(root);
@@ -238,6 +285,7 @@ CControlUI* CDialogBuilder::Create(LPCTSTR xml, LPCTSTR, IDialogBuilderCallback*
                                    CPaintManagerUI* pManager, CControlUI* pParent) {
     pugi::xml_document doc;
     if (!LoadLayout(xml, doc)) return nullptr;
+    CSkinFileScope scope(LayoutName(xml).c_str());
     pugi::xml_node root = doc.document_element();
     Builder builder(pCallback, pManager, 0);
     auto* parent = pParent ? static_cast<CContainerUI*>(pParent->GetInterface(L"Container")) : nullptr;

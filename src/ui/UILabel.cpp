@@ -44,6 +44,12 @@ void CLabelUI::SetTextPadding(RECT rc) {
     Invalidate();
 }
 
+void CLabelUI::SetShowHtml(bool bShowHtml) {
+    if (m_bShowHtml == bShowHtml) return;
+    m_bShowHtml = bShowHtml;
+    Invalidate();
+}
+
 void CLabelUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!pstrName || !pstrValue) return;
     if (_wcsicmp(pstrName, L"align") == 0) {
@@ -70,6 +76,8 @@ void CLabelUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
         SetDisabledTextColor(ParseColor(pstrValue));
     } else if (_wcsicmp(pstrName, L"textpadding") == 0) {
         SetTextPadding(ParseRect(pstrValue));
+    } else if (_wcsicmp(pstrName, L"showhtml") == 0) {
+        SetShowHtml(ParseBool(pstrValue));
     } else {
         CControlUI::SetAttribute(pstrName, pstrValue);
     }
@@ -88,7 +96,11 @@ void CLabelUI::PaintTextInColor(HDC hDC, DWORD color) {
     rc.top += padding.top;
     rc.right -= padding.right;
     rc.bottom -= padding.bottom;
-    CRenderEngine::DrawText(hDC, m_pManager, rc, text, color, m_iFont, m_uTextStyle);
+    if (m_bShowHtml) {
+        CRenderEngine::DrawHtmlText(hDC, m_pManager, rc, text, color, m_iFont, m_uTextStyle);
+    } else {
+        CRenderEngine::DrawText(hDC, m_pManager, rc, text, color, m_iFont, m_uTextStyle);
+    }
 }
 
 }  // namespace DuiLib

@@ -1,5 +1,6 @@
 #pragma once
-// CLabelUI: a control that shows its text.
+// CLabelUI: a control that shows its text; with "showhtml" the text may carry the tags of
+// CRenderEngine::DrawHtmlText (bold, colour, font, line breaks).
 #include "ui/UIControl.h"
 
 namespace DuiLib {
@@ -19,6 +20,8 @@ public:
     int GetFont() const { return m_iFont; }
     RECT GetTextPadding() const;
     void SetTextPadding(RECT rc);
+    bool IsShowHtml() const { return m_bShowHtml; }
+    void SetShowHtml(bool bShowHtml = true);
 
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
     void PaintText(HDC hDC) override;
@@ -31,6 +34,7 @@ protected:
     int m_iFont = -1;
     UINT m_uTextStyle = DT_VCENTER | DT_SINGLELINE;
     RECT m_rcTextPadding = {0, 0, 0, 0};
+    bool m_bShowHtml = false;
 };
 
 }  // namespace DuiLib

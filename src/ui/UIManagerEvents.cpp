@@ -42,20 +42,49 @@ void CPaintManagerUI::TrackHover(POINT pt) {
     if (hover && hover == m_pEventHover) SendEvent(hover, UIEVENT_MOUSEENTER, pt);
 }
 
+namespace {
+
+// The context menu goes to the nearest control, the one under the pointer or one holding it, that asks
+// for it ("menu" attribute); from the keyboard (no point) it starts at the focused control.
+bool HandleContextMenuOf(CControlUI* control, POINT pt, CPaintManagerUI* pm) {
+    while (control && !control->IsContextMenuUsed()) control = control->GetParent();
+    if (!control || control->GetManager() != pm || !control->IsVisible() || !control->IsEnabled())
+        return false;
+    TEventUI event;
+    event.Type = UIEVENT_CONTEXTMENU;
+    event.pSender = control;
+    event.dwTimestamp = ::GetTickCount();
+    event.ptMouse = pt;
+    WORD keys = 0;
+    if (::GetKeyState(VK_CONTROL) < 0) keys |= MK_CONTROL;
+    if (::GetKeyState(VK_SHIFT) < 0) keys |= MK_SHIFT;
+    event.wKeyState = keys;
+    event.wParam = keys;
+    event.lParam = MAKELPARAM(pt.x, pt.y);
+    control->DoEvent(event);
+    return true;
+}
+
+}  // namespace
+
 bool CPaintManagerUI::HandleMouse(UINT uMsg, WPARAM wParam, LPARAM lParam) {
     POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     if (uMsg == WM_MOUSEWHEEL || uMsg == WM_CONTEXTMENU) {
-        if (m_hWndPaint) ::ScreenToClient(m_hWndPaint, &pt);
+        if (m_hWndPaint && lParam != -1) ::ScreenToClient(m_hWndPaint, &pt);
     }
     EnsureLayout();
-    m_ptLastMouse = pt;
+    // The menu key gives no point.
+    if (uMsg != WM_CONTEXTMENU || lParam != -1) m_ptLastMouse = pt;
     switch (uMsg) {
         case WM_MOUSEMOVE: {
-            if (m_hWndPaint && !m_bMouseTracking) {
-                TRACKMOUSEEVENT tme = {sizeof(tme), TME_LEAVE, m_hWndPaint, 0};
+            CControlUI* hoverBefore = m_pEventHover;
+            TrackHover(pt);
+            // Hover is asked for again after each WM_MOUSEHOVER and whenever the pointer reaches another
+            // control, so the window hears when the pointer comes to rest on it.
+            if (m_hWndPaint && (!m_bMouseTracking || m_pEventHover != hoverBefore)) {
+                TRACKMOUSEEVENT tme = {sizeof(tme), TME_HOVER | TME_LEAVE, m_hWndPaint, HOVER_DEFAULT};
                 m_bMouseTracking = ::TrackMouseEvent(&tme) != FALSE;
             }
-            TrackHover(pt);
             CControlUI* target = m_pEventClick ? m_pEventClick : m_pEventHover;
             SendEvent(target, UIEVENT_MOUSEMOVE, pt, wParam, lParam);
             return target != nullptr;
@@ -91,13 +120,16 @@ bool CPaintManagerUI::HandleMouse(UINT uMsg, WPARAM wParam, LPARAM lParam) {
             }
             SendEvent(control, uMsg == WM_RBUTTONDOWN ? UIEVENT_RBUTTONDOWN : UIEVENT_RBUTTONUP, pt, wParam,
                       lParam);
-            return true;
+            // The release goes on to the system, which turns it into WM_CONTEXTMENU.
+            return uMsg == WM_RBUTTONDOWN;
         }
         case WM_CONTEXTMENU: {
-            CControlUI* control = FindControl(pt);
-            if (!control) return false;
-            SendEvent(control, UIEVENT_CONTEXTMENU, pt, wParam, lParam);
-            return true;
+            if (lParam != -1) return HandleContextMenuOf(FindControl(pt), pt, this);
+            CControlUI* focus = GetFocus();
+            if (!focus) return false;
+            const RECT& rc = focus->GetPos();
+            return HandleContextMenuOf(focus, POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2},
+                                       this);
         }
         case WM_MOUSEWHEEL: {
             CControlUI* control = FindControl(pt);
@@ -160,6 +192,10 @@ bool CPaintManagerUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LR
         }
         case WM_TIMER:
             return DispatchTimer(wParam);
+        case WM_MOUSEHOVER:
+            // Hover tracking ends with this message; the next move asks for it again.
+            m_bMouseTracking = false;
+            return false;
         case WM_MOUSELEAVE: {
             m_bMouseTracking = false;
             CControlUI* old = m_pEventHover;

@@ -4,6 +4,7 @@
 #include <gdiplus.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "base/ScopedHandle.h"
@@ -60,6 +61,82 @@ void DrawPart(Gdiplus::Graphics& g, Gdiplus::Bitmap* bmp, const RECT& dst, const
     g.DrawImage(bmp, to, src.left - sx, src.top - sy, src.right - src.left + 2 * sx,
                 src.bottom - src.top + 2 * sy, Gdiplus::UnitPixel, attrs);
     g.SetClip(&outer);
+}
+
+// One part drawn as repeated tiles of tileW x tileH pixels (0: stretched that way); the last tile of a
+// row or column shows the matching share of the source.
+void DrawTiledPart(Gdiplus::Graphics& g, Gdiplus::Bitmap* bmp, const RECT& dst, const RECT& src, int tileW,
+                   int tileH, Gdiplus::ImageAttributes* attrs) {
+    const LONG dw = dst.right - dst.left;
+    const LONG dh = dst.bottom - dst.top;
+    if (dw <= 0 || dh <= 0) return;
+    if (tileW <= 0 || tileW > dw) tileW = tileW <= 0 ? dw : tileW;
+    if (tileH <= 0 || tileH > dh) tileH = tileH <= 0 ? dh : tileH;
+    // A tile of a pixel or two over a large area would cost thousands of draws: stretch it instead.
+    if (static_cast<long long>((dw + tileW - 1) / tileW) * ((dh + tileH - 1) / tileH) > 4096) {
+        DrawPart(g, bmp, dst, src, attrs);
+        return;
+    }
+    const LONG sw = src.right - src.left;
+    const LONG sh = src.bottom - src.top;
+    for (LONG y = dst.top; y < dst.bottom; y += tileH) {
+        const LONG h = std::min<LONG>(tileH, dst.bottom - y);
+        for (LONG x = dst.left; x < dst.right; x += tileW) {
+            const LONG w = std::min<LONG>(tileW, dst.right - x);
+            const RECT part = {src.left, src.top, src.left + std::max<LONG>(1, MulDiv(sw, w, tileW)),
+                               src.top + std::max<LONG>(1, MulDiv(sh, h, tileH))};
+            DrawPart(g, bmp, RECT{x, y, x + w, y + h}, part, attrs);
+        }
+    }
+}
+
+// Rows act on (r, g, b, a, 1); the product applies a first, then b.
+Gdiplus::ColorMatrix Multiply(const Gdiplus::ColorMatrix& a, const Gdiplus::ColorMatrix& b) {
+    Gdiplus::ColorMatrix m = {};
+    for (int i = 0; i < 5; ++i) {
+        for (int j = 0; j < 5; ++j) {
+            for (int k = 0; k < 5; ++k) m.m[i][j] += a.m[i][k] * b.m[k][j];
+        }
+    }
+    return m;
+}
+
+// Hue turned about the grey axis, saturation mixed with the pixel's luminance, lightness scaled towards
+// black (below 100) or white (above). The weights are the usual luminance weights of sRGB.
+Gdiplus::ColorMatrix HslMatrix(const TDrawInfo& info) {
+    const float w[3] = {0.213f, 0.715f, 0.072f};
+    const float rad = static_cast<float>(info.nHue) * 3.14159265f / 180.0f;
+    const float c = cosf(rad), s = sinf(rad);
+    // out[j] = sum over i of in[i] * m[i][j]: row i is what input channel i gives each output.
+    const float sinPart[3][3] = {
+        {-w[0], 0.143f, -(1 - w[0])}, {-w[1], 0.140f, w[1]}, {1 - w[2], -0.283f, w[2]}};
+    Gdiplus::ColorMatrix h = {};
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) h.m[i][j] = w[i] + c * ((i == j ? 1 : 0) - w[i]) + s * sinPart[i][j];
+    }
+    h.m[3][3] = 1;
+    h.m[4][4] = 1;
+    const float sat = static_cast<float>(info.nSaturation) / 100.0f;
+    Gdiplus::ColorMatrix sm = {};
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) sm.m[i][j] = (1 - sat) * w[i] + (i == j ? sat : 0);
+    }
+    sm.m[3][3] = 1;
+    sm.m[4][4] = 1;
+    Gdiplus::ColorMatrix lm = {};
+    const float l = static_cast<float>(info.nLightness - 100) / 100.0f;
+    for (int i = 0; i < 3; ++i) {
+        lm.m[i][i] = l < 0 ? 1 + l : 1 - l;
+        lm.m[4][i] = l > 0 ? l : 0;
+    }
+    lm.m[3][3] = 1;
+    lm.m[4][4] = 1;
+    return Multiply(Multiply(h, sm), lm);
+}
+
+const TImageInfo* ImageOf(CPaintManagerUI* pManager, const TDrawInfo& info) {
+    if (!info.sResType.empty()) return GetResourceImage(info.sImageName, info.sResType);
+    return pManager->GetImageEx(info.sImageName.c_str());
 }
 
 }  // namespace
@@ -163,7 +240,7 @@ bool CRenderEngine::DrawImage(HDC hDC, CPaintManagerUI* pManager, const RECT& rc
 bool DrawImageWithMatrix(HDC hDC, CPaintManagerUI* pManager, const RECT& rcItem, const RECT& rcPaint,
                          const TDrawInfo& info, const Gdiplus::ColorMatrix* matrix) {
     if (!pManager || info.sImageName.empty()) return false;
-    const TImageInfo* image = pManager->GetImageEx(info.sImageName.c_str());
+    const TImageInfo* image = ImageOf(pManager, info);
     if (!image || !image->pBitmap) return false;
 
     const RECT whole = {0, 0, image->nX, image->nY};
@@ -183,23 +260,41 @@ bool DrawImageWithMatrix(HDC hDC, CPaintManagerUI* pManager, const RECT& rcItem,
     g.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBilinear);
     Gdiplus::ImageAttributes attrs;
     attrs.SetWrapMode(Gdiplus::WrapModeTileFlipXY);  // keeps stretched edges from fading out
-    if (matrix) attrs.SetColorMatrix(matrix);
+    if (info.HasHsl()) {
+        const Gdiplus::ColorMatrix hsl = HslMatrix(info);
+        const Gdiplus::ColorMatrix combined = matrix ? Multiply(hsl, *matrix) : hsl;
+        attrs.SetColorMatrix(&combined);
+    } else if (matrix) {
+        attrs.SetColorMatrix(matrix);
+    }
+    if (info.bHasMask) {
+        const Gdiplus::Color key(0xFF, static_cast<BYTE>(info.dwMask >> 16),
+                                 static_cast<BYTE>(info.dwMask >> 8), static_cast<BYTE>(info.dwMask));
+        attrs.SetColorKey(key, key);
+    }
 
+    const CDPI* dpi = pManager->GetDPIObj();
+    // A tile is its source part at the control's scale.
+    auto tiles = [&](const RECT& s, bool x, bool y, const RECT& d) {
+        DrawTiledPart(g, image->pBitmap.get(), d, s, x ? dpi->Scale(static_cast<int>(s.right - s.left)) : 0,
+                      y ? dpi->Scale(static_cast<int>(s.bottom - s.top)) : 0, &attrs);
+    };
     const RECT& c = info.rcCorner;
-    Gdiplus::Bitmap* bmp = image->pBitmap.get();
     if (c.left == 0 && c.top == 0 && c.right == 0 && c.bottom == 0) {
-        DrawPart(g, bmp, dst, src, &attrs);
+        tiles(src, info.bTiledX, info.bTiledY, dst);
         return true;
     }
-    const RECT dc = pManager->GetDPIObj()->Scale(c);
+    const RECT dc = dpi->Scale(c);
     const LONG sx[4] = {src.left, src.left + c.left, src.right - c.right, src.right};
     const LONG sy[4] = {src.top, src.top + c.top, src.bottom - c.bottom, src.bottom};
     const LONG dx[4] = {dst.left, dst.left + dc.left, dst.right - dc.right, dst.right};
     const LONG dy[4] = {dst.top, dst.top + dc.top, dst.bottom - dc.bottom, dst.bottom};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
-            DrawPart(g, bmp, RECT{dx[col], dy[row], dx[col + 1], dy[row + 1]},
-                     RECT{sx[col], sy[row], sx[col + 1], sy[row + 1]}, &attrs);
+            if (info.bHole && row == 1 && col == 1) continue;
+            // Only the middle parts repeat: the corners keep their size and the edges run one way.
+            tiles(RECT{sx[col], sy[row], sx[col + 1], sy[row + 1]}, info.bTiledX && col == 1,
+                  info.bTiledY && row == 1, RECT{dx[col], dy[row], dx[col + 1], dy[row + 1]});
         }
     }
     return true;

@@ -13,9 +13,68 @@ CControlUI* WindowImplBase::CreateControl(LPCTSTR) { return nullptr; }
 
 LPCTSTR WindowImplBase::QueryControlText(LPCTSTR, LPCTSTR) { return nullptr; }
 
-LRESULT WindowImplBase::MessageHandler(UINT, WPARAM, LPARAM, bool& bHandled) {
+LRESULT WindowImplBase::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM, bool& bHandled) {
     bHandled = false;
+    if (uMsg == WM_KEYDOWN && (wParam == VK_ESCAPE || wParam == VK_RETURN)) {
+        const LRESULT result = ResponseDefaultKeyEvent(wParam);
+        bHandled = result != 0;
+        return result;
+    }
     return 0;
+}
+
+LRESULT WindowImplBase::ResponseDefaultKeyEvent(WPARAM wParam) {
+    if (wParam != VK_ESCAPE) return FALSE;
+    Close(IDCANCEL);
+    return TRUE;
+}
+
+void WindowImplBase::ShowToolTipAt(POINT pt) {
+    CControlUI* control = m_pm.FindControl(pt);
+    // A disabled control takes no hover, so it shows no tip either.
+    if (!control || control->GetManager() != &m_pm || !control->IsEnabled()) {
+        m_toolTip.Hide();
+        return;
+    }
+    CDuiString title;
+    CDuiString text;
+    if (!GetControlToolTip(control, this, title, text)) {
+        m_toolTip.Hide();
+        return;
+    }
+    ::ClientToScreen(m_hWnd, &pt);
+    m_toolTip.Show(m_hWnd, control, pt, title, text, m_pm.GetDPIObj()->Scale(360));
+}
+
+void WindowImplBase::TrackToolTip(UINT uMsg, WPARAM, LPARAM lParam) {
+    switch (uMsg) {
+        case WM_MOUSEHOVER:
+            ShowToolTipAt(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            break;
+        case WM_MOUSEMOVE:
+            // Compared only: the control the tip was shown for may be gone by now.
+            if (m_toolTip.IsShown() &&
+                m_pm.FindControl(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}) != m_toolTip.ShownFor()) {
+                m_toolTip.Hide();
+            }
+            break;
+        case WM_MOUSELEAVE:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_MOUSEWHEEL:
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+        case WM_KILLFOCUS:
+            m_toolTip.Hide();
+            break;
+        case WM_DESTROY:
+            m_toolTip.Destroy();
+            break;
+        default:
+            break;
+    }
 }
 
 void WindowImplBase::OnFinalMessage(HWND) {
@@ -26,6 +85,7 @@ void WindowImplBase::OnFinalMessage(HWND) {
 LRESULT WindowImplBase::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
     LRESULT lRes = 0;
     BOOL bHandled = FALSE;
+    TrackToolTip(uMsg, wParam, lParam);
     switch (uMsg) {
         case WM_CREATE:
             lRes = OnCreate(uMsg, wParam, lParam, bHandled);

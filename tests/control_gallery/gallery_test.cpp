@@ -135,6 +135,7 @@ int CountNear(const WindowShot& shot, const RECT& rc, DWORD rgb, int distance) {
 class Gallery : public ::testing::Test {
 protected:
     void SetUp() override {
+        testsupport::ParkPointer();
         CControlFactory::GetInstance()->RegistControl(L"CDeviceKeyButtonUI",
                                                       &CDeviceKeyButtonUI::CreateControl);
         CControlFactory::GetInstance()->RegistControl(L"CSelectPanelUI", &CSelectPanelUI::CreateControl);

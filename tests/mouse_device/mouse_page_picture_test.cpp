@@ -52,6 +52,7 @@ TEST(MousePagePicture, TheBoundPageShowsTheMouseAndItsLight) {
     ASSERT_TRUE(CResourceManager::GetInstance()->LoadLanguage(L"lan_cn.xml"));
     mousetest::RegisterPageControls();
     CMousePageWnd wnd;
+    testsupport::ParkPointer();
     HWND hwnd = wnd.Create(nullptr, L"mouse page", WS_POPUP | WS_VISIBLE, 0, 0, 0, 1100, 680);
     ASSERT_NE(hwnd, nullptr);
     CTavrinMouseDevice* mouse = wnd.Mouse();

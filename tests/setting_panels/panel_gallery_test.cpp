@@ -96,6 +96,7 @@ void CollectDisabled(CControlUI* control, std::vector<CControlUI*>& out) {
 class PanelGallery : public ::testing::Test {
 protected:
     void SetUp() override {
+        testsupport::ParkPointer();
         CPaintManagerUI::SetResourcePath(paneltest::SkinFolder());
         ASSERT_TRUE(CResourceManager::GetInstance()->LoadLanguage(L"lan_cn.xml"));
         RegisterPanelControls();
@@ -217,6 +218,7 @@ TEST(PanelGalleryAt144Dpi, TheLightingPageIsWholeAndDrawn) {
     ASSERT_TRUE(CResourceManager::GetInstance()->LoadLanguage(L"lan_cn.xml"));
     RegisterPanelControls();
     CGalleryWnd wnd(kLightPage);
+    testsupport::ParkPointer();
     HWND hwnd = wnd.Create(nullptr, L"panels 144", WS_POPUP | WS_VISIBLE, 0, 0, 0, 800, 440);
     ASSERT_NE(hwnd, nullptr);
     CPaintManagerUI* pm = wnd.GetPaintManager();

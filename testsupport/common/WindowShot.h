@@ -28,6 +28,12 @@ private:
     HGDIOBJ m_old = nullptr;
 };
 
+// Puts the real pointer in the screen's far corner: window tests of earlier suites leave it wherever they
+// moved it, and a pointer resting on a control would draw that control hot in a screenshot.
+inline void ParkPointer() {
+    ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
+}
+
 // The folder "screens" beside the test exe, created on demand; ends with a backslash.
 std::wstring ScreensFolder();
 
