@@ -167,10 +167,15 @@ void CColorPaletteUI::DoEvent(TEventUI& event) {
             return;
         }
         case UIEVENT_MOUSEMOVE:
-            if (m_drag != Drag::None) PickAt(event.ptMouse);
+            if (m_drag != Drag::None && IsEnabled()) PickAt(event.ptMouse);
             return;
         case UIEVENT_BUTTONUP:
             if (m_drag == Drag::None) return;
+            // Disabled while a drag was under way (its section switched off): the drag ends unreported.
+            if (!IsEnabled()) {
+                m_drag = Drag::None;
+                return;
+            }
             PickAt(event.ptMouse);
             m_drag = Drag::None;
             if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_COLORCHANGED);
@@ -227,6 +232,11 @@ void CColorPaletteUI::PaintStatusImage(HDC hDC) {
         BlitPixels(hDC, b, pixels);
         const int mx = b.left + static_cast<int>(std::lround(m_dBrightness * (bw - 1)));
         CRenderEngine::DrawRect(hDC, RECT{mx - 2, b.top, mx + 3, b.bottom}, 1, 0xFFFFFFFF);
+    }
+    if (!IsEnabled()) {
+        // Disabled: the colours sink under a veil of the control's own background.
+        const DWORD back = GetBkColor() ? GetBkColor() : 0xFF202328;
+        CRenderEngine::DrawColor(hDC, m_rcItem, (back & 0x00FFFFFF) | 0xB4000000);
     }
     ::RestoreDC(hDC, saved);
 }

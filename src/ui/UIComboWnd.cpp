@@ -40,8 +40,7 @@ RECT CComboWnd::DropRect() const {
 
 bool CComboWnd::Open() {
     HWND owner = m_pOwner->GetManager()->GetPaintWindow();
-    if (!Create(owner, nullptr, WS_POPUP | WS_BORDER, WS_EX_TOOLWINDOW | WS_EX_TOPMOST, DropRect()))
-        return false;
+    if (!Create(owner, nullptr, WS_POPUP, WS_EX_TOOLWINDOW | WS_EX_TOPMOST, DropRect())) return false;
     ::ShowWindow(m_hWnd, SW_SHOW);
     ::SetFocus(m_hWnd);
     // The owner keeps looking active while its list is open.
@@ -53,6 +52,10 @@ void CComboWnd::BorrowRows() {
     m_pLayout = new CScrollLayoutUI;
     m_pLayout->SetAutoDestroy(false);
     m_pLayout->SetBkColor(m_pOwner->GetDropBoxBkColor());
+    // The list draws its own border in the skin's colour instead of the system's frame.
+    m_pLayout->SetBorderColor(m_pOwner->GetDropBoxBorderColor());
+    m_pLayout->SetBorderSize(1);
+    m_pLayout->SetInset(RECT{1, 1, 1, 1});
     for (int i = 0; i < m_pOwner->GetCount(); ++i) m_pLayout->Add(m_pOwner->GetItemAt(i));
     m_pm.AttachDialog(m_pLayout);
     RECT client = {};

@@ -42,4 +42,41 @@ TEST(ColorPalette, PickSendsOneChangeOnRelease) {
     EXPECT_EQ(ui.recorder.notes.size(), 4u);
 }
 
+TEST(ColorPalette, SwitchedOffUnderADragItPicksNothingAndLooksDimmed) {
+    Detached ui(
+        LR"(<VerticalLayout name="section"><ColorPalette name="pal" height="112" barheight="12"/>
+                    </VerticalLayout>)",
+        361, 200);
+    auto* pal = ui.Find<CColorPaletteUI>(L"pal");
+    pal->SetSelectColor(0xFF0000FF);
+    ui.Press(POINT{0, 0});
+    const DWORD picked = pal->GetSelectColor();
+    ui.Find(L"section")->SetEnabled(false);
+    ui.Move(POINT{200, 50});
+    ui.Release(POINT{200, 50});
+    EXPECT_TRUE(ui.recorder.notes.empty());
+    EXPECT_EQ(pal->GetSelectColor(), picked);
+
+    // Its brightest corner, drawn enabled and disabled into a memory bitmap.
+    auto corner = [&] {
+        HDC screen = ::GetDC(nullptr);
+        HDC dc = ::CreateCompatibleDC(screen);
+        HBITMAP bmp = ::CreateCompatibleBitmap(screen, 361, 200);
+        HGDIOBJ old = ::SelectObject(dc, bmp);
+        ::ReleaseDC(nullptr, screen);
+        const RECT all = {0, 0, 361, 200};
+        pal->DoPaint(dc, all);
+        const COLORREF c = ::GetPixel(dc, 2, 2);
+        ::SelectObject(dc, old);
+        ::DeleteObject(bmp);
+        ::DeleteDC(dc);
+        return c;
+    };
+    const COLORREF disabled = corner();
+    ui.Find(L"section")->SetEnabled(true);
+    const COLORREF enabled = corner();
+    EXPECT_GT(GetRValue(enabled), 200);
+    EXPECT_LT(GetRValue(disabled), GetRValue(enabled) / 2);
+}
+
 }  // namespace
