@@ -38,7 +38,12 @@ CHidCommandChannel::~CHidCommandChannel() { isOpen = 0; }
 CHidDevice& CHidCommandChannel::CurrentDevice() { return receiverMode ? receiverDevice : wiredDevice; }
 
 DWORD CHidCommandChannel::CurrentTimeout() const {
-    return receiverMode ? HID_RECEIVER_TIMEOUT_MS : HID_WIRED_TIMEOUT_MS;
+    return receiverMode ? m_receiverTimeoutMs : m_wiredTimeoutMs;
+}
+
+void CHidCommandChannel::SetReplyTimeouts(DWORD wiredMs, DWORD receiverMs) {
+    m_wiredTimeoutMs = wiredMs;
+    m_receiverTimeoutMs = receiverMs;
 }
 
 void CHidCommandChannel::DrainQueuedReplies() {

@@ -75,7 +75,14 @@ public:
     int receiverMode;
     uint8_t chunkSize;
 
+    // How long a reply is awaited, by cable and through the receiver. Set before any transaction (tests
+    // that fault a device shorten them); HID_WIRED_TIMEOUT_MS and HID_RECEIVER_TIMEOUT_MS otherwise.
+    void SetReplyTimeouts(DWORD wiredMs, DWORD receiverMs);
+
 private:
+    DWORD m_wiredTimeoutMs = HID_WIRED_TIMEOUT_MS;
+    DWORD m_receiverTimeoutMs = HID_RECEIVER_TIMEOUT_MS;
+
     // Written by the transacting thread under ioLock. Set once a reply may have been left unread (a read
     // failed or timed out after its write, or a reply carried the wrong command). From then on every
     // transaction first drains the reports queued on the handle, so a late reply never answers a later

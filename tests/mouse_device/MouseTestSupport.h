@@ -89,6 +89,8 @@ public:
         mouse.SetLightConfigName(L"nimra_light");
         mouse.SetProfileName(L"profile_a");
         mouse.SetDeviceIndex(1);
+        // Silent-device rows wait out a whole reply time-out; a simulated reply comes in milliseconds.
+        mouse.GetCommandChannel().SetReplyTimeouts(300, 500);
     }
     // Opens the channel, connects and loads the profile; false when the channel could not be opened.
     bool Connect() {

@@ -8,8 +8,8 @@
 
 #include "base/ProgramFolder.h"
 #include "common/DetachedTree.h"
-#include "controls/DeviceKeyButtonUI.h"
-#include "controls/SelectPanelUI.h"
+#include "app/DeviceOptionUI.h"
+#include "controls/DeviceControls.h"
 #include "panels/PanelControls.h"
 #include "ui/UILib.h"
 #include "ui/UISkinLog.h"
@@ -34,8 +34,8 @@ std::vector<std::wstring> LayoutFiles(const std::wstring& folder) {
 TEST(LayoutNames, EveryPanelLayoutUsesKnownNamesOnly) {
     CPaintManagerUI::SetResourcePath(GetProgramFolder() + L"skin\\");
     RegisterPanelControls();
-    CControlFactory::GetInstance()->RegistControl(L"CDeviceKeyButtonUI", &CDeviceKeyButtonUI::CreateControl);
-    CControlFactory::GetInstance()->RegistControl(L"CSelectPanelUI", &CSelectPanelUI::CreateControl);
+    RegisterDeviceControls();
+    RegisterDeviceOptionControl();
     const std::vector<std::wstring> files = LayoutFiles(L"XML\\CustomControlXML\\");
     EXPECT_GE(files.size(), 4u);
     for (const std::wstring& file : files) {
