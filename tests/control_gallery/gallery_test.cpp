@@ -115,23 +115,6 @@ void Send(CControlUI* control, int type) {
     control->DoEvent(event);
 }
 
-bool Near(DWORD a, DWORD b, int distance) {
-    for (int shift : {0, 8, 16}) {
-        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) >
-            distance)
-            return false;
-    }
-    return true;
-}
-
-int CountNear(const WindowShot& shot, const RECT& rc, DWORD rgb, int distance) {
-    int n = 0;
-    for (int y = rc.top; y < rc.bottom; ++y) {
-        for (int x = rc.left; x < rc.right; ++x) n += Near(shot.Pixel(x, y), rgb, distance);
-    }
-    return n;
-}
-
 class Gallery : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -205,7 +188,7 @@ TEST_F(Gallery, EachControlLooksLikeWhatItIs) {
         RECT arrow = Find(name)->GetPos();
         arrow.left = arrow.right - 24;
         const DWORD mark = wcscmp(name, L"combo") == 0 ? kMark : 0x5A5F69;
-        EXPECT_GT(CountNear(shot, arrow, mark, 40), 8);
+        EXPECT_GT(shot.CountNear(arrow, mark, 40), 8);
     }
     // A slider has a thumb at its value; hot, it lights up.
     auto thumbFace = [&](const wchar_t* name) {
@@ -213,29 +196,29 @@ TEST_F(Gallery, EachControlLooksLikeWhatItIs) {
             CenterOf(static_cast<CSliderUI*>(Find(name)->GetInterface(L"Slider"))->GetThumbRect());
         return shot.Pixel(c.x, c.y);
     };
-    EXPECT_TRUE(Near(thumbFace(L"slider"), kMark, 8));
+    EXPECT_TRUE(testsupport::ColorsNear(thumbFace(L"slider"), kMark, 8));
     EXPECT_EQ(thumbFace(L"slider_hot"), 0xFFFFFFu);
     // The selected tab stands on the accent line; the others do not.
     auto underline = [&](const wchar_t* name) {
         const RECT& rc = Find(name)->GetPos();
         return shot.Pixel(CenterOf(rc).x, rc.bottom - 2);
     };
-    EXPECT_TRUE(Near(underline(L"tab_0"), kAccent, 8));
-    EXPECT_FALSE(Near(underline(L"tab_2"), kAccent, 40));
+    EXPECT_TRUE(testsupport::ColorsNear(underline(L"tab_0"), kAccent, 8));
+    EXPECT_FALSE(testsupport::ColorsNear(underline(L"tab_2"), kAccent, 40));
     // Hot and pushed buttons differ from a resting one.
     auto face = [&](const wchar_t* name) {
         const RECT& rc = Find(name)->GetPos();
         return shot.Pixel(rc.left + 6, rc.top + 4);
     };
-    EXPECT_TRUE(Near(face(L"btn"), kAccent, 8));
+    EXPECT_TRUE(testsupport::ColorsNear(face(L"btn"), kAccent, 8));
     EXPECT_NE(face(L"btn_hot"), face(L"btn"));
     EXPECT_NE(face(L"btn_pushed"), face(L"btn"));
     EXPECT_NE(face(L"btn_hot"), face(L"btn_pushed"));
     // A battery bar drawn reversed: its value (the used part) at the right, the charge from the left.
     const RECT& bar = Find(L"battery")->GetPos();
     const int y = CenterOf(bar).y;
-    EXPECT_TRUE(Near(shot.Pixel(bar.left + 6, y), 0x3CC85A, 8));
-    EXPECT_TRUE(Near(shot.Pixel(bar.right - 6, y), 0x3A3E47, 8));
+    EXPECT_TRUE(testsupport::ColorsNear(shot.Pixel(bar.left + 6, y), 0x3CC85A, 8));
+    EXPECT_TRUE(testsupport::ColorsNear(shot.Pixel(bar.right - 6, y), 0x3A3E47, 8));
 }
 
 TEST_F(Gallery, DisabledControlsAreGreyed) {
@@ -246,8 +229,8 @@ TEST_F(Gallery, DisabledControlsAreGreyed) {
         CControlUI* control = Find(name);
         ASSERT_FALSE(control->IsEnabled());
         // No accent colour and no bright text: the control is drawn in its faded look.
-        EXPECT_EQ(CountNear(shot, control->GetPos(), kAccent, 24), 0);
-        EXPECT_EQ(CountNear(shot, control->GetPos(), 0xFFFFFF, 60), 0);
+        EXPECT_EQ(shot.CountNear(control->GetPos(), kAccent, 24), 0);
+        EXPECT_EQ(shot.CountNear(control->GetPos(), 0xFFFFFF, 60), 0);
     }
 }
 
@@ -263,7 +246,7 @@ TEST_F(Gallery, TheComboDropsItsRowsIntoAPopupAndTakesThemBack) {
         WindowShot open(hWnd);
         // Open, the combo shows its pushed look.
         RECT rc = combo->GetPos();
-        EXPECT_GT(CountNear(open, rc, kAccent, 8), 20);
+        EXPECT_GT(open.CountNear(rc, kAccent, 8), 20);
     }
     WindowShot list(drop);
     EXPECT_TRUE(list.SavePng(L"gallery_combo_open.png"));
@@ -305,11 +288,11 @@ TEST(NinePartImage, FillsItsRectangleWithoutSeams) {
             ::GdiFlush();
             // Every pixel of the middle row between the rounded ends has the face colour.
             for (int x = rc.left + 1; x < rc.right - 1; ++x)
-                seams += !Near(bits[20 * w + x] & 0xFFFFFF, kAccent, 8);
+                seams += !testsupport::ColorsNear(bits[20 * w + x] & 0xFFFFFF, kAccent, 8);
             // And of a middle column between top and bottom.
             const int cx = (rc.left + rc.right) / 2;
             for (int y = rc.top + 1; y < rc.bottom - 1; ++y)
-                seams += !Near(bits[y * w + cx] & 0xFFFFFF, kAccent, 8);
+                seams += !testsupport::ColorsNear(bits[y * w + cx] & 0xFFFFFF, kAccent, 8);
         }
     }
     EXPECT_EQ(seams, 0);

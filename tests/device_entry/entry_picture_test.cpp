@@ -37,20 +37,6 @@ struct Shown {
     bool synchroTicked;
 };
 
-int CountNear(const testsupport::WindowShot& shot, const RECT& rc, DWORD rgb, int tolerance) {
-    int n = 0;
-    for (int y = rc.top; y < rc.bottom; ++y) {
-        for (int x = rc.left; x < rc.right; ++x) {
-            const DWORD p = shot.Pixel(x, y);
-            const int dr = static_cast<int>((p >> 16) & 0xFF) - static_cast<int>((rgb >> 16) & 0xFF);
-            const int dg = static_cast<int>((p >> 8) & 0xFF) - static_cast<int>((rgb >> 8) & 0xFF);
-            const int db = static_cast<int>(p & 0xFF) - static_cast<int>(rgb & 0xFF);
-            n += abs(dr) <= tolerance && abs(dg) <= tolerance && abs(db) <= tolerance;
-        }
-    }
-    return n;
-}
-
 TEST(EntryPicture, TheListShowsEachKindsIcon) {
     CPaintManagerUI::SetResourcePath(entrytest::SkinFolder());
     ASSERT_TRUE(CResourceManager::GetInstance()->LoadLanguage(L"lan_cn.xml"));
@@ -98,10 +84,10 @@ TEST(EntryPicture, TheListShowsEachKindsIcon) {
             return pm.FindSubControlByName(entries[i], L"device_select")->GetPos();
         };
         const DWORD accent = 0x3C6FD1;
-        EXPECT_GT(CountNear(shot, iconOf(1), accent, 12), 800);  // the selected keyboard
-        for (int i : {0, 2, 3, 4, 5, 6}) EXPECT_LT(CountNear(shot, iconOf(i), accent, 12), 20) << i;
-        EXPECT_GT(CountNear(shot, iconOf(0), 0x3CC85A, 12), 30);  // the synchro badge on the ticked mouse
-        EXPECT_LT(CountNear(shot, iconOf(1), 0x3CC85A, 12), 5);   // the keyboard's synchro is not ticked
+        EXPECT_GT(shot.CountNear(iconOf(1), accent, 12), 800);  // the selected keyboard
+        for (int i : {0, 2, 3, 4, 5, 6}) EXPECT_LT(shot.CountNear(iconOf(i), accent, 12), 20) << i;
+        EXPECT_GT(shot.CountNear(iconOf(0), 0x3CC85A, 12), 30);  // the synchro badge on the ticked mouse
+        EXPECT_LT(shot.CountNear(iconOf(1), 0x3CC85A, 12), 5);   // the keyboard's synchro is not ticked
         EXPECT_EQ(pages->GetCurSel(), 1);
     }
     DestroyWindow(hwnd);

@@ -32,20 +32,6 @@ protected:
     CDuiString GetSkinLayoutName() override { return kWindow; }
 };
 
-int CountNear(const testsupport::WindowShot& shot, const RECT& rc, DWORD rgb, int tolerance) {
-    int n = 0;
-    for (int y = rc.top; y < rc.bottom; ++y) {
-        for (int x = rc.left; x < rc.right; ++x) {
-            const DWORD p = shot.Pixel(x, y);
-            const int dr = static_cast<int>((p >> 16) & 0xFF) - static_cast<int>((rgb >> 16) & 0xFF);
-            const int dg = static_cast<int>((p >> 8) & 0xFF) - static_cast<int>((rgb >> 8) & 0xFF);
-            const int db = static_cast<int>(p & 0xFF) - static_cast<int>(rgb & 0xFF);
-            n += abs(dr) <= tolerance && abs(dg) <= tolerance && abs(db) <= tolerance;
-        }
-    }
-    return n;
-}
-
 TEST(MousePagePicture, TheBoundPageShowsTheMouseAndItsLight) {
     mousetest::DataRoots roots;
     CPaintManagerUI::SetResourcePath(mousetest::SkinFolder());
@@ -78,9 +64,9 @@ TEST(MousePagePicture, TheBoundPageShowsTheMouseAndItsLight) {
         EXPECT_TRUE(shot.SavePng(L"mouse_page.png"));
         // The mouse body is painted inside the picture, and zone 0 glows red.
         EXPECT_GT(
-            CountNear(shot, wnd.GetPaintManager()->FindControl(kMouseKeyLightPanel)->GetPos(), 0x26292F, 12),
+            shot.CountNear(wnd.GetPaintManager()->FindControl(kMouseKeyLightPanel)->GetPos(), 0x26292F, 12),
             5000);
-        EXPECT_GT(CountNear(shot, mouse->GetLightButton(0)->GetPos(), 0xFF0000, 60), 20);
+        EXPECT_GT(shot.CountNear(mouse->GetLightButton(0)->GetPos(), 0xFF0000, 60), 20);
     }
     // The DPI stages beside the system settings, then the key page.
     static_cast<CTabLayoutUI*>(wnd.GetPaintManager()->FindControl(kMouseSettingLayout))->SelectItem(1);

@@ -61,23 +61,6 @@ private:
     const wchar_t* m_layout;
 };
 
-// Pixels of a colour (within a small distance) inside a rectangle of the picture.
-int CountNear(const testsupport::WindowShot& shot, const RECT& rc, DWORD rgb, int distance = 8) {
-    int n = 0;
-    for (int y = rc.top; y < rc.bottom; ++y) {
-        for (int x = rc.left; x < rc.right; ++x) {
-            const DWORD p = shot.Pixel(x, y);
-            bool close = true;
-            for (int shift : {0, 8, 16}) {
-                close = close && std::abs(static_cast<int>((p >> shift) & 0xFF) -
-                                          static_cast<int>((rgb >> shift) & 0xFF)) <= distance;
-            }
-            n += close;
-        }
-    }
-    return n;
-}
-
 template <class T>
 T* Panel(CPaintManagerUI* pm, const wchar_t* name, const wchar_t* iface) {
     CControlUI* control = pm->FindControl(name);
@@ -179,11 +162,11 @@ TEST_F(PanelGallery, EveryPanelIsWholeAndDrawnAsItsControlsAre) {
     }
 
     // Each panel paints its own background, and the colour button shows the light colour.
-    EXPECT_GT(CountNear(shot, keys->GetPos(), 0x1F2228, 0), 1000);
-    EXPECT_GT(CountNear(shot, light->GetPos(), 0x1F2228, 0), 1000);
-    EXPECT_GT(CountNear(shot, profile->GetPos(), 0x1F2228, 0), 1000);
-    EXPECT_GT(CountNear(shot, pm->FindControl(L"deng_colordp_btn")->GetPos(), 0xFF8000, 0), 100);
-    EXPECT_GT(CountNear(shot, pm->FindControl(L"device_wuxian_logo")->GetPos(), 0x4696FA, 0), 10);
+    EXPECT_GT(shot.CountNear(keys->GetPos(), 0x1F2228, 0), 1000);
+    EXPECT_GT(shot.CountNear(light->GetPos(), 0x1F2228, 0), 1000);
+    EXPECT_GT(shot.CountNear(profile->GetPos(), 0x1F2228, 0), 1000);
+    EXPECT_GT(shot.CountNear(pm->FindControl(L"deng_colordp_btn")->GetPos(), 0xFF8000, 0), 100);
+    EXPECT_GT(shot.CountNear(pm->FindControl(L"device_wuxian_logo")->GetPos(), 0x4696FA, 0), 10);
 }
 
 TEST_F(PanelGallery, TheBatteryBarFillsFromTheLeft) {
@@ -195,8 +178,8 @@ TEST_F(PanelGallery, TheBatteryBarFillsFromTheLeft) {
     // 72 % charged: green over the left seven tenths, the used part at the right.
     const RECT left = {bar.left + 4, y, bar.left + width * 6 / 10, y + 1};
     const RECT right = {bar.left + width * 8 / 10, y, bar.right - 4, y + 1};
-    EXPECT_EQ(CountNear(shot, left, 0x3CC85A), left.right - left.left);
-    EXPECT_EQ(CountNear(shot, right, 0x3CC85A), 0);
+    EXPECT_EQ(shot.CountNear(left, 0x3CC85A), left.right - left.left);
+    EXPECT_EQ(shot.CountNear(right, 0x3CC85A), 0);
 }
 
 TEST_F(PanelGallery, WhatIsDisabledShowsNoAccentColour) {
@@ -208,7 +191,7 @@ TEST_F(PanelGallery, WhatIsDisabledShowsNoAccentColour) {
     ASSERT_FALSE(disabled.empty());
     for (CControlUI* control : disabled) {
         SCOPED_TRACE(WideToUtf8(testsupport::ControlPath(control).c_str()));
-        EXPECT_EQ(CountNear(shot, control->GetPos(), 0x3C6FD1, 24), 0);
+        EXPECT_EQ(shot.CountNear(control->GetPos(), 0x3C6FD1, 24), 0);
     }
 }
 

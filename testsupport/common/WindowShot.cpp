@@ -50,6 +50,22 @@ DWORD WindowShot::Pixel(int x, int y) const {
     return bits[y * w + x] & 0xFFFFFF;
 }
 
+bool ColorsNear(DWORD a, DWORD b, int distance) {
+    for (int shift : {0, 8, 16}) {
+        const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+        if (d > distance || -d > distance) return false;
+    }
+    return true;
+}
+
+int WindowShot::CountNear(const RECT& rc, DWORD rgb, int distance) const {
+    int n = 0;
+    for (int y = rc.top; y < rc.bottom; ++y) {
+        for (int x = rc.left; x < rc.right; ++x) n += ColorsNear(Pixel(x, y), rgb, distance);
+    }
+    return n;
+}
+
 std::wstring ScreensFolder() {
     std::wstring folder = GetProgramFolder().str() + std::wstring(L"screens\\");
     ::CreateDirectoryW(folder.c_str(), nullptr);

@@ -15,6 +15,8 @@ public:
 
     // 0xRRGGBB of one pixel; 0 outside the picture.
     DWORD Pixel(int x, int y) const;
+    // Pixels inside `rc` whose every channel lies within `distance` of `rgb`.
+    int CountNear(const RECT& rc, DWORD rgb, int distance = 8) const;
     // Saves to `path`; a bare name goes to the "screens" folder beside the test exe.
     bool SavePng(const std::wstring& path) const;
 
@@ -27,6 +29,9 @@ public:
 private:
     HGDIOBJ m_old = nullptr;
 };
+
+// Every channel of two 0xRRGGBB colours lies within `distance`.
+bool ColorsNear(DWORD a, DWORD b, int distance);
 
 // Puts the real pointer in the screen's far corner: window tests of earlier suites leave it wherever they
 // moved it, and a pointer resting on a control would draw that control hot in a screenshot.
