@@ -91,7 +91,10 @@ void CDeviceOptionUI::SetDeviceName(LPCTSTR text) {
     if (CControlUI* label = NameLabel()) label->SetText(text);
 }
 
+// The group spans the whole device list, so the entry stops keeping groups to itself as the root of its
+// own layout file: its option joins the other entries' within the layout that holds the list.
 void CDeviceOptionUI::SetGroup(LPCTSTR name) {
+    SetLayoutRoot(false);
     if (COptionUI* option = SelectOption()) option->SetGroup(name);
 }
 
