@@ -10,9 +10,10 @@
 #include "app/MainWnd.h"
 #include "app/OwnSendRecord.h"
 #include "base/DebugOutput.h"
+#include "devices/DevicePaths.h"
 
 UINT InstanceActivateMessage() {
-    static const UINT message = ::RegisterWindowMessageW(kInstanceActivateMessageName);
+    static const UINT message = ::RegisterWindowMessageW(kProductName);
     return message;
 }
 

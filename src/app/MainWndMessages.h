@@ -7,6 +7,5 @@
 constexpr UINT WM_DEVICE_ARRIVED_MSG = 0xC12;
 constexpr UINT WM_DEVICE_REMOVED_MSG = 0xC13;
 
-// The registered string is the program's name; the number is the same in every process of the session.
-constexpr wchar_t kInstanceActivateMessageName[] = L"RX7KA Driver";
+// Registered under the program's name, so the number is the same in every process of the session.
 UINT InstanceActivateMessage();

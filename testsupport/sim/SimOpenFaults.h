@@ -1,0 +1,34 @@
+#pragma once
+// A simulated HID class whose opens for writing can be made to fail for one collection while it still opens
+// read-only: a scanner sees the collection and reads its attributes, and the device's own open then fails.
+//
+//   sim::SimOpenFaultBackend hid;
+//   sim::ScopedHidBackend use(hid);
+//   hid.FailWriteOpens(collection->Path(), 1);   // the next open of it with write access fails
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "sim/SimHidBackend.h"
+
+namespace sim {
+
+class SimOpenFaultBackend : public SimHidBackend {
+public:
+    // The next `count` opens of `path` that ask for write access fail with ERROR_ACCESS_DENIED;
+    // SimCollection::kAlways for every one, 0 for none again.
+    void FailWriteOpens(const std::wstring& path, int count);
+    // How many opens this backend has failed so far.
+    int FailedWriteOpens() const;
+
+    HANDLE OpenPath(const wchar_t* path, DWORD access, DWORD share, DWORD flags) override;
+
+private:
+    bool TakeFault(const wchar_t* path, DWORD access);
+
+    mutable std::mutex m_lock;
+    std::map<std::wstring, int> m_faults;
+    int m_failed = 0;
+};
+
+}  // namespace sim
