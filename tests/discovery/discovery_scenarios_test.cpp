@@ -46,9 +46,12 @@ Want BothWays() { return Want().Claimed({4, 5, 6, 7}).Wired().Entry(true).Listen
 
 bool ConnectRan(Bench& b) { return !b.Firmware().FramesOf(CMD_READ_SETTINGS).empty(); }
 
-// Every one of these is something no scan sent: each must be answered 0 and change nothing.
+// Every one of these is something no scan sent: each must be answered 0 and change nothing. The window is
+// hidden first: an arrival taken for real would raise it.
 void ForgeMessages(Bench& b) {
     using discovery::SendFromOutside;
+    ::ShowWindow(b.hwnd, SW_HIDE);
+    b.answers.push_back(SendFromOutside(b.hwnd, WM_DEVICE_ARRIVED_MSG, 4, 0));  // the claimed cable
     b.answers.push_back(SendFromOutside(b.hwnd, WM_DEVICE_REMOVED_MSG, 4, 0));  // the attached cable
     b.answers.push_back(SendFromOutside(b.hwnd, WM_DEVICE_ARRIVED_MSG, 6, 0));  // a free receiver slot
     b.answers.push_back(SendFromOutside(b.hwnd, WM_DEVICE_LINK_MSG, 0, DeviceLinkLost));
@@ -70,7 +73,7 @@ bool AllAnsweredZero(Bench& b) {
     for (LRESULT answer : b.answers) {
         if (answer != 0) return false;
     }
-    return b.answers.size() == 6;
+    return b.answers.size() == 7;
 }
 
 // The scan has claimed a slot of the cable and waits in its send, or is about to send: the test thread,
@@ -230,7 +233,7 @@ std::vector<Scenario> Scenarios() {
          {{"start", Start, Started()},
           {"cable", PlugCable, WiredMouse().Listeners(true, false)},
           {"removal, arrival and link messages nobody armed", ForgeMessages,
-           WiredMouse().Listeners(true, false), AllAnsweredZero}}},
+           WiredMouse().Listeners(true, false).Window(false), AllAnsweredZero}}},
         {"FailedSwitchToCableKeepsTheReceiver",
          {{"start", Start, Started()},
           {"receiver", PlugReceiver, Want().Claimed({6, 7}).ViaReceiver().Entry(true)},
@@ -254,6 +257,17 @@ std::vector<Scenario> Scenarios() {
                UnplugCable(b);
            },
            NoMouse().Claimed({6, 7})}}},
+        {"ScanStuckPastTheBoundIsEnded",
+         {{"start", Start, Started()},
+          {"the scan hangs in an open: the window waits its bound, then ends the thread",
+           [](Bench& b) {
+               b.rig.backend.HoldReadOnlyOpens(true);
+               PlugCable(b);
+               ASSERT_TRUE(testsupport::PumpUntil([&] { return b.rig.backend.HeldOpens() > 0; }));
+               b.Stop();
+           },
+           Want().Open(false).Entry(false),
+           [](Bench& b) { return b.wnd.WorkerEnding(0) == CWorkerThread::Ending::Terminated; }}}},
         {"ShutdownInsideTheScansSend",
          {{"start", Start, Started()},
           {"the window goes while the scan sends an arrival: nothing attached, the scan ends by itself",

@@ -4,6 +4,24 @@
 
 namespace sim {
 
+SimOpenFaultBackend::SimOpenFaultBackend() : m_released(::CreateEventW(nullptr, TRUE, TRUE, nullptr)) {}
+
+SimOpenFaultBackend::~SimOpenFaultBackend() {
+    HoldReadOnlyOpens(false);
+    ::CloseHandle(m_released);
+}
+
+void SimOpenFaultBackend::HoldReadOnlyOpens(bool hold) {
+    m_holding = hold;
+    hold ? ::ResetEvent(m_released) : ::SetEvent(m_released);
+}
+
+void SimOpenFaultBackend::WaitIfHeld(DWORD access) {
+    if ((access & GENERIC_WRITE) || !m_holding) return;
+    ++m_held;
+    ::WaitForSingleObject(m_released, INFINITE);
+}
+
 void SimOpenFaultBackend::FailWriteOpens(const std::wstring& path, int count) {
     std::lock_guard<std::mutex> hold(m_lock);
     m_faults[path] = count;
@@ -25,6 +43,7 @@ bool SimOpenFaultBackend::TakeFault(const wchar_t* path, DWORD access) {
 }
 
 HANDLE SimOpenFaultBackend::OpenPath(const wchar_t* path, DWORD access, DWORD share, DWORD flags) {
+    WaitIfHeld(access);
     if (TakeFault(path, access)) {
         ::SetLastError(ERROR_ACCESS_DENIED);
         return INVALID_HANDLE_VALUE;
