@@ -71,8 +71,8 @@ public:
     void DetachKeyboard(int slotIndex);
     void DetachMousePad(int slotIndex);
     void DetachHeadset(int slotIndex);
-    // Moves the device of slot s (or of its partner) to the other way. False when neither way could be
-    // opened; the device is then detached.
+    // Moves the device of slot s (or of its partner) to its other way. False when that way does not open:
+    // the device then stays on the way it had, or is detached when that one does not open again either.
     bool SwitchWiredWireless(int slotIndex);
     bool AttachReportCollection(int slotIndex, int kind);
     void DetachReportCollection(int slotIndex, int kind);

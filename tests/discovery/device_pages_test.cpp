@@ -7,8 +7,6 @@
 
 #include "DiscoveryBench.h"
 #include "common/WindowShot.h"
-#include "panels/MpDevicePowerUI.h"
-#include "panels/PowerControls.h"
 
 namespace {
 
@@ -21,6 +19,7 @@ constexpr int kMouseRow = 0;
 TEST(DevicePages, OnlyTheMouseCategoryBuildsAPage) {
     Bench bench;
     bench.Start();
+    for (const wchar_t* name : MainWndNames::Singles) EXPECT_NE(bench.Control(name), nullptr) << name;
     CMainWnd& wnd = bench.wnd;
     ASSERT_EQ(wnd.GetMice().size(), 1u);
     EXPECT_TRUE(wnd.GetKeyboards().empty());
