@@ -57,7 +57,10 @@ CControlUI* CDeviceOptionUI::NameLabel() {
     return m_nameLabel;
 }
 
+// A device bound before lets go of the entry, so it never reaches a clock that no longer runs it.
 void CDeviceOptionUI::SetDevice(CTavrinUSBDevice* device) {
+    if (m_device && m_device != device && m_device->GetOwnerOption() == this)
+        m_device->SetOwnerOption(nullptr);
     m_device = device;
     if (m_device) m_device->SetOwnerOption(this);
 }

@@ -196,6 +196,10 @@ TEST(EntryLayout, BindingTheDeviceLinksItBack) {
     CDeviceOptionUI* entry = list.AddEntry(&device);
     EXPECT_EQ(entry->GetDevice(), &device);
     EXPECT_EQ(device.GetOwnerOption(), entry);
+    entrytest::CountingDevice other(KindKeyboard);
+    entry->SetDevice(&other);
+    EXPECT_EQ(device.GetOwnerOption(), nullptr);
+    EXPECT_EQ(other.GetOwnerOption(), entry);
 }
 
 // The user's activation of the entry itself is a selection change the main window hears of.

@@ -9,6 +9,7 @@
 
 namespace {
 
+constexpr WPARAM kIndex = 1;  // the mouse's entry in the list
 using entrytest::Link;
 using entrytest::Received;
 
@@ -16,8 +17,8 @@ constexpr UINT kAllTimers[] = {TIMER_DEVICE_LED_REFRESH,   TIMER_DEVICE_LINK_POL
                                TIMER_DEVICE_SPARE1,        TIMER_DEVICE_SPARE2,    TIMER_DEVICE_READ_INFO,
                                TIMER_DEVICE_WIRELESS_CHECK};
 
-// The mouse as the page builder sets it up, bound to the first entry of the list, with its command channel
-// opened on one way of the simulated mouse as an attach opens it.
+// The mouse as the page builder sets it up, bound to the second entry of the list (table index 1), with its
+// command channel opened on one way of the simulated mouse as an attach opens it.
 class EntryBench {
 public:
     explicit EntryBench(int interfaceType) : way(interfaceType) {
@@ -27,6 +28,7 @@ public:
         mouse.SetDeviceIndex(1);
         mouse.SetHasPowerReport(1);
         mouse.SetOwnerWindow(owner.hwnd);
+        list.AddEntry(nullptr, KindKeyboard);  // another category's entry before it
         entry = list.AddEntry(&mouse);
         list.ActAsMainWindow(owner);
         rig.mouse.SetPowerReport({80, 2, 0, 0, 7, 0});
@@ -77,7 +79,7 @@ TEST(EntryTimers, WiredAttachConnectsAndStartsTheLightAndPowerPolls) {
     EXPECT_EQ(bench.Period(TIMER_DEVICE_LINK_POLL), 500u);
 
     ASSERT_TRUE(bench.Fire(TIMER_DEVICE_LINK_POLL));
-    EXPECT_EQ(bench.owner.Links(), (std::vector<Received>{Link(0, 1)}));
+    EXPECT_EQ(bench.owner.Links(), (std::vector<Received>{Link(kIndex, 1)}));
     EXPECT_TRUE(bench.entry->IsEntryVisible());  // shown by the owner
     EXPECT_TRUE(bench.Connected());
     EXPECT_EQ(bench.Firmware().BeginCount(), 1);
@@ -118,7 +120,7 @@ TEST(EntryTimers, ReceiverWithTheDeviceOffStaysHiddenUntilItWakes) {
 
     bench.rig.mouse.SetLinkUp(true);
     ASSERT_TRUE(bench.Fire(TIMER_DEVICE_LINK_POLL));
-    EXPECT_EQ(bench.owner.Links(), (std::vector<Received>{Link(0, 1)}));
+    EXPECT_EQ(bench.owner.Links(), (std::vector<Received>{Link(kIndex, 1)}));
     EXPECT_TRUE(bench.entry->IsEntryVisible());
     EXPECT_TRUE(bench.Connected());
     EXPECT_EQ(bench.ArmedTimers(), (std::vector<UINT>{TIMER_DEVICE_LED_REFRESH, TIMER_DEVICE_READ_INFO,
@@ -139,7 +141,7 @@ TEST(EntryTimers, LinkPollHidesAListedEntryWhoseLinkIsDown) {
     bench.entry->StartLinkPoll();
     ASSERT_TRUE(bench.Fire(TIMER_DEVICE_LINK_POLL));
     EXPECT_FALSE(bench.entry->IsEntryVisible());
-    EXPECT_EQ(bench.owner.Links(), (std::vector<Received>{Link(0, 0)}));
+    EXPECT_EQ(bench.owner.Links(), (std::vector<Received>{Link(kIndex, 0)}));
     EXPECT_EQ(bench.Period(TIMER_DEVICE_LINK_POLL), 3000u);
 }
 
@@ -156,8 +158,8 @@ TEST(EntryTimers, WirelessCheckFollowsTheDeviceToSleepAndBack) {
         size_t powerReads;
     };
     const Step steps[] = {
-        {"awake and listed", true, {}, true, 0}, {"goes to sleep", false, {Link(0, 0)}, false, 0},
-        {"still asleep", false, {}, false, 0},   {"wakes up", true, {Link(0, 1)}, true, 1},
+        {"awake and listed", true, {}, true, 0}, {"goes to sleep", false, {Link(kIndex, 0)}, false, 0},
+        {"still asleep", false, {}, false, 0},   {"wakes up", true, {Link(kIndex, 1)}, true, 1},
         {"awake again", true, {}, true, 0},
     };
     for (const Step& s : steps) {
