@@ -7,6 +7,7 @@
 
 #include "DiscoveryBench.h"
 #include "common/WindowShot.h"
+#include "panels/MpDevicePowerUI.h"
 
 namespace {
 
