@@ -1,0 +1,192 @@
+#pragma once
+// CMainWnd: the program's top-level window and the owner of the device machinery: the slot vector (one live
+// slot per supported HID collection), the device pages with their list entries and power panels, one device
+// list per kind, and the worker slots whose slot 0 runs the device scan.
+//
+// Threads: everything here runs on the UI thread except DeviceScanThread. The scan claims and frees slots
+// itself, under the slot lock, and hands every change to the UI thread with a synchronous message; attach
+// and detach run inside that message while the scan waits. The lock is never held across a message.
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/DeviceSlots.h"
+#include "base/AfxSync.h"
+#include "base/WorkerThread.h"
+#include "ui/WinImplBase.h"
+
+class CDeviceOptionUI;
+class CMpDevicePowerUI;
+class CTavrinUSBDevice;
+class CHidDevice;
+
+namespace DuiLib {
+class CTabLayoutUI;
+class CContainerUI;
+}  // namespace DuiLib
+
+// What a worker thread gets: the window it serves and the stop event of its slot.
+struct WorkerThreadParam {
+    HWND owner = nullptr;
+    HANDLE stopEvent = nullptr;
+};
+
+class CMainWnd : public DuiLib::WindowImplBase {
+public:
+    static constexpr int kWorkerSlotCount = 20;
+    static constexpr int kScanWorkerSlot = 0;
+    static constexpr DWORD kWorkerStopMs = 1000;
+    static constexpr DWORD kScanPeriodMs = 100;
+
+    CMainWnd();
+    ~CMainWnd() override;
+
+    // Window set-up. OnWindowInit runs on "windowinit": it builds the device pages and starts the scan.
+    void InitWindow() override;
+    void OnWindowInit();
+    DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
+
+    // Slots. Each reads or writes the slot vector under the slot lock; any thread.
+    bool AreAllSlotsTaken() const;
+    bool HasFreeSlotFor(const DeviceSlot& candidate) const;
+    bool ClaimSlot(DeviceSlot& candidate, int& slotIndex);
+    bool IsPartnerConnected(int slotIndex) const;
+    int FindDeviceCategory(int vendorId, int productId, int kind, int subType) const;
+    int FindDeviceSlotRow(int vendorId, int productId, int kind, int role) const;
+    // A copy of one slot (a free default record when out of range) and of the whole vector.
+    DeviceSlot GetSlot(int slotIndex) const;
+    std::vector<DeviceSlot> GetSlots() const;
+    int GetSlotCount() const;
+
+    // Arrival and removal, on the UI thread inside the scan's message. Arrival is true when the collection
+    // was taken (or needs nothing); false when opening it failed, so the scan frees the slot and retries.
+    bool OnDeviceArrived(int slotIndex);
+    void OnDeviceRemoved(int slotIndex);
+    bool AttachMouse(int slotIndex);
+    bool AttachKeyboard(int slotIndex);
+    bool AttachMousePad(int slotIndex);
+    bool AttachHeadset(int slotIndex);
+    void DetachMouse(int slotIndex);
+    void DetachKeyboard(int slotIndex);
+    void DetachMousePad(int slotIndex);
+    void DetachHeadset(int slotIndex);
+    // Moves the device of slot s (or of its partner) to its other way. False when that way does not open:
+    // the device then stays on the way it had, or is detached when that one does not open again either.
+    bool SwitchWiredWireless(int slotIndex);
+    bool AttachReportCollection(int slotIndex, int kind);
+    void DetachReportCollection(int slotIndex, int kind);
+
+    // Device pages, one per category, built once.
+    void CreateDevicePages();
+    bool CreateMousePage(int slotRow, int subType);
+    bool CreateKeyboardPage(int slotRow, int subType);
+    bool CreateMousePadPage(int slotRow, int subType);
+    bool CreateHeadsetPage(int slotRow, int subType);
+
+    // The device list.
+    CTavrinUSBDevice* GetCurrentDevice();
+    bool GetConnectedDevices(int& firstIndex, int& count);
+    void ShowDeviceEntry(int index, bool visible, bool select);
+    void HideDeviceEntry(int index);
+    void SelectPreviousDevice();
+    void SelectNextDevice();
+    void OnDeviceEntrySelected();
+    void SetMultiDeviceMode(bool multi);
+    // The wireless link of the device with this table index was lost (state 0) or is back (1).
+    void OnDeviceLink(int tableIndex, int state);
+    CDeviceOptionUI* GetDeviceEntry(int index);
+    int GetDeviceEntryCount();
+    int GetSelectedEntryIndex() const { return m_selectedEntry; }
+
+    void StopWorkerThreads();
+    void BringToFront();
+
+    // False while a key edit or a macro recording is in progress.
+    void SetEditIdle(bool idle) { m_editIdle = idle; }
+    bool IsEditIdle() const { return m_editIdle; }
+
+    const std::vector<CTavrinUSBDevice*>& GetKeyboards() const { return m_keyboards; }
+    const std::vector<CTavrinUSBDevice*>& GetMice() const { return m_mice; }
+    const std::vector<CTavrinUSBDevice*>& GetMousePads() const { return m_mousePads; }
+    const std::vector<CTavrinUSBDevice*>& GetHeadsets() const { return m_headsets; }
+    const std::vector<CMpDevicePowerUI*>& GetPowerPanels() const { return m_powerPanels; }
+    // Whether the worker of a slot runs, and how its last stop ended.
+    bool IsWorkerRunning(int slot) const;
+    CWorkerThread::Ending WorkerEnding(int slot) const;
+
+protected:
+    LPCTSTR GetWndClassName() const override { return L"MainWnd"; }
+    DuiLib::CDuiString GetSkinLayoutName() override { return L"XML_MAIN"; }
+    LRESULT HandleAppMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
+
+private:
+    // The body of the scan thread (worker slot 0) and its steps.
+    void DeviceScanThread(const WorkerThreadParam& param);
+    void ScanPresentCollections(CHidDevice& hid, const WorkerThreadParam& param);
+    void OfferCollection(CHidDevice& hid, const wchar_t* path, const WorkerThreadParam& param);
+    void CheckClaimedSlots(const WorkerThreadParam& param);
+    bool SendSlotMessage(const WorkerThreadParam& param, UINT message, int slotIndex);
+    void FreeSlot(int slotIndex);
+    void StartWorkerThreads();
+
+    // Message handlers: each acts only on the scan's own send.
+    LRESULT OnArrivedMessage(WPARAM wParam);
+    LRESULT OnRemovedMessage(WPARAM wParam);
+    LRESULT OnLinkMessage(WPARAM wParam, LPARAM lParam);
+
+    // The mouse and the keyboard are reached by cable or through a receiver; the pad and the headset only
+    // by cable.
+    bool AttachTwoWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>& list);
+    void DetachTwoWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>& list);
+    bool AttachOneWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>& list);
+    void DetachOneWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>& list);
+    void CloseAndHide(CTavrinUSBDevice* device);
+    int KeySlotOf(int slotIndex) const;
+    CTavrinUSBDevice* FindDeviceBySlot(const std::vector<CTavrinUSBDevice*>& list, int slotIndex) const;
+    CTavrinUSBDevice* FindDeviceOfWays(int slotIndex) const;
+    std::vector<CTavrinUSBDevice*>* DeviceListOfKind(int kind);
+    bool SlotIdsMatch(const DeviceSlot& slot, const CTavrinUSBDevice* device) const;
+    void ReadLinkAfterSwitch(CTavrinUSBDevice* device);
+    void ShowAttachedEntry(CTavrinUSBDevice* device, bool show);
+
+    // Page builder, one body for every kind.
+    bool BuildDevicePage(int slotRow, int subType, std::vector<CTavrinUSBDevice*>& list);
+    void SetUpDevice(CTavrinUSBDevice* device, int categoryRow, const DeviceSlot& slot,
+                     CMpDevicePowerUI* powerPanel, DuiLib::CTabLayoutUI* pageSwitch);
+    void SetUpEntry(CDeviceOptionUI* entry, int categoryRow, int pageIndex, int powerIndex,
+                    CTavrinUSBDevice* device);
+
+    // The device list.
+    DuiLib::CContainerUI* DeviceListLayout();
+    DuiLib::CTabLayoutUI* TabLayout(LPCTSTR name);
+    int EntryIndexOfDevice(const CTavrinUSBDevice* device);
+    int EntryIndexOfTable(int tableIndex);
+    int FirstSelectedVisibleEntry();
+    void SelectOnlyEntry(int index);
+    void OnEntryOptionChanged(DuiLib::CControlUI* sender);
+    void ShowEntryPowerPanel(CDeviceOptionUI* entry);
+    void ShowNoDeviceIfEmpty(int visibleCount);
+
+    // Hooks filled by the windows and the macro editor that come later.
+    void CloseChildWindows();
+    void EndEditInProgress();
+
+    mutable CCriticalSection m_slotLock;  // guards m_slots
+    SlotVector m_slots;
+    std::vector<CTavrinUSBDevice*> m_keyboards;
+    std::vector<CTavrinUSBDevice*> m_mice;
+    std::vector<CTavrinUSBDevice*> m_mousePads;
+    std::vector<CTavrinUSBDevice*> m_headsets;
+    std::vector<CMpDevicePowerUI*> m_powerPanels;
+    DuiLib::CDuiString m_profileName;  // handed to every device object; nothing assigns it
+    bool m_editIdle = true;
+    bool m_stopping = false;
+    int m_selectedEntry = -1;
+    int m_selectedType = 0;
+    int m_selectedSubType = 0;
+    // Last, so they are stopped before anything they use goes.
+    std::vector<WorkerThreadParam> m_workerParams;
+    std::vector<std::unique_ptr<CWorkerThread>> m_workers;
+    CWorkerThread::Ending m_workerEndings[kWorkerSlotCount] = {};
+};

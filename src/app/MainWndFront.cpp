@@ -1,0 +1,31 @@
+// Raising the window, and the hooks that later windows and the macro editor fill.
+#include "app/MainWnd.h"
+#include "app/MainWndNames.h"
+#include "ui/UIControl.h"
+
+namespace {
+
+constexpr DWORD kTopmostMs = 10;
+
+}  // namespace
+
+// A hidden window is shown too: the scan's first pass and a second instance rely on it.
+void CMainWnd::BringToFront() {
+    int first = -1;
+    int count = 0;
+    GetConnectedDevices(first, count);
+    if (DuiLib::CControlUI* noDevice = m_pm.FindControl(MainWndNames::NoDevice))
+        noDevice->SetVisible(count == 0);
+    if (!m_hWnd || m_stopping) return;
+    ::SendMessageW(m_hWnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+    if (!::IsWindowVisible(m_hWnd)) ::ShowWindow(m_hWnd, SW_SHOW);
+    ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ::Sleep(kTopmostMs);
+    ::SetWindowPos(m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+// The settings and About windows come with the main window's commands.
+void CMainWnd::CloseChildWindows() {}
+
+// A key capture and a macro recording come with the key and macro commands.
+void CMainWnd::EndEditInProgress() {}

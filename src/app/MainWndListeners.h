@@ -1,0 +1,11 @@
+#pragma once
+// The event listeners of a device object, whatever its class: the report collections of the main window's
+// slots open and close them here. Kinds are the slot kinds (1, 2 by cable; 6, 9 through the receiver;
+// 3 and 7 the pad's and the headset's single listener). A class without listeners has none open and opens
+// none.
+class CTavrinUSBDevice;
+
+bool IsDeviceListenerOpen(CTavrinUSBDevice* device, int kind);
+bool OpenDeviceListener(CTavrinUSBDevice* device, const wchar_t* path, int kind);
+bool ReopenDeviceListener(CTavrinUSBDevice* device, const wchar_t* path, int kind);
+void CloseDeviceListener(CTavrinUSBDevice* device, int kind);

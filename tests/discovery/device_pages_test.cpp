@@ -1,0 +1,139 @@
+// The device pages the main window builds at initialisation, the elements its builder creates, and a
+// picture of the mouse page once the simulated mouse is plugged in (discovery_mouse_page.png).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "DiscoveryBench.h"
+#include "common/WindowShot.h"
+#include "panels/MpDevicePowerUI.h"
+
+namespace {
+
+using namespace DuiLib;
+using discovery::Bench;
+using discovery::Want;
+
+constexpr int kMouseRow = 0;
+
+TEST(DevicePages, OnlyTheMouseCategoryBuildsAPage) {
+    Bench bench;
+    bench.Start();
+    for (const wchar_t* name : MainWndNames::Singles) EXPECT_NE(bench.Control(name), nullptr) << name;
+    CMainWnd& wnd = bench.wnd;
+    ASSERT_EQ(wnd.GetMice().size(), 1u);
+    EXPECT_TRUE(wnd.GetKeyboards().empty());
+    EXPECT_TRUE(wnd.GetMousePads().empty());
+    EXPECT_TRUE(wnd.GetHeadsets().empty());
+    ASSERT_EQ(wnd.GetPowerPanels().size(), 1u);
+    ASSERT_EQ(wnd.GetDeviceEntryCount(), 1);
+    // Each tab layout: its placeholder page and the mouse's.
+    auto* pages = static_cast<CTabLayoutUI*>(bench.Control(MainWndNames::PageSwitch));
+    auto* powers = static_cast<CTabLayoutUI*>(bench.Control(MainWndNames::PowerSwitch));
+    ASSERT_EQ(pages->GetCount(), 2);
+    ASSERT_EQ(powers->GetCount(), 2);
+
+    CTavrinMouseDevice* mouse = bench.Mouse();
+    ASSERT_NE(mouse, nullptr);
+    EXPECT_EQ(pages->GetItemAt(1), mouse);
+    EXPECT_EQ(powers->GetItemAt(1), wnd.GetPowerPanels()[0]);
+    EXPECT_EQ(mouse->GetPageXml(), DevicePageTable[kMouseRow].deviceXml);
+    EXPECT_EQ(mouse->GetOwnerWindow(), bench.hwnd);
+    EXPECT_EQ(mouse->GetKeyCount(), 11);
+    EXPECT_EQ(mouse->GetZoneCount(), 6);
+    EXPECT_EQ(mouse->GetTableIndex(), kMouseRow);
+    EXPECT_EQ(mouse->HasPowerReport(), 1);
+    EXPECT_EQ(mouse->GetLogoZone(), -1);
+    EXPECT_EQ(mouse->GetModelName(), DuiLib::CDuiString(L"mouse"));
+    EXPECT_EQ(mouse->GetPowerPanel(), wnd.GetPowerPanels()[0]);
+    EXPECT_TRUE(mouse->GetDeviceSlot().Equals(DeviceSlotTable[4]));
+    EXPECT_EQ(mouse->GetDeviceIndex(), 1);
+    EXPECT_EQ(mouse->GetLightConfigName(), DuiLib::CDuiString(L"nimra_light"));
+    // InitPage found the page's controls through the window.
+    EXPECT_NE(mouse->GetSelectPanel(), nullptr);
+    EXPECT_NE(mouse->GetLightPanel(), nullptr);
+
+    CDeviceOptionUI* entry = bench.MouseEntry();
+    EXPECT_EQ(entry->GetDevice(), mouse);
+    EXPECT_EQ(mouse->GetOwnerOption(), entry);
+    EXPECT_FALSE(entry->IsEntryVisible());
+    EXPECT_EQ(entry->GetDeviceType(), KindMouse);
+    EXPECT_EQ(entry->GetBoundPageIndex(), 1);
+    EXPECT_EQ(DuiLib::CDuiString(entry->GetBoundLayoutName()), DuiLib::CDuiString(MainWndNames::PageSwitch));
+    EXPECT_EQ(entry->GetPowerTabIndex(), 1);
+    EXPECT_EQ(entry->GetPowerTabName(), DuiLib::CDuiString(MainWndNames::PowerSwitch));
+    EXPECT_FALSE(entry->IsSyncSelected());
+}
+
+// The builder's elements ignore case; a class or file that does not exist yet gives nothing.
+TEST(DevicePages, ElementTable) {
+    Bench bench;
+    bench.Start();
+    struct Case {
+        const wchar_t* element;
+        const wchar_t* wantClass;  // null: nothing is created
+    };
+    const Case cases[] = {
+        {L"TavrinMouseDevice", L"TavrinUSBDevice"},
+        {L"tavrinmousedevice", L"TavrinUSBDevice"},
+        {L"SelectPanel", L"SelectPanel"},
+        {L"DEVICEKEYBUTTON", L"DeviceKeyButton"},
+        {L"DeviceProfile", L"DeviceProfile"},
+        {L"LightControl", L"LightControl"},
+        {L"keysetcontrol", L"KeySetControl"},
+        {L"DeviceProfileUI", L"DeviceProfile"},
+        {L"LightSetControlUI", L"LightControl"},
+        {L"KeySetControlUI", L"KeySetControl"},
+        {L"TavrinKeyboardDevice", nullptr},
+        {L"TavrinMousePadDevice", nullptr},
+        {L"MacroSetControlUI", nullptr},
+        {L"Label", nullptr},
+        {L"", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "element \"" << c.element << "\"");
+        std::unique_ptr<CControlUI> made(bench.wnd.CreateControl(c.element));
+        if (!c.wantClass) {
+            EXPECT_EQ(made, nullptr);
+            continue;
+        }
+        ASSERT_NE(made, nullptr);
+        EXPECT_STREQ(made->GetClass(), c.wantClass);
+    }
+    std::unique_ptr<CControlUI> mouse(bench.wnd.CreateControl(kTavrinMouseDeviceElement));
+    EXPECT_NE(dynamic_cast<CTavrinMouseDevice*>(mouse.get()), nullptr);
+}
+
+int CountNear(const testsupport::WindowShot& shot, const RECT& rc, DWORD rgb, int tolerance) {
+    int n = 0;
+    for (int y = rc.top; y < rc.bottom; ++y) {
+        for (int x = rc.left; x < rc.right; ++x) {
+            const DWORD p = shot.Pixel(x, y);
+            const int dr = static_cast<int>((p >> 16) & 0xFF) - static_cast<int>((rgb >> 16) & 0xFF);
+            const int dg = static_cast<int>((p >> 8) & 0xFF) - static_cast<int>((rgb >> 8) & 0xFF);
+            const int db = static_cast<int>(p & 0xFF) - static_cast<int>(rgb & 0xFF);
+            n += std::abs(dr) <= tolerance && std::abs(dg) <= tolerance && std::abs(db) <= tolerance;
+        }
+    }
+    return n;
+}
+
+// The window as the user first sees it with the mouse on its cable: the entry selected, the mouse page
+// shown with the profile the connect read.
+TEST(DevicePages, MousePagePicture) {
+    Bench bench;
+    bench.Start();
+    bench.rig.mouse.PlugCable(true);
+    ASSERT_TRUE(bench.PumpUntil(Want().Wired().Entry(true).Selected(true).Window(true),
+                                [&] { return !bench.Firmware().FramesOf(CMD_READ_SETTINGS).empty(); }));
+    testsupport::PumpFor(300);
+    testsupport::WindowShot shot(bench.hwnd);
+    EXPECT_TRUE(shot.SavePng(L"discovery_mouse_page.png"));
+    // The mouse body inside the picture panel, and the no-device line gone.
+    CTavrinMouseDevice* mouse = bench.Mouse();
+    EXPECT_GT(CountNear(shot, mouse->GetSelectPanel()->GetPos(), 0x26292F, 12), 5000);
+    EXPECT_FALSE(bench.Control(MainWndNames::NoDevice)->IsVisible());
+}
+
+}  // namespace
