@@ -115,8 +115,10 @@ void CDeviceOptionUI::OnLinkPoll() {
     if (!IsChannelOpen()) return;
     if (IsReceiverMode() && !m_device->IsWirelessLinked()) {
         if (m_visible) {
-            SetVisible(false);
+            // The owner hears of the loss while the entry still shows, so it can move the selection to
+            // another device; the entry hides itself only if the owner left it shown.
             SendLinkState(DeviceLinkLost);
+            if (m_visible) SetVisible(false);
         }
         ArmTimer(TIMER_DEVICE_LINK_POLL, kLinkPollRetry);
         return;

@@ -6,28 +6,9 @@
 
 namespace {
 
-// A link check's first data byte when the receiver reaches its device.
-constexpr uint8_t kReceiverLinkUp = 0xFF;
 // After a switch to the receiver the device may need a moment before its link answers.
 constexpr int kLinkChecks = 26;
 constexpr DWORD kLinkRetryMs = 10;
-
-enum class LinkAnswer { Up, Down, NoAnswer };
-
-// Unlike the channel's own check this tells a receiver that answers "link down" from one that does not
-// answer at all, which only a wait of its full time-out would tell again.
-LinkAnswer AskReceiverLink(CHidCommandChannel& channel) {
-    HidReportFrame request;
-    HidReportFrame reply = {};
-    request.Start(CMD_LINK_CHECK);
-    request.Seal();
-    CSingleLock operation(&channel.commandLock, true);
-    if (channel.Transact(request.bytes, HID_FRAME_SIZE, reply.bytes, HID_FRAME_SIZE, nullptr) != HID_OK ||
-        HidResultFromStatus(reply.Status()) != HID_OK) {
-        return LinkAnswer::NoAnswer;
-    }
-    return reply.Data()[0] == kReceiverLinkUp ? LinkAnswer::Up : LinkAnswer::Down;
-}
 
 }  // namespace
 
@@ -77,7 +58,7 @@ void CMainWnd::ReadLinkAfterSwitch(CTavrinUSBDevice* device) {
     CHidCommandChannel& channel = device->GetCommandChannel();
     for (int check = 0; check < kLinkChecks; ++check) {
         if (check > 0) DebugOutput(L"获取2.4G模式失败");
-        if (AskReceiverLink(channel) != LinkAnswer::Down) break;
+        if (channel.AskReceiverLink() != CHidCommandChannel::ReceiverLink::Down) break;
         ::Sleep(kLinkRetryMs);
     }
     DebugOutput(L"获取2");

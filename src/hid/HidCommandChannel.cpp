@@ -258,10 +258,14 @@ HidResult CHidCommandChannel::ReadPowerState(uint8_t* buffer, uint32_t length, u
 }
 
 bool CHidCommandChannel::CheckReceiverLink() {
-    if (!receiverMode) return true;
+    return !receiverMode || AskReceiverLink() == ReceiverLink::Up;
+}
+
+CHidCommandChannel::ReceiverLink CHidCommandChannel::AskReceiverLink() {
     HidReportFrame request, reply = {};
     request.Start(CMD_LINK_CHECK);
-    return RunSingle(request, reply) == HID_OK && reply.Data()[0] == LINK_CHECK_UP;
+    if (RunSingle(request, reply) != HID_OK) return ReceiverLink::NoAnswer;
+    return reply.Data()[0] == LINK_CHECK_UP ? ReceiverLink::Up : ReceiverLink::Down;
 }
 
 bool CHidCommandChannel::SetKeyTableSize(uint16_t size) {

@@ -51,6 +51,10 @@ public:
     HidResult SendLightFrame(const uint8_t* buffer, uint32_t length);
     HidResult ReadPowerState(uint8_t* buffer, uint32_t length, uint16_t offset);
     bool CheckReceiverLink();
+    // Tells a receiver that answers "link down" from one that does not answer at all (which a caller
+    // retrying on "down" would otherwise wait out a whole time-out for, each time).
+    enum class ReceiverLink { Up, Down, NoAnswer };
+    ReceiverLink AskReceiverLink();
 
     bool SetKeyTableSize(uint16_t size);
     int IsOpen() const { return isOpen.load(); }
