@@ -3,26 +3,14 @@
 #include <atomic>
 #include <vector>
 
+#include "../hid_access/HidTestDescs.h"
 #include "base/WorkerThread.h"
 #include "hid/HidDevice.h"
 #include "sim/SimHidBackend.h"
 
 namespace {
 
-sim::SimCollectionDesc ConsumerCollection() {
-    sim::SimCollectionDesc desc;
-    desc.vid = 0x248A;
-    desc.pid = 0x5B50;
-    desc.interfaceNumber = 1;
-    desc.collectionNumber = 2;
-    desc.usagePage = 0x000C;
-    desc.usage = 0x0001;
-    desc.inputReportId = 6;
-    desc.buttonUsageMin = 0x0001;
-    desc.buttonUsageMax = 0x2000;
-    desc.outputReportLength = 0;
-    return desc;
-}
+using hidtest::ConsumerCollection;
 
 // The shape of a device event listener: reads without a time-out until stopped; its stop closes the
 // device, which cancels the waiting read and waits for it.
