@@ -1,0 +1,48 @@
+#pragma once
+// CMsgWnd: the program's own modal message box, and ShowMessageBox that opens one.
+#include <windows.h>
+
+#include "ui/WinImplBase.h"
+
+class CMsgWnd : public DuiLib::WindowImplBase {
+public:
+    // Button modes: 0 the confirm button only, 1 confirm and cancel; others keep the layout's buttons.
+    static constexpr int kConfirmOnly = 0;
+    static constexpr int kConfirmCancel = 1;
+
+    CMsgWnd();
+
+    void InitWindow() override;
+    void SetTitle(const DuiLib::CDuiString& title);
+    void SetText(const DuiLib::CDuiString& text, int isKey);
+    void SetDpi(int dpi);
+    void SetButtonMode(int mode);
+    int GetDpi() const { return m_dpi; }
+
+protected:
+    LPCTSTR GetWndClassName() const override;
+    DuiLib::CDuiString GetSkinLayoutName() override;
+    void OnFinalMessage(HWND hWnd) override;
+    LRESULT HandleAppMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
+    LRESULT ResponseDefaultKeyEvent(WPARAM wParam) override;
+
+private:
+    void OnClick(DuiLib::TNotifyUI& msg);
+    void OnDpiChanged(WPARAM wParam, LPARAM lParam);
+    void ShowControl(LPCTSTR name, bool visible);
+
+    DuiLib::CControlUI* m_closeBtn = nullptr;
+    DuiLib::CControlUI* m_maxBtn = nullptr;
+    DuiLib::CControlUI* m_restoreBtn = nullptr;
+    DuiLib::CControlUI* m_minBtn = nullptr;
+    DuiLib::CControlUI* m_menuBtn = nullptr;
+    int m_dpi = 96;
+};
+
+// The window that owns a message box opened without a parent (the main window, once it exists).
+void SetMessageBoxOwner(HWND owner);
+HWND GetMessageBoxOwner();
+
+// Returns 1 when the user confirms, 0 when the box is cancelled or closed.
+int ShowMessageBox(HWND parent, const DuiLib::CDuiString& title, const DuiLib::CDuiString& text, int dpi,
+                   int isKey, int mode);

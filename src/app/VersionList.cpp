@@ -1,0 +1,25 @@
+#include "app/VersionList.h"
+
+void BuildVersionList(std::vector<ProductInfo>& list, const std::vector<int>& entryVersions,
+                      int installedVersion) {
+    list.resize(static_cast<size_t>(ProductTableCount));
+    for (int i = 0; i < ProductTableCount; ++i) {
+        ProductInfo& entry = list[static_cast<size_t>(i)];
+        entry = ProductTable[i];
+        entry.version = 0;
+        // Only the device rows stand for list entries; a later entry must not overwrite the application row.
+        if (i < kDeviceVersionRows && i < ProductTableCount - 1 &&
+            static_cast<size_t>(i) < entryVersions.size()) {
+            entry.version = entryVersions[static_cast<size_t>(i)];
+        }
+    }
+    if (ProductTableCount > 0) list.back().version = installedVersion;
+}
+
+std::vector<ProductInfo> KnownVersions(const std::vector<ProductInfo>& list) {
+    std::vector<ProductInfo> known;
+    for (const ProductInfo& entry : list) {
+        if (entry.version != 0) known.push_back(entry);
+    }
+    return known;
+}
