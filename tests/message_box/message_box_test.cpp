@@ -168,26 +168,40 @@ TEST_F(MessageBoxTest, ADpiOutsideTheAcceptedSetIsReportedAndTakenAs96) {
     EXPECT_EQ(log.Count(L"MSG_WND DPI SET ERROR"), 1);
 }
 
-TEST_F(MessageBoxTest, PictureOfAConfirmAndCancelBox) {
-    bool saved = false;
-    RECT confirm = {};
-    DWORD page = 0;
-    DWORD accent = 0;
-    dialogtest::ModalStep step(DialogNames::MsgWndClass, [&](HWND box) {
-        CControlUI* button = Find(box, DialogNames::ConfirmBtn);
-        if (button) confirm = button->GetPos();
-        testsupport::PumpFor(200);
-        testsupport::WindowShot shot(box);
-        saved = shot.SavePng(L"message_box.png");
-        page = shot.Pixel(20, 150);
-        accent = shot.Pixel((confirm.left + confirm.right) / 2, confirm.top + 4);
-        dialogtest::ClickControl(box, Find(box, DialogNames::CancelBtn));
-    });
-    EXPECT_EQ(ShowMessageBox(nullptr, L"", L"message_text_22", 96, 1, CMsgWnd::kConfirmCancel), 0);
-    EXPECT_TRUE(saved);
-    EXPECT_TRUE(testsupport::ColorsNear(page, 0x1F2228, 8)) << std::hex << page;
-    // The confirm button wears the accent colour.
-    EXPECT_TRUE(testsupport::ColorsNear(accent, 0x3C6FD1, 40)) << std::hex << accent;
+struct PictureCase {
+    const wchar_t* file;
+    const wchar_t* key;
+    int mode;
+};
+
+TEST_F(MessageBoxTest, PicturesOfTheBox) {
+    const PictureCase cases[] = {
+        {L"message_box.png", L"message_text_22", CMsgWnd::kConfirmCancel},
+        {L"message_box_long_text.png", L"message_text_2", CMsgWnd::kConfirmCancel},
+        {L"message_box_confirm.png", L"message_text_7", CMsgWnd::kConfirmOnly},
+    };
+    for (const PictureCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key);
+        bool saved = false;
+        RECT confirm = {};
+        DWORD page = 0;
+        DWORD accent = 0;
+        dialogtest::ModalStep step(DialogNames::MsgWndClass, [&](HWND box) {
+            CControlUI* button = Find(box, DialogNames::ConfirmBtn);
+            if (button) confirm = button->GetPos();
+            testsupport::PumpFor(200);
+            testsupport::WindowShot shot(box);
+            saved = shot.SavePng(c.file);
+            page = shot.Pixel(6, shot.h - 6);
+            accent = shot.Pixel((confirm.left + confirm.right) / 2, confirm.top + 4);
+            dialogtest::ClickControl(box, Find(box, DialogNames::ConfirmBtn));
+        });
+        EXPECT_EQ(ShowMessageBox(nullptr, L"", c.key, 96, 1, c.mode), 1);
+        EXPECT_TRUE(saved);
+        EXPECT_TRUE(testsupport::ColorsNear(page, 0x1F2228, 8)) << std::hex << page;
+        // The confirm button wears the accent colour.
+        EXPECT_TRUE(testsupport::ColorsNear(accent, 0x3C6FD1, 40)) << std::hex << accent;
+    }
 }
 
 }  // namespace
