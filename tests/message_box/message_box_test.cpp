@@ -168,6 +168,24 @@ TEST_F(MessageBoxTest, ADpiOutsideTheAcceptedSetIsReportedAndTakenAs96) {
     EXPECT_EQ(log.Count(L"MSG_WND DPI SET ERROR"), 1);
 }
 
+TEST_F(MessageBoxTest, ADpiChangeMovesTheBoxToTheSuggestedRectangle) {
+    RECT placed = {};
+    int dpi = 0;
+    dialogtest::ModalStep step(DialogNames::MsgWndClass, [&](HWND box) {
+        RECT suggested = {40, 30, 40 + 525, 30 + 245};
+        ::SendMessageW(box, WM_DPICHANGED, MAKEWPARAM(120, 120), reinterpret_cast<LPARAM>(&suggested));
+        ::GetWindowRect(box, &placed);
+        dpi = dialogtest::WindowObject(box)->GetPaintManager()->GetDPIObj()->GetDPI();
+        dialogtest::ClickControl(box, Find(box, DialogNames::CloseBtn));
+    });
+    EXPECT_EQ(ShowMessageBox(nullptr, L"", L"message_text_7", 96, 1, CMsgWnd::kConfirmOnly), 0);
+    EXPECT_EQ(dpi, 120);
+    EXPECT_EQ(placed.left, 40);
+    EXPECT_EQ(placed.top, 30);
+    EXPECT_EQ(placed.right - placed.left, 525);
+    EXPECT_EQ(placed.bottom - placed.top, 245);
+}
+
 struct PictureCase {
     const wchar_t* file;
     const wchar_t* key;
