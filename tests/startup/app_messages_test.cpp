@@ -5,10 +5,11 @@
 #include <cwctype>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/AppMessages.h"
 #include "app/MainWndMessages.h"
-#include "common/DebugLogCapture.h"
+#include "base/DebugOutput.h"
 #include "devices/DevicePaths.h"
 
 namespace {
@@ -44,14 +45,21 @@ TEST(AppMessagesTest, EachNameGetsItsOwnRegisteredNumber) {
     for (std::size_t i = 0; i < kAppMessageRowCount; ++i) EXPECT_EQ(kAppMessageRows[i].number, expected[i]);
 }
 
+void CollectLine(const wchar_t* text, void* context) {
+    static_cast<std::vector<std::wstring>*>(context)->push_back(text);
+}
+
 TEST(AppMessagesTest, TheActivationMessageIsTheProductNameAndIsLogged) {
-    testsupport::DebugLogCapture log;
+    std::vector<std::wstring> lines;
+    SetDebugOutputSink(&CollectLine, &lines);
     const UINT number = RegisterInstanceMessage();
+    SetDebugOutputSink(nullptr, nullptr);
     ASSERT_NE(number, 0u);
     EXPECT_EQ(number, WM_INSTANCE_ACTIVATE_MSG);
     EXPECT_EQ(number, ::RegisterWindowMessageW(kProductName));
     EXPECT_EQ(number, InstanceActivateMessage());
-    EXPECT_EQ(log.Count(L"软件标示：" + std::to_wstring(number)), 1);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], L"软件标示：" + std::to_wstring(number));
     RegisterAppMessages();
     for (std::size_t i = 0; i < kAppMessageRowCount; ++i) EXPECT_NE(*kAppMessageRows[i].number, number);
 }
