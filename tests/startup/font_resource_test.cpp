@@ -93,3 +93,18 @@ TEST_F(FontResourceTest, NoFontFolderLoadsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whatever font the build put beside the program is one the system takes.
+TEST(InstalledFontsTest, EveryInstalledFontLoads) {
+    for (std::size_t i = 0; i < kProgramFontCount; ++i) {
+        SCOPED_TRACE(i);
+        const std::wstring path = TestExeFolder() + kProgramFontFiles[i];
+        if (::GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) continue;  // allowed to be missing
+        FontResource font;
+        EXPECT_TRUE(font.Load(kProgramFontFiles[i]));
+    }
+}
+
+}  // namespace
