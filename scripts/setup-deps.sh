@@ -14,7 +14,9 @@ need_packages() {
   local missing=()
   local p
   # fonts-wqy-microhei gives Wine a CJK font, so Chinese texts of the skin render under Xvfb.
-  for p in g++-mingw-w64-x86-64-posix wine64 wine xvfb xauth dpkg-dev googletest cmake make fonts-wqy-microhei python3; do
+  # fonts-noto-core gives the program's private Thai and Latin faces (copied beside the exe by the build).
+  for p in g++-mingw-w64-x86-64-posix wine64 wine xvfb xauth dpkg-dev googletest cmake make fonts-wqy-microhei \
+    fonts-noto-core python3; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   if ((${#missing[@]})); then
