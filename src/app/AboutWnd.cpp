@@ -15,13 +15,7 @@ LPCTSTR CAboutWnd::GetWndClassName() const { return DialogNames::AboutWndClass; 
 
 CDuiString CAboutWnd::GetSkinLayoutName() { return DialogNames::AboutLayout; }
 
-void CAboutWnd::InitWindow() {
-    m_closeBtn = m_pm.FindControl(DialogNames::CloseBtn);
-    m_maxBtn = m_pm.FindControl(DialogNames::MaxBtn);
-    m_restoreBtn = m_pm.FindControl(DialogNames::RestoreBtn);
-    m_minBtn = m_pm.FindControl(DialogNames::MinBtn);
-    m_menuBtn = m_pm.FindControl(DialogNames::MenuBtn);
-}
+void CAboutWnd::InitWindow() { m_caption.Bind(m_pm); }
 
 void CAboutWnd::OnFinalMessage(HWND hWnd) {
     WindowImplBase::OnFinalMessage(hWnd);
@@ -43,18 +37,8 @@ void CAboutWnd::SetVersionText(const CDuiString& version) {
 }
 
 void CAboutWnd::OnClick(TNotifyUI& msg) {
-    CControlUI* sender = msg.pSender;
-    if (!sender) return;
-    if (sender == m_closeBtn) {
-        Close(0);
-    } else if (sender == m_minBtn) {
-        SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    } else if (sender == m_maxBtn) {
-        SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
-    } else if (sender == m_restoreBtn) {
-        SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
-    }
-    // The menu button and "homepage_btn" do nothing.
+    // "homepage_btn" does nothing.
+    m_caption.HandleClick(msg.pSender, *this, 0);
 }
 
 LRESULT CAboutWnd::OnSysCommand(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) {
@@ -68,8 +52,7 @@ LRESULT CAboutWnd::OnSysCommand(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& b
     bHandled = TRUE;
     const bool zoomed = ::IsZoomed(m_hWnd) != FALSE;
     if (zoomed != wasZoomed) {
-        if (m_maxBtn) m_maxBtn->SetVisible(!zoomed);
-        if (m_restoreBtn) m_restoreBtn->SetVisible(zoomed);
+        m_caption.ShowZoomed(zoomed);
     }
     return result;
 }

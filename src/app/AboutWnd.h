@@ -2,6 +2,7 @@
 // CAboutWnd: the modal About window with the program's version, and ShowAboutWindow that opens one at most.
 #include <windows.h>
 
+#include "app/CaptionButtons.h"
 #include "ui/WinImplBase.h"
 
 class CAboutWnd : public DuiLib::WindowImplBase {
@@ -23,11 +24,7 @@ private:
     void OnClick(DuiLib::TNotifyUI& msg);
     void OnLanguageChanged();
 
-    DuiLib::CControlUI* m_closeBtn = nullptr;
-    DuiLib::CControlUI* m_maxBtn = nullptr;
-    DuiLib::CControlUI* m_restoreBtn = nullptr;
-    DuiLib::CControlUI* m_minBtn = nullptr;
-    DuiLib::CControlUI* m_menuBtn = nullptr;
+    CaptionButtons m_caption;
     DuiLib::CDuiString m_version;
 };
 

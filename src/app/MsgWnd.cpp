@@ -26,13 +26,7 @@ LPCTSTR CMsgWnd::GetWndClassName() const { return DialogNames::MsgWndClass; }
 
 CDuiString CMsgWnd::GetSkinLayoutName() { return DialogNames::MsgLayout; }
 
-void CMsgWnd::InitWindow() {
-    m_closeBtn = m_pm.FindControl(DialogNames::CloseBtn);
-    m_maxBtn = m_pm.FindControl(DialogNames::MaxBtn);
-    m_restoreBtn = m_pm.FindControl(DialogNames::RestoreBtn);
-    m_minBtn = m_pm.FindControl(DialogNames::MinBtn);
-    m_menuBtn = m_pm.FindControl(DialogNames::MenuBtn);
-}
+void CMsgWnd::InitWindow() { m_caption.Bind(m_pm); }
 
 void CMsgWnd::OnFinalMessage(HWND hWnd) {
     WindowImplBase::OnFinalMessage(hWnd);
@@ -75,18 +69,8 @@ void CMsgWnd::SetButtonMode(int mode) {
 
 void CMsgWnd::OnClick(TNotifyUI& msg) {
     CControlUI* sender = msg.pSender;
-    if (!sender) return;
-    if (sender == m_closeBtn) {
-        Close(0);
-    } else if (sender == m_minBtn) {
-        SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    } else if (sender == m_maxBtn) {
-        SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
-    } else if (sender == m_restoreBtn) {
-        SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
-    } else if (sender == m_menuBtn) {
-        return;
-    } else if (_wcsicmp(sender->GetName(), DialogNames::ConfirmBtn) == 0) {
+    if (!sender || m_caption.HandleClick(sender, *this, 0)) return;
+    if (_wcsicmp(sender->GetName(), DialogNames::ConfirmBtn) == 0) {
         Close(1);
     } else if (_wcsicmp(sender->GetName(), DialogNames::CancelBtn) == 0) {
         Close(0);

@@ -2,6 +2,7 @@
 // CMsgWnd: the program's own modal message box, and ShowMessageBox that opens one.
 #include <windows.h>
 
+#include "app/CaptionButtons.h"
 #include "ui/WinImplBase.h"
 
 class CMsgWnd : public DuiLib::WindowImplBase {
@@ -31,11 +32,7 @@ private:
     void OnDpiChanged(WPARAM wParam, LPARAM lParam);
     void ShowControl(LPCTSTR name, bool visible);
 
-    DuiLib::CControlUI* m_closeBtn = nullptr;
-    DuiLib::CControlUI* m_maxBtn = nullptr;
-    DuiLib::CControlUI* m_restoreBtn = nullptr;
-    DuiLib::CControlUI* m_minBtn = nullptr;
-    DuiLib::CControlUI* m_menuBtn = nullptr;
+    CaptionButtons m_caption;
     int m_dpi = 96;
 };
 
