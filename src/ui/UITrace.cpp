@@ -1,9 +1,10 @@
 #include "ui/UITrace.h"
 
-#include <windows.h>
-
 #include <cstdarg>
+#include <cstdlib>
 #include <cwchar>
+
+#include "base/DebugOutput.h"
 
 namespace DuiLib {
 
@@ -12,11 +13,10 @@ void DuiTrace(const wchar_t* format, ...) {
     const size_t prefix = wcslen(line);
     va_list args;
     va_start(args, format);
-    _vsnwprintf(line + prefix, _countof(line) - prefix - 2, format, args);
+    _vsnwprintf(line + prefix, _countof(line) - prefix - 1, format, args);
     va_end(args);
-    line[_countof(line) - 2] = 0;
-    wcscat(line, L"\n");
-    OutputDebugStringW(line);
+    line[_countof(line) - 1] = 0;
+    DebugOutput(line);
 }
 
 }  // namespace DuiLib

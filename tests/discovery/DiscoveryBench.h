@@ -198,21 +198,11 @@ public:
         return n;
     }
 
-    // Log lines equal to `line`. Where the debugger output carries only the narrow form of a line (Wine),
-    // the capture holds its bytes in the ANSI code page, each widened: that form counts too.
+    // Log lines equal to `line`.
     int LogLines(const std::wstring& line) const {
-        const std::wstring narrow = NarrowForm(line);
         int n = 0;
-        for (const std::wstring& seen : log.Lines()) n += seen == line || seen == narrow;
+        for (const std::wstring& seen : log.Lines()) n += seen == line;
         return n;
-    }
-    static std::wstring NarrowForm(const std::wstring& line) {
-        char bytes[512] = {};
-        const int length = ::WideCharToMultiByte(CP_ACP, 0, line.c_str(), static_cast<int>(line.size()),
-                                                 bytes, sizeof(bytes), nullptr, nullptr);
-        std::wstring out;
-        for (int i = 0; i < length; ++i) out += static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]));
-        return out;
     }
 
     DataRoots roots;

@@ -6,7 +6,7 @@
 #include <future>
 
 #include "HidTestDescs.h"
-#include "LogCapture.h"
+#include "common/DebugLogCapture.h"
 #include "hid/HidDevice.h"
 #include "hid/HidErrorLog.h"
 
@@ -54,7 +54,7 @@ protected:
         });
     }
 
-    hidtest::LogCapture log;
+    testsupport::DebugLogCapture log;
     sim::SimHidBackend hid;
     sim::ScopedHidBackend use{hid};
     std::shared_ptr<sim::SimCollection> vendor;
@@ -77,7 +77,7 @@ TEST(HidErrorCases, EachFailedTransferKeepsItsReasonAndLogsOneLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        hidtest::LogCapture log;
+        testsupport::DebugLogCapture log;
         sim::SimHidBackend hid;
         sim::ScopedHidBackend use{hid};
         auto vendor = hid.AddCollection(hidtest::VendorCollection());

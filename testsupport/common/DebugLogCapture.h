@@ -1,9 +1,6 @@
 #pragma once
-// The lines the program writes to the debugger output while the object lives (one capture at a time).
-// OutputDebugString raises a print exception that a vectored handler sees before anything else, so the
-// capture needs no hook in the program; the line still goes on to the debugger as usual.
-#include <windows.h>
-
+// The lines the program logs through DebugOutput while the object lives (one capture at a time), taken
+// from any thread; the lines still go on to the debugger as usual.
 #include <mutex>
 #include <string>
 #include <vector>
@@ -23,13 +20,10 @@ public:
     void Clear();
 
 private:
-    static LONG CALLBACK OnException(EXCEPTION_POINTERS* info);
-    void Add(std::wstring line, bool wide);
+    static void Add(const wchar_t* text, void* context);
 
-    PVOID m_handler = nullptr;
     mutable std::mutex m_lock;
     std::vector<std::wstring> m_lines;
-    bool m_wideSeen = false;  // a wide line is followed by its narrow copy when no debugger takes it
 };
 
 }  // namespace testsupport
