@@ -12,13 +12,13 @@
 #include "panels/MpDevicePowerUI.h"
 
 const StartupControlRow kStartupControlRows[] = {
-    {L"CSelectPanelUI", &CSelectPanelUI::CreateControl},
-    {L"CDeviceKeyButtonUI", &CDeviceKeyButtonUI::CreateControl},
+    {kSelectPanelFactory, &CSelectPanelUI::CreateControl},
+    {kDeviceKeyButtonFactory, &CDeviceKeyButtonUI::CreateControl},
     {DeviceOptionNames::FactoryClass, &CDeviceOptionUI::CreateControl},
-    {L"CMpDevicePowerUI", &CMpDevicePowerUI::CreateControl},
-    {L"CLightControlUI", &CLightControlUI::CreateControl},
-    {L"CKeySetControlUI", &CKeySetControlUI::CreateControl},
-    {L"CDeviceProfileUI", &CDeviceProfileUI::CreateControl},
+    {PowerPanelNames::FactoryClass, &CMpDevicePowerUI::CreateControl},
+    {LightPanelNames::FactoryClass, &CLightControlUI::CreateControl},
+    {KeySetPanelNames::FactoryClass, &CKeySetControlUI::CreateControl},
+    {ProfilePanelNames::FactoryClass, &CDeviceProfileUI::CreateControl},
     {DevicePageNames::FactoryClass, &CreateTavrinUSBDevice},
 };
 const std::size_t kStartupControlRowCount = sizeof(kStartupControlRows) / sizeof(kStartupControlRows[0]);

@@ -6,6 +6,6 @@
 
 void RegisterDeviceControls() {
     DuiLib::CControlFactory* factory = DuiLib::CControlFactory::GetInstance();
-    factory->RegistControl(L"CDeviceKeyButtonUI", &CDeviceKeyButtonUI::CreateControl);
-    factory->RegistControl(L"CSelectPanelUI", &CSelectPanelUI::CreateControl);
+    factory->RegistControl(kDeviceKeyButtonFactory, &CDeviceKeyButtonUI::CreateControl);
+    factory->RegistControl(kSelectPanelFactory, &CSelectPanelUI::CreateControl);
 }

@@ -8,6 +8,7 @@
 
 // The class and element name, and the notification of a double click.
 inline constexpr wchar_t kDeviceKeyButtonClass[] = L"DeviceKeyButton";
+inline constexpr wchar_t kDeviceKeyButtonFactory[] = L"CDeviceKeyButtonUI";
 inline constexpr wchar_t kDoubleClickNotify[] = L"dbclick";
 
 class CDeviceKeyButtonUI : public DuiLib::CButtonUI, public DuiLib::IToolTipSourceUI {

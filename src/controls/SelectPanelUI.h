@@ -5,6 +5,7 @@
 
 // The class and element name, and the notification a finished drag sends.
 inline constexpr wchar_t kSelectPanelClass[] = L"SelectPanel";
+inline constexpr wchar_t kSelectPanelFactory[] = L"CSelectPanelUI";
 inline constexpr wchar_t kSelectEndNotify[] = L"click_select_end";
 
 class CSelectPanelUI : public DuiLib::CVerticalLayoutUI {

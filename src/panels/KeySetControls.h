@@ -38,7 +38,8 @@ constexpr int KeyModifierOptionCount = 5;
 namespace KeySetPanelNames {
 inline constexpr wchar_t LayoutFile[] = L"XML\\CustomControlXML\\KeySetControl.xml";
 inline constexpr wchar_t Class[] = L"KeySetControl";
-inline constexpr wchar_t Instance[] = L"KeySetControlItem";  // on the keyboard and mouse pages
+inline constexpr wchar_t FactoryClass[] = L"CKeySetControlUI";  // the control factory's name
+inline constexpr wchar_t Instance[] = L"KeySetControlItem";     // on the keyboard and mouse pages
 
 inline constexpr wchar_t Editor[] = L"keyset_layout";
 inline constexpr wchar_t CycleLayout[] = L"keyset_macro_cycle_layout";

@@ -6,7 +6,8 @@
 namespace LightPanelNames {
 inline constexpr wchar_t LayoutFile[] = L"XML\\CustomControlXML\\LightControl.xml";
 inline constexpr wchar_t Class[] = L"LightControl";
-inline constexpr wchar_t Instance[] = L"LightControlItem";  // on every device page
+inline constexpr wchar_t FactoryClass[] = L"CLightControlUI";  // the control factory's name
+inline constexpr wchar_t Instance[] = L"LightControlItem";     // on every device page
 
 inline constexpr wchar_t Palette[] = L"deng_Color_Pallet";
 inline constexpr wchar_t ModeCombo[] = L"light_combo_modeSelect";

@@ -7,8 +7,8 @@
 
 void RegisterPanelControls() {
     DuiLib::CControlFactory* factory = DuiLib::CControlFactory::GetInstance();
-    factory->RegistControl(L"CMpDevicePowerUI", &CMpDevicePowerUI::CreateControl);
-    factory->RegistControl(L"CLightControlUI", &CLightControlUI::CreateControl);
-    factory->RegistControl(L"CKeySetControlUI", &CKeySetControlUI::CreateControl);
-    factory->RegistControl(L"CDeviceProfileUI", &CDeviceProfileUI::CreateControl);
+    factory->RegistControl(PowerPanelNames::FactoryClass, &CMpDevicePowerUI::CreateControl);
+    factory->RegistControl(LightPanelNames::FactoryClass, &CLightControlUI::CreateControl);
+    factory->RegistControl(KeySetPanelNames::FactoryClass, &CKeySetControlUI::CreateControl);
+    factory->RegistControl(ProfilePanelNames::FactoryClass, &CDeviceProfileUI::CreateControl);
 }

@@ -6,6 +6,7 @@
 namespace PowerPanelNames {
 inline constexpr wchar_t LayoutFile[] = L"XML\\CustomControlXML\\MpDevicePower.xml";
 inline constexpr wchar_t Class[] = L"MpDevicePower";
+inline constexpr wchar_t FactoryClass[] = L"CMpDevicePowerUI";  // the control factory's name
 
 inline constexpr wchar_t Layout[] = L"device_power_Layout";
 inline constexpr wchar_t Value[] = L"device_power_value";

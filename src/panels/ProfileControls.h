@@ -37,7 +37,8 @@ constexpr int OpTabCount = 8;
 namespace ProfilePanelNames {
 inline constexpr wchar_t LayoutFile[] = L"XML\\CustomControlXML\\DeviceProfile.xml";
 inline constexpr wchar_t Class[] = L"DeviceProfile";
-inline constexpr wchar_t Instance[] = L"DeviceProfileItem";  // on every device page
+inline constexpr wchar_t FactoryClass[] = L"CDeviceProfileUI";  // the control factory's name
+inline constexpr wchar_t Instance[] = L"DeviceProfileItem";     // on every device page
 
 inline constexpr wchar_t Combo[] = L"device_profile_combo";
 inline constexpr wchar_t NameEdit[] = L"device_profile_name_edit";

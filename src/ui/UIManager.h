@@ -105,10 +105,8 @@ public:
     void RemoveAllTimers();
     bool IsTimerArmed(CControlUI* pControl, UINT nTimerID) const;
     bool FireTimer(CControlUI* pControl, UINT nTimerID);  // test hook: one expiry now
-    // The wake-up message's handler (see Post).
-    void PumpTimerRequests() { RunPosted(); }
-    static const UINT_PTR kFirstTimerId = 0x6000;  // far above the program's own window timers
-    static const UINT_PTR kTimerIdCount = 0x8000;  // ids from kFirstTimerId on that the library uses
+    static const UINT_PTR kFirstTimerId = 0x6000;         // far above the program's own window timers
+    static const UINT_PTR kTimerIdCount = 0x8000;         // ids from kFirstTimerId on that the library uses
 
     // Closures for the UI thread. A target is taken on the UI thread and is a plain value that any thread
     // may keep: this manager, the window it paints when the target is taken, and for a control target the
@@ -116,7 +114,7 @@ public:
     // Post may be called from any thread; the closure runs on the UI thread, closures of one manager in
     // the order they were posted, only if the manager, that window and the control are all still there,
     // and is dropped unrun otherwise. A control target's closure may use the control: it runs only while
-    // the control belongs to this manager. Attached, each post wakes the window with TimerRequestMessage
+    // the control belongs to this manager. Attached, each post wakes the window with PostWakeMessage
     // (it carries nothing); detached, nothing wakes and the queue runs when RunPosted is called.
     struct TPostTarget {
         UINT64 manager = 0;
@@ -163,7 +161,7 @@ public:
     bool MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& lRes);
     bool IsUiThread() const { return GetCurrentThreadId() == m_uiThread; }
 
-    static UINT TimerRequestMessage();  // the registered message that wakes the UI thread for RunPosted
+    static UINT PostWakeMessage();  // the registered message that wakes the UI thread for RunPosted
 
 private:
     struct TimerInfo {

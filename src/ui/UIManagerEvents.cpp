@@ -6,8 +6,8 @@
 
 namespace DuiLib {
 
-UINT CPaintManagerUI::TimerRequestMessage() {
-    static const UINT message = ::RegisterWindowMessageW(L"DuiLib.ControlTimerRequest");
+UINT CPaintManagerUI::PostWakeMessage() {
+    static const UINT message = ::RegisterWindowMessageW(L"DuiLib.PostWake");
     return message;
 }
 
@@ -161,8 +161,8 @@ bool CPaintManagerUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LR
             return true;
         }
     }
-    if (uMsg == TimerRequestMessage()) {
-        PumpTimerRequests();
+    if (uMsg == PostWakeMessage()) {
+        RunPosted();
         return true;
     }
     switch (uMsg) {

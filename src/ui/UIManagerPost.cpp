@@ -111,7 +111,7 @@ bool CPaintManagerUI::Post(const TPostTarget& target, std::function<void()> task
     }
     // A failed wake-up leaves the closure queued: the window is going, and its next run or the
     // manager's end drops it.
-    if (wake) ::PostMessageW(wake, TimerRequestMessage(), 0, 0);
+    if (wake) ::PostMessageW(wake, PostWakeMessage(), 0, 0);
     return true;
 }
 

@@ -338,7 +338,7 @@ TEST(Timer, OtherThreadQueuesForTheUiThread) {
     std::thread worker([&] { ui.pm.SetTimer(probe, 1002, 50); });
     worker.join();
     EXPECT_FALSE(ui.pm.IsTimerArmed(probe, 1002));  // nothing changed on the worker
-    ui.pm.PumpTimerRequests();
+    ui.pm.RunPosted();
     EXPECT_TRUE(ui.pm.IsTimerArmed(probe, 1002));
     ui.pm.FireTimer(probe, 1002);
     EXPECT_EQ(probe->thread, GetCurrentThreadId());
