@@ -115,6 +115,23 @@ public:
     bool IsWorkerRunning(int slot) const;
     CWorkerThread::Ending WorkerEnding(int slot) const;
 
+    // ---- Window messages, timers, tray icon and menu, placement, game messages, status query ----
+
+    // ---- Notification dispatch and the command handlers it names ----
+
+    // ---- The mouse rows of the dispatch: DPI stages and system settings (MainWndMouseRows.cpp) ----
+    void OnDpiEnableCheckChanged(int n);
+    void OnPollingRateOption(int n);
+    void OnDpiModelOption(int n);
+    void OnPointerPrecisionCheck();
+    void OnScrollsPageCheck();
+    void OnDpiSliderChanged(int n);
+    void OnDpiSliderMoving(int n);
+    void OnPointerSpeedChanged();
+    void OnScrollSpeedChanged();
+    void OnDoubleClickChanged();
+    void OnDpiEditKillFocus(int n);
+
 protected:
     LPCTSTR GetWndClassName() const override { return L"MainWnd"; }
     DuiLib::CDuiString GetSkinLayoutName() override { return L"XML_MAIN"; }
@@ -185,6 +202,10 @@ private:
     int m_selectedEntry = -1;
     int m_selectedType = 0;
     int m_selectedSubType = 0;
+    // ---- Members of the window messages, timers, tray, placement and game messages ----
+
+    // ---- Members of the notification dispatch ----
+
     // Last, so they are stopped before anything they use goes.
     std::vector<WorkerThreadParam> m_workerParams;
     std::vector<std::unique_ptr<CWorkerThread>> m_workers;
