@@ -115,6 +115,27 @@ public:
     bool IsWorkerRunning(int slot) const;
     CWorkerThread::Ending WorkerEnding(int slot) const;
 
+    // ---- Shared by the window messages and the dispatch (MainWndShared.cpp) ----
+    // Main-window timers; each handler kills its timer first, so each is one-shot.
+    static constexpr UINT_PTR TIMER_MAIN_PLACEMENT = 1011;
+    static constexpr UINT_PTR TIMER_MAIN_TRAY_MENU = 1032;
+    static constexpr UINT_PTR TIMER_MAIN_PROFILE_APPLY = 1055;
+    static constexpr UINT_PTR TIMER_MAIN_GAME_RESTORE = 1066;
+    // Pass a flag to every device object of every kind.
+    void BroadcastPageActive(int flag);
+    void BroadcastHostLightControl(int flag);
+    int GetHostLightControl() const { return m_hostLightControl; }
+    void SetHostLightControlFlag(int flag) { m_hostLightControl = flag; }
+    // The modal settings window comes with the settings work; until then this only logs.
+    void ShowSettingsWindow(bool centred);
+    void ShowAboutWindow();
+    // Applies the profile picked in the profile combo; comes with the profile commands.
+    void ApplySelectedProfile();
+    // Answers the sibling tool window's status query (MainWndStatusQuery.cpp).
+    void ReportToTrellan();
+    HWND GetSettingsWindow() const { return m_settingsWindow; }
+    HWND GetAboutWindow() const { return m_aboutWindow; }
+
     // ---- Window messages, timers, tray icon and menu, placement, game messages, status query ----
 
     // ---- Notification dispatch and the command handlers it names ----
@@ -202,6 +223,11 @@ private:
     int m_selectedEntry = -1;
     int m_selectedType = 0;
     int m_selectedSubType = 0;
+    // ---- Shared members ----
+    int m_hostLightControl = 1;       // 1: this program drives the device lights
+    HWND m_settingsWindow = nullptr;  // set while the settings window is open
+    HWND m_aboutWindow = nullptr;     // set while the About window is open
+
     // ---- Members of the window messages, timers, tray, placement and game messages ----
 
     // ---- Members of the notification dispatch ----
