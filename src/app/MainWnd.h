@@ -131,6 +131,8 @@ public:
     void ShowAboutWindow();
     // Applies the profile picked in the profile combo; comes with the profile commands.
     void ApplySelectedProfile();
+    // Menu commands other than "exit", from the tray menu and the macro action menu.
+    void OnMenuCommand(const DuiLib::CDuiString& name);
     // Answers the sibling tool window's status query (MainWndStatusQuery.cpp).
     void ReportToTrellan();
     HWND GetSettingsWindow() const { return m_settingsWindow; }

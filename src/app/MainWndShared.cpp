@@ -25,3 +25,5 @@ void CMainWnd::ApplySelectedProfile() {}
 void CMainWnd::ShowAboutWindow() {
     ::ShowAboutWindow(m_hWnd, m_aboutWindow, ApplicationProduct().versionText);
 }
+
+void CMainWnd::OnMenuCommand(const DuiLib::CDuiString&) {}
