@@ -3,23 +3,25 @@
 
 #include "app/DeviceOptionUI.h"
 #include "app/MainWndNames.h"
+#include "app/MainWndNotifyNames.h"
 #include "base/DebugOutput.h"
 
 using namespace DuiLib;
 
+// Notifications reach Notify first; the map takes what the routing leaves to it, and the "mainpage"
+// virtual window takes its own controls' clicks and selections.
 CMainWnd::CMainWnd() {
-    BindNotify(DUI_MSGTYPE_WINDOWINIT, [this](TNotifyUI&) { OnWindowInit(); });
-    BindNotify(
-        DUI_MSGTYPE_CLICK, [this](TNotifyUI&) { SelectPreviousDevice(); }, MainWndNames::PreviousDevice);
-    BindNotify(
-        DUI_MSGTYPE_CLICK, [this](TNotifyUI&) { SelectNextDevice(); }, MainWndNames::NextDevice);
-    BindNotify(
-        DUI_MSGTYPE_SELECTCHANGED, [this](TNotifyUI& msg) { OnEntryOptionChanged(msg.pSender); },
-        DeviceOptionNames::SelectOption);
+    BindNotify(NotifyNames::TypeItemActivate, &CMainWnd::OnNotifyItemActivate);
+    BindNotify(NotifyNames::TypeSetFocus, &CMainWnd::OnNotifySetFocus);
+    m_mainPage.SetPaintManager(&m_pm);
+    AddVirtualWnd(NotifyNames::MainPage, &m_mainPage);
 }
 
 // The threads go before the control tree that holds the device objects they may reach.
-CMainWnd::~CMainWnd() { StopWorkerThreads(); }
+CMainWnd::~CMainWnd() {
+    StopWorkerThreads();
+    RemoveVirtualWnd(NotifyNames::MainPage);
+}
 
 void CMainWnd::InitWindow() { DebugOutput(L"InitWindow"); }
 

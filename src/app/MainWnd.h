@@ -12,14 +12,18 @@
 #include <vector>
 
 #include "app/DeviceSlots.h"
+#include "app/MainPage.h"
 #include "base/AfxSync.h"
 #include "base/WorkerThread.h"
+#include "ui/UIMenu.h"
 #include "ui/WinImplBase.h"
 
 class CDeviceOptionUI;
 class CMpDevicePowerUI;
 class CTavrinUSBDevice;
 class CHidDevice;
+struct NotifyRow;
+struct NotifyTable;
 
 namespace DuiLib {
 class CTabLayoutUI;
@@ -141,6 +145,148 @@ public:
     // ---- Window messages, timers, tray icon and menu, placement, game messages, status query ----
 
     // ---- Notification dispatch and the command handlers it names ----
+    // INotifyUI entry: debug lines, routing by type, then the notify maps (MainWndNotify*.cpp).
+    void Notify(DuiLib::TNotifyUI& msg) override;
+    void OnNotifyClick(DuiLib::TNotifyUI& msg);
+    void OnNotifySelectChanged(DuiLib::CControlUI* sender);
+    void OnNotifyValueChanged(DuiLib::CControlUI* sender);
+    void OnNotifyMoveValueChanged(DuiLib::CControlUI* sender);
+    void OnNotifyItemSelect(DuiLib::CControlUI* sender);
+    void OnNotifyKillFocus(DuiLib::CControlUI* sender);
+    void OnNotifySetFocus(DuiLib::TNotifyUI& msg);
+    void OnNotifyItemActivate(DuiLib::TNotifyUI& msg);
+    void OnNotifyColorChanged(DuiLib::CControlUI* sender);
+    void OnNotifyWindowSize(DuiLib::CControlUI* sender);
+    void OnNotifyItemClick(DuiLib::CControlUI* sender);
+    void OnNotifyMouseEnter(DuiLib::CControlUI* sender);
+    void OnNotifyMouseLeave(DuiLib::CControlUI* sender);
+    void OnNotifySelectEnd(DuiLib::TNotifyUI& msg);
+    void OnKeyboardKeyLightSelectEnd(DuiLib::CControlUI* panel);
+    void OnMouseKeyLightSelectEnd(DuiLib::CControlUI* panel);
+    // Sent to this window by the focus of the key-capture edit: 1 sets the key hook, 0 removes it.
+    static constexpr UINT WM_KEYHOOK_SWITCH_MSG = 0x41E;
+    // Runs a table row's actions; the indexed and name stages run the first matching row of a table.
+    void RunNotifyRow(const NotifyRow& row, int number, DuiLib::CControlUI* sender);
+    bool RouteIndexed(const NotifyTable& table, DuiLib::CControlUI* sender);
+    bool RouteName(const NotifyTable& table, DuiLib::CControlUI* sender);
+    void TraceRoute(const wchar_t* handler);
+    void TraceRoute(const wchar_t* handler, int argument);
+    // Stage 1 of a click: the title bar, the no-device panel and the light-control switch. False when
+    // the click goes no further.
+    bool OnTitleBarClick(DuiLib::CControlUI* sender);
+    // Every routed row reports the handler it runs, with its argument ("OnOperationTab(3)"); nothing
+    // listens in the program.
+    virtual void OnRouted(const DuiLib::CDuiString& handler) {}
+    // Inline rows of the dispatch.
+    void OnLightControlStatusClick();
+    void OnProfileComboPick();
+    void OnKeyCaptureFocus(int focused);
+    void OnSettingsMenu();
+    void OnNimraDpiSliderMoving(DuiLib::CControlUI* slider, int n);
+    void OnNimraDpiEditKillFocus(DuiLib::CControlUI* edit, int n);
+    void OnDeviceSelectChanged(DuiLib::CControlUI* sender, int n);
+    void ShowMacroActionMenu();
+    void OnControlPanelLink(int n);
+    // Menu recording rows: the measured delay mode, fixed when the device or its macro panel asks for it.
+    int MeasuredMacroDelayMode();
+    // Command handlers of the profiles, keys and macros (MainWndCommands.cpp until they are built).
+    void OnRestoreDefaults();
+    void OnProfileNew();
+    void OnProfileDelete();
+    void OnProfileExport();
+    void OnProfileImport();
+    void OnProfileCopy();
+    void OnProfileReset();
+    void OnProfileRename();
+    void OnProfileMenuToggle();
+    void OnDeviceKeyClick(int n);
+    void ApplyKeyAssignment();
+    void OnKeyDefault();
+    void OnKeyCancel();
+    void WriteKeysToDevice();
+    void OnKeyModifierOption(int n);
+    void OnKeyFunctionSelect();
+    void OnMacroRecordStart();
+    void StopMacroRecording();
+    void StartMacroRecording(int delayMode, int hookMode);
+    bool IsMacroFixedDelayChecked();
+    void OnMacroAdd();
+    void OnMacroDelete();
+    void OnMacroRename();
+    void SaveCurrentMacro();
+    void OnMacroCancel();
+    void OnMacroExport();
+    void OnMacroImport();
+    void OnMacroActionUp();
+    void OnMacroActionDown();
+    void OnMacroActionToTop();
+    void OnMacroActionToBottom();
+    void OnMacroActionDelete();
+    void OnMacroActionsClear();
+    void OnMacroInsertMoveX(int left);
+    void OnMacroInsertMoveY(int up);
+    void OnMacroPlayModeSelect();
+    void OnMacroSelect();
+    void InsertMacroLeftDown();
+    void InsertMacroLeftUp();
+    void InsertMacroMiddleDown();
+    void InsertMacroMiddleUp();
+    void InsertMacroRightDown();
+    void InsertMacroRightUp();
+    void InsertMacroForwardDown();
+    void InsertMacroForwardUp();
+    void InsertMacroBackDown();
+    void InsertMacroBackUp();
+    void OnOperationTab(int page);
+    // Command handlers of lighting, shoot and headset.
+    void OnLightPresetColor(int n);
+    void OnCustomLightColorButton(int bright);
+    void OnLightSyncAll();
+    void OnLightDirectionCheck(int left);
+    void OnLightMultiColorCheck();
+    void OnLightBrightnessChanged();
+    void OnLightSpeedChanged();
+    void OnLightModeSelect();
+    void OnCustomLightModeSelect();
+    void OnZZCCModeSelect();
+    void OnLightRedEdited();
+    void OnLightGreenEdited();
+    void OnLightBlueEdited();
+    void OnLightPaletteColor();
+    void OnMouseSettingOption(int n);
+    void OnShootSave();
+    void OnShootReset();
+    void OnShootImport();
+    void OnShootExport();
+    void OnShootBulletStep(int next);
+    void OnShootGunOption(int n);
+    void OnShootBulletOption(int n);
+    void OnShootXDirectionCheck();
+    void OnShootYDirectionCheck();
+    void OnShootBulletEdited();
+    void OnCustomEqSave();
+    void OnCustomEqDelete();
+    void OnCustomEqSelect();
+    void OnEqPresetOption(int n);
+    void OnEqBandChanged(int n);
+    void OnMagicVoiceOption(int n);
+    void OnMagicVoiceEnable();
+    void OnMicInOption();
+    void OnMicMonitorOption();
+    void OnMicInVolume();
+    void OnMicMonitorVolume();
+    // The keyboard's rows of the dispatch, with the keyboard page.
+    void OnResetRepeatTestBox();
+    void OnKeyboardPollingRateOption(int n);
+    void OnRepeatDelayOption(int n);
+    void OnWinLockFlagOption();
+    void OnWFlagOption();
+    void OnKey6FlagOption();
+    void OnRepeatRateChanged();
+    // The skin chooser below the skin button, with the skin work.
+    void ShowSkinChooser();
+    // "root" resized: the placement after a display change, with the window's placement.
+    void PlaceAfterDisplayChange();
 
     // ---- The mouse rows of the dispatch: DPI stages and system settings (MainWndMouseRows.cpp) ----
     void OnDpiEnableCheckChanged(int n);
@@ -233,6 +379,8 @@ private:
     // ---- Members of the window messages, timers, tray, placement and game messages ----
 
     // ---- Members of the notification dispatch ----
+    CMainPage m_mainPage;                                 // the "mainpage" virtual window
+    std::unique_ptr<DuiLib::CMenuWnd> m_macroActionMenu;  // the open macro action menu, if any
 
     // Last, so they are stopped before anything they use goes.
     std::vector<WorkerThreadParam> m_workerParams;

@@ -24,8 +24,11 @@ void CMainWnd::BringToFront() {
     ::SetWindowPos(m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
-// The settings and About windows come with the main window's commands.
-void CMainWnd::CloseChildWindows() {}
+// Each is modal: its own loop ends with the close and clears its handle.
+void CMainWnd::CloseChildWindows() {
+    for (HWND child : {m_settingsWindow, m_aboutWindow})
+        if (child && ::IsWindow(child)) ::SendMessageW(child, WM_CLOSE, 0, 0);
+}
 
 // A key capture and a macro recording come with the key and macro commands.
 void CMainWnd::EndEditInProgress() {}

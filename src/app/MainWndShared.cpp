@@ -25,5 +25,3 @@ void CMainWnd::ApplySelectedProfile() {}
 void CMainWnd::ShowAboutWindow() {
     ::ShowAboutWindow(m_hWnd, m_aboutWindow, ApplicationProduct().versionText);
 }
-
-void CMainWnd::OnMenuCommand(const DuiLib::CDuiString&) {}
