@@ -1,0 +1,78 @@
+// The mouse's light preview on its page: the logo picture shows the zone colours, the logo button its
+// table's zone, and nothing is sent to the device.
+#include <gtest/gtest.h>
+
+#include "MousePageSupport.h"
+
+namespace {
+
+// The buttons take red | blue << 8 | green << 16.
+DWORD Tint(uint8_t red, uint8_t green, uint8_t blue) {
+    return static_cast<DWORD>(red) | static_cast<DWORD>(blue) << 8 | static_cast<DWORD>(green) << 16;
+}
+
+class MouseLightPreview : public ::testing::Test {
+protected:
+    MouseLightPreview() {
+        mouse = page.mouse;
+        if (mouse) mousetest::SetUpMousePage(*mouse, nullptr);
+    }
+    void PaintZones() {
+        for (int zone = 0; zone < mouse->GetZoneCount(); ++zone)
+            mouse->SetZoneColor(zone, MakeZoneWord(static_cast<uint8_t>(10 * zone + 1), 2, 3,
+                                                   static_cast<uint8_t>(100 + zone)));
+    }
+    CDeviceKeyButtonUI* Logo(size_t n) const { return mouse->GetLogoLightButtons()[n]; }
+
+    sim::SimMouseRig rig;  // before the page: the mouse lets go of its handles first
+    mousetest::MousePage page;
+    CTavrinMouseDevice* mouse = nullptr;
+};
+
+TEST_F(MouseLightPreview, TheLogoPictureShowsEachZoneAndNothingGoesToTheDevice) {
+    ASSERT_NE(mouse, nullptr);
+    ASSERT_TRUE(rig.mouse.OpenChannel(mouse->GetCommandChannel(), HID_INTERFACE_WIRED));
+    ASSERT_EQ(mouse->GetLogoLightButtons().size(), 6u);
+    PaintZones();
+    for (int i = 0; i < 20; ++i) mouse->OutputLightFrame();
+    for (size_t n = 0; n < 6; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(Logo(n)->GetLightColor(), Tint(static_cast<uint8_t>(10 * n + 1), 2, 3));
+        EXPECT_EQ(Logo(n)->GetLightLevel(), static_cast<int>(100 + n));
+        EXPECT_TRUE(Logo(n)->IsLightShown());
+    }
+    EXPECT_EQ(rig.mouse.device.firmware.LightChunkCount(), 0);
+    EXPECT_EQ(rig.mouse.wiredVendor->OutputReportCount(), 0u);
+}
+
+TEST_F(MouseLightPreview, LogoButtonsPastTheZoneCountKeepTheirTint) {
+    ASSERT_NE(mouse, nullptr);
+    mouse->SetZoneCount(4);
+    PaintZones();
+    mouse->OutputLightFrame();
+    EXPECT_EQ(Logo(3)->GetLightColor(), Tint(31, 2, 3));
+    for (size_t n : {4u, 5u}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(Logo(n)->GetLightColor(), 0x00FFFFFFu);  // as bound
+        EXPECT_EQ(Logo(n)->GetLightLevel(), 255);
+    }
+}
+
+TEST_F(MouseLightPreview, TheLogoButtonShowsItsZoneOnlyWhenOneIsSet) {
+    ASSERT_NE(mouse, nullptr);
+    CDeviceKeyButtonUI* logo = mouse->GetLogoButton();
+    ASSERT_NE(logo, nullptr);
+    logo->SetLightColor(0x123456, 77, true);
+    PaintZones();
+    EXPECT_EQ(mouse->GetLogoZone(), -1);
+    mouse->OutputLightFrame();
+    EXPECT_EQ(logo->GetLightColor(), 0x123456u);
+    EXPECT_EQ(logo->GetLightLevel(), 77);
+
+    mouse->SetLogoZone(2);
+    mouse->OutputLightFrame();
+    EXPECT_EQ(logo->GetLightColor(), Tint(21, 2, 3));
+    EXPECT_EQ(logo->GetLightLevel(), 102);
+}
+
+}  // namespace
