@@ -15,7 +15,6 @@ bool CDeviceEventListener::Start(CHidDevice& device, std::function<bool()> isOpe
     CHidDevice* object = &device;
     // The stop event is looked at between reads; a read in progress is ended by Stop's cancel.
     auto body = [this, object, isOpen = std::move(isOpen), onEvent = std::move(onEvent)](HANDLE stop) {
-        ++m_bodies;
         while (::WaitForSingleObject(stop, 1) != WAIT_OBJECT_0) {
             if (!isOpen()) continue;
             uint16_t code = 0;
@@ -24,7 +23,11 @@ bool CDeviceEventListener::Start(CHidDevice& device, std::function<bool()> isOpe
         DebugOutput(L"event listener: stop event set, leaving");
         --m_bodies;
     };
-    return m_thread.Start(std::move(body), [object] { CancelDeviceRead(*object); });
+    // Counted from here, so the count is right as soon as Start returns.
+    ++m_bodies;
+    if (m_thread.Start(std::move(body), [object] { CancelDeviceRead(*object); })) return true;
+    --m_bodies;
+    return false;
 }
 
 bool CDeviceEventListener::Stop() { return m_thread.Stop(kStopBoundMs); }

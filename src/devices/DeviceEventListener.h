@@ -29,7 +29,8 @@ public:
     bool Stop();
 
     bool IsRunning() const { return m_thread.IsRunning(); }
-    // Thread bodies of this listener that have started and not returned: 1 while it runs, never more.
+    // Listener threads started and not yet returned: 1 while one runs, never more. A terminated thread
+    // stays counted.
     int RunningBodies() const { return m_bodies.load(); }
     CWorkerThread::Ending LastEnding() const { return m_thread.LastEnding(); }
 
