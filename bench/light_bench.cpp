@@ -234,6 +234,7 @@ void MouseThreadShare(int mode, const char* name, DWORD runMs) {
     if (mode >= 0) rig.mouse.OpenChannel(mouse.GetCommandChannel(), HID_INTERFACE_WIRED);
     mouse.SetLightSettings(MouseLight(mode < 0 ? MsModeBreathing : mode));
     mouse.ApplyLightSettings();
+    const long long reads0 = clock.reads.load() + 1;  // the thread reads the clock once as it starts
     const double process0 = ProcessCpuSeconds();
     const double start = NowSeconds();
     mouse.StartLightThread();
@@ -243,7 +244,7 @@ void MouseThreadShare(int mode, const char* name, DWORD runMs) {
     const double stopMs = (NowSeconds() - stopStart) * 1e3;
     const double wall = NowSeconds() - start;
     const double processCpu = ProcessCpuSeconds() - process0;
-    const long long passes = clock.reads.load() > 0 ? clock.reads.load() - 1 : 0;
+    const long long passes = clock.reads.load() > reads0 ? clock.reads.load() - reads0 : 0;
     wprintf(L"  %-18hs %6.2f s  passes %6lld (%.0f/s)  process CPU %.3f s = %.2f%%  stop %.1f ms, %ls\n",
             name, wall, passes, passes / wall, processCpu, 100.0 * processCpu / wall, stopMs,
             mouse.LastLightThreadEnding() == CWorkerThread::Ending::ByItself ? L"by itself" : L"terminated");

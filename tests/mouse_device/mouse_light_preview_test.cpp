@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "MousePageSupport.h"
+#include "common/MessagePump.h"
+#include "common/WindowShot.h"
+#include "devices/MouseLightTables.h"
 
 namespace {
 
@@ -73,6 +76,61 @@ TEST_F(MouseLightPreview, TheLogoButtonShowsItsZoneOnlyWhenOneIsSet) {
     mouse->OutputLightFrame();
     EXPECT_EQ(logo->GetLightColor(), Tint(21, 2, 3));
     EXPECT_EQ(logo->GetLightLevel(), 102);
+}
+
+const wchar_t* const kWindow =
+    L"<Window size=\"1100,680\">"
+    L"<Font id=\"0\" name=\"Microsoft YaHei\" size=\"13\" default=\"true\"/>"
+    L"<Include source=\"XML\\DeviceXml\\mousedevice.xml\"/>"
+    L"</Window>";
+
+class CPreviewWnd : public DuiLib::WindowImplBase {
+public:
+    DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override { return builder.CreateControl(pstrClass); }
+    CTavrinMouseDevice* Mouse() {
+        DuiLib::CControlUI* page = m_pm.FindControl(L"mouse_device_page");
+        return page ? static_cast<CTavrinMouseDevice*>(page) : nullptr;
+    }
+    mousetest::MouseBuilder builder;
+
+protected:
+    LPCTSTR GetWndClassName() const override { return L"RX7KAMouseLightPreview"; }
+    DuiLib::CDuiString GetSkinLayoutName() override { return kWindow; }
+};
+
+// The fixed zone pattern as the light thread leaves it, shown by the preview on the logo picture; the
+// picture is written to the screens folder as mouse_light_preview.png.
+TEST(MouseLightPreviewPicture, TheLogoPictureShowsTheFixedPattern) {
+    mousetest::DataRoots roots;
+    DuiLib::CPaintManagerUI::SetResourcePath(mousetest::SkinFolder());
+    ASSERT_TRUE(DuiLib::CResourceManager::GetInstance()->LoadLanguage(L"lan_cn.xml"));
+    mousetest::RegisterPageControls();
+    CPreviewWnd wnd;
+    testsupport::ParkPointer();
+    HWND hwnd = wnd.Create(nullptr, L"mouse light", WS_POPUP | WS_VISIBLE, 0, 0, 0, 1100, 680);
+    ASSERT_NE(hwnd, nullptr);
+    CTavrinMouseDevice* mouse = wnd.Mouse();
+    ASSERT_NE(mouse, nullptr);
+    mousetest::SetUpMousePage(*mouse, hwnd);
+    LightSettings light{};
+    light.Mode = MsModeFixedPattern;
+    light.Brightness = 4;
+    mouse->SetLightSettings(light);
+    mouse->ApplyLightSettings();
+    mouse->RunLightStep(MsModeFixedPattern);
+    mouse->SetLogoZone(3);
+    mouse->OutputLightFrame();
+    testsupport::PumpFor(300);
+    {
+        testsupport::WindowShot shot(hwnd);
+        EXPECT_TRUE(shot.SavePng(L"mouse_light_preview.png"));
+        // Red on logo zone 0, green on the logo button (zone 3).
+        EXPECT_GT(shot.CountNear(mouse->GetLogoLightButtons()[0]->GetPos(), 0xFF0000, 80), 10);
+        EXPECT_GT(shot.CountNear(mouse->GetLogoButton()->GetPos(), 0x00FF00, 80), 10);
+    }
+    DestroyWindow(hwnd);
+    testsupport::PumpFor(50);
+    DuiLib::CResourceManager::Release();
 }
 
 }  // namespace
