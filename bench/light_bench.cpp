@@ -1,14 +1,19 @@
 // Light engine cost: the time of one light-thread pass per effect for each device category's zone count,
 // and the CPU share of a light thread that animates an effect for 10 s the way the pad's thread does
 // (1 ms wait on its stop event, 1 ms sleep, a step when the pass counter reaches the speed row, then the
-// area layers).
+// area layers). Then the mouse's own light thread as the program runs it, on the simulated mouse: the cost
+// of each of its steps, and its passes and CPU share per mode, and while the mouse is away.
 #include <windows.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "app/DeviceTables.h"
+#include "devices/MouseLightTables.h"
+#include "devices/TavrinMouseDevice.h"
+#include "sim/SimMouse.h"
 #include "devices/light/AreaEffects.h"
 #include "devices/light/LightTables.h"
 #include "devices/light/ZoneLightEngine.h"
@@ -164,6 +169,87 @@ void CpuShare(int zones, const wchar_t* name, DWORD runMs) {
     CloseHandle(args.stop);
 }
 
+// The system clock, counting its reads: the mouse light thread reads it once per pass while the mouse is
+// there.
+class CountingClock : public ILightClock {
+public:
+    uint32_t NowMs() override {
+        ++reads;
+        return GetTickCount();
+    }
+    void SleepMs(uint32_t ms) override { Sleep(ms); }
+    std::atomic<long long> reads{0};
+};
+
+LightSettings MouseLight(int mode) {
+    LightSettings light{};
+    light.Mode = static_cast<uint8_t>(mode);
+    light.Brightness = 4;
+    light.Speed = 4;
+    light.Direction = 1;
+    light.MultiColor = 1;
+    light.Red = 200;
+    return light;
+}
+
+const int kMouseZones = 6;
+const struct {
+    int mode;
+    const char* name;
+} kMouseModes[] = {{MsModeColorCycle, "colour cycle"},
+                   {MsModeBreathing, "breathing"},
+                   {MsModeStatic, "static"},
+                   {MsModeFixedColorBreathing, "fixed breathing"},
+                   {MsModeOff, "off"},
+                   {MsModeCustom, "custom (no steps)"},
+                   {MsModeFixedPattern, "fixed pattern"},
+                   {MsModePaletteFlash, "palette flash"},
+                   {MsModePaletteBreathing, "palette breathing"},
+                   {MsModeZoneWave, "zone wave"},
+                   {MsModeRingChase, "ring chase"},
+                   {MsModeFlash, "flash"}};
+
+void MouseStepCosts() {
+    CTavrinMouseDevice mouse;
+    mouse.SetZoneCount(kMouseZones);
+    wprintf(L"\nMouse light steps on %d zones, ns per step:\n", kMouseZones);
+    for (const auto& m : kMouseModes) {
+        mouse.SetLightSettings(MouseLight(m.mode));
+        mouse.ApplyLightSettings();
+        const int steps = 200000;
+        for (int i = 0; i < 1000; ++i) mouse.RunLightStep(static_cast<uint8_t>(m.mode));
+        const double start = NowSeconds();
+        for (int i = 0; i < steps; ++i) mouse.RunLightStep(static_cast<uint8_t>(m.mode));
+        wprintf(L"  %-18hs %8.0f\n", m.name, (NowSeconds() - start) * 1e9 / steps);
+    }
+}
+
+// mode -1: the mouse is away (its channel closed), so the thread idles.
+void MouseThreadShare(int mode, const char* name, DWORD runMs) {
+    sim::SimMouseRig rig;
+    CountingClock clock;
+    CTavrinMouseDevice mouse;
+    mouse.SetZoneCount(kMouseZones);
+    mouse.LightEngine().SetClock(&clock);
+    if (mode >= 0) rig.mouse.OpenChannel(mouse.GetCommandChannel(), HID_INTERFACE_WIRED);
+    mouse.SetLightSettings(MouseLight(mode < 0 ? MsModeBreathing : mode));
+    mouse.ApplyLightSettings();
+    const long long reads0 = clock.reads.load() + 1;  // the thread reads the clock once as it starts
+    const double process0 = ProcessCpuSeconds();
+    const double start = NowSeconds();
+    mouse.StartLightThread();
+    Sleep(runMs);
+    const double stopStart = NowSeconds();
+    mouse.StopLightThread();
+    const double stopMs = (NowSeconds() - stopStart) * 1e3;
+    const double wall = NowSeconds() - start;
+    const double processCpu = ProcessCpuSeconds() - process0;
+    const long long passes = clock.reads.load() > reads0 ? clock.reads.load() - reads0 : 0;
+    wprintf(L"  %-18hs %6.2f s  passes %6lld (%.0f/s)  process CPU %.3f s = %.2f%%  stop %.1f ms, %ls\n",
+            name, wall, passes, passes / wall, processCpu, 100.0 * processCpu / wall, stopMs,
+            mouse.LastLightThreadEnding() == CWorkerThread::Ending::ByItself ? L"by itself" : L"terminated");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -189,5 +275,15 @@ int main(int argc, char** argv) {
     CpuShare(0, L"(idle)", runMs);
     for (int r = 0; r < rows; ++r)
         CpuShare(DevicePageTable[r].ledCount, DeviceCategoryTable[r].kindName.GetData(), runMs);
+
+    MouseStepCosts();
+    wprintf(
+        L"\nThe mouse light thread at speed 4 on the simulated mouse (cable), %lu ms per mode\n"
+        L"(passes counted as clock reads; the custom mode player reads the clock once more per pass):\n",
+        static_cast<unsigned long>(runMs));
+    MouseThreadShare(-1, "(mouse away)", runMs);
+    for (int mode : {MsModeBreathing, MsModeZoneWave, MsModeRingChase, MsModeCustom})
+        for (const auto& m : kMouseModes)
+            if (m.mode == mode) MouseThreadShare(m.mode, m.name, runMs);
     return 0;
 }

@@ -2,11 +2,16 @@
 // CTavrinMouseDevice: the mouse, by cable (kind 2) or through its 2.4 GHz receiver (kind 6), one object
 // and one page for both. It binds the mouse page and its panels, connects the device, reads and writes the
 // on-board profile record, keeps the device key table and the button map, downloads macros and shoot
-// data, and loads, resets and saves the profile document. Everything here runs on the UI thread.
+// data, and loads, resets and saves the profile document. Everything here runs on the UI thread, but for
+// the light thread and the event listeners, which say what they touch.
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
+#include "base/WorkerThread.h"
+#include "devices/DeviceEventCode.h"
+#include "devices/DeviceEventListener.h"
 #include "devices/MouseProfileRecord.h"
 #include "devices/TavrinMouseDeviceButtons.h"
 #include "devices/TavrinUSBDevice.h"
@@ -29,6 +34,17 @@ struct MouseDeviceLight {
     uint8_t mode;
     uint8_t speed;
 };
+
+// One pass of the mouse light thread: its pass counter, counted on the light engine's clock.
+struct MouseLightCounter {
+    uint32_t last;
+    int count;
+};
+// What a pass did: the channel was closed (the thread idles), the light was held (synchronised lighting),
+// the counter went on, or an effect step ran.
+enum class MouseLightPass { Idle, Held, Counted, Stepped };
+constexpr DWORD kMouseLightIdleMs = 100;
+constexpr DWORD kMouseLightStopMs = 1000;
 
 class CTavrinMouseDevice : public CTavrinUSBDevice {
 public:
@@ -107,11 +123,20 @@ public:
     void SetScrollSettings(int pageMode, int lines);
     void SetPollingRateOption(int option);
 
-    // Lighting and the page preview.
+    // Lighting and the page preview. The light thread only computes the zone colours; the preview shows
+    // them on the page and nothing of it reaches the device.
     void SetLogoZone(int zone) { m_logoZone = zone; }
     int GetLogoZone() const { return m_logoZone; }
     void StartLightThread();
     void StopLightThread();
+    bool IsLightThreadRunning() const { return m_lightThread.IsRunning(); }
+    CWorkerThread::Ending LastLightThreadEnding() const { return m_lightThread.LastEnding(); }
+    // One pass of the light thread after its 1 ms wait (the thread calls it; tests step it by hand).
+    MouseLightPass RunLightPass(MouseLightCounter& counter);
+    // The step of a mode (custom modes: the custom mode player).
+    void RunLightStep(uint8_t mode);
+    void StepFixedColorBreathing();
+    void ShowFixedPattern();
 
     // Event listeners of the consumer collection: kind 2 by cable, kind 6 through the receiver. Open is
     // false when the kind is unknown or its HID object could not be opened.
@@ -121,6 +146,14 @@ public:
     void StartEventThread(int kind);
     void StopEventThread(int kind);
     bool IsEventListenerOpen(int kind);
+    // How the listeners reach the UI thread; set by the owner on the UI thread, used by listener threads.
+    void SetEventHandOff(DeviceEventHandOff handOff);
+    // A code a listener read (any thread): a profile event stores the profile number and asks the UI
+    // thread for a refresh; other codes do nothing.
+    void OnDeviceEvent(uint16_t code);
+    // Listener threads of a kind running now (0 or 1), and how the last one stopped.
+    int EventThreadCount(int kind) const;
+    CWorkerThread::Ending LastEventThreadEnding(int kind) const;
 
     // State for the page and the main window.
     CMouseProfiledata& ProfileData() { return m_profileData; }
@@ -165,6 +198,18 @@ private:
     std::vector<CDeviceKeyButtonUI*> m_logoLightButtons;
     CDeviceKeyButtonUI* m_logoButton = nullptr;
     DuiLib::CContainerUI* m_logoPanel = nullptr;
+
+    // Light thread and event listeners.
+    void HandOff(DeviceEventRequest request);
+    void OnListenerEvent(uint16_t code);
+    CHidDevice* ListenerObject(int kind);
+    int ListenerSlot(int kind) const;
+    void StepBreathingIn(bool fixedColor);
+    CWorkerThread m_lightThread{L"mouse light"};
+    CDeviceEventListener m_listeners[2] = {CDeviceEventListener(L"mouse events (cable)"),
+                                           CDeviceEventListener(L"mouse events (receiver)")};
+    std::mutex m_handOffLock;
+    DeviceEventHandOff m_handOff;
 };
 
 // The main window's builder creates the mouse for the element "TavrinMouseDevice".

@@ -1,26 +1,49 @@
-// Opening, closing and reopening the mouse's event listeners on the simulated mouse's consumer
-// collections, and the event reports the simulated mouse sends there.
+// The mouse's event listeners on the simulated mouse's consumer collections, by cable and through the
+// receiver: the events they hand to the UI thread, their threads across open, close and reopen, and how
+// they end when the device goes or a stop comes while a read waits.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "MouseTestSupport.h"
+#include "common/DebugLogCapture.h"
 
 namespace {
 
 using mousetest::MouseBench;
 
-// The first usage of one report read from a listener's HID object, as a device event code.
-uint16_t ReadEventCode(CHidDevice& listener) {
-    DWORD read = 0;
-    if (!listener.ReadReport(listener.inputReport.data(), listener.caps.InputReportByteLength, &read, 1000))
-        return 0xFFFF;
-    if (!UnpackHidReport(listener.inputItems.data(), listener.inputItemCount, listener.inputReport.data(),
-                         read, HidP_Input, listener.preparsedData) ||
-        listener.inputItems.empty() || listener.inputItems[0].usages.empty())
-        return 0xFFFF;
-    return static_cast<uint16_t>(listener.inputItems[0].usages[0]);
-}
+// The hand-off as the UI thread would receive it, recorded from the listener thread.
+class HandOffRecorder {
+public:
+    DeviceEventHandOff HandOff() {
+        return [this](DeviceEventRequest request) {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_requests.push_back(request);
+            m_added.notify_all();
+        };
+    }
+    bool WaitFor(size_t count, DWORD ms) {
+        std::unique_lock<std::mutex> lock(m_lock);
+        return m_added.wait_for(lock, std::chrono::milliseconds(ms),
+                                [&] { return m_requests.size() >= count; });
+    }
+    std::vector<DeviceEventRequest> Take() {
+        std::lock_guard<std::mutex> guard(m_lock);
+        std::vector<DeviceEventRequest> taken;
+        taken.swap(m_requests);
+        return taken;
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_added;
+    std::vector<DeviceEventRequest> m_requests;
+};
 
 struct Way {
     int kind;
@@ -29,62 +52,139 @@ struct Way {
 
 class MouseListener : public ::testing::TestWithParam<Way> {
 protected:
+    MouseListener() { bench.mouse.SetEventHandOff(recorder.HandOff()); }
+    int Kind() const { return GetParam().kind; }
+    int OtherKind() const {
+        return Kind() == kMouseListenerWired ? kMouseListenerReceiver : kMouseListenerWired;
+    }
     sim::SimCollection& Events() {
         return GetParam().port == sim::SimPort::Receiver ? *bench.rig.mouse.receiverEvents
                                                          : *bench.rig.mouse.wiredEvents;
     }
-    CHidDevice& Object() {
-        CHidCommandChannel& events = bench.mouse.GetEventChannel();
-        return GetParam().kind == kMouseListenerReceiver ? events.receiverDevice : events.wiredDevice;
+    bool Open() { return bench.mouse.OpenEventListener(Events().Path().c_str(), Kind()); }
+    void Unplug() {
+        if (GetParam().port == sim::SimPort::Receiver) {
+            bench.rig.mouse.PlugReceiver(false);
+        } else {
+            bench.rig.mouse.PlugCable(false);
+        }
     }
+
+    HandOffRecorder recorder;
     MouseBench bench{GetParam().kind == kMouseListenerReceiver ? HID_INTERFACE_RECEIVER
                                                                : HID_INTERFACE_WIRED};
 };
 
-TEST_P(MouseListener, OpenReadsTheDeviceEvents) {
-    const int kind = GetParam().kind;
-    EXPECT_FALSE(bench.mouse.IsEventListenerOpen(kind));
-    ASSERT_TRUE(bench.mouse.OpenEventListener(Events().Path().c_str(), kind));
-    EXPECT_TRUE(bench.mouse.IsEventListenerOpen(kind));
-    EXPECT_TRUE(Events().WaitForOpenHandleCount(1, 1000));
-    // Only this kind's flag: the other listener stays closed.
-    const int other = kind == kMouseListenerWired ? kMouseListenerReceiver : kMouseListenerWired;
-    EXPECT_FALSE(bench.mouse.IsEventListenerOpen(other));
+TEST_P(MouseListener, EachEventReachesTheUiThreadAsItsCodeSays) {
+    ASSERT_TRUE(bench.Connect());
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Events().WaitForPendingReadCount(1, 2000));
+    const int frames = bench.Firmware().FrameCount();
 
+    using R = DeviceEventRequest;
     struct Case {
         uint16_t code;
-        uint16_t read;
+        std::vector<R> requests;
+        int profile;  // -1: unchanged
     };
-    for (const Case& c : {Case{0x0401, 0x0401}, Case{0x0404, 0x0404}, Case{0x1003, 0x1003},
-                          Case{0x1123, 0x1123}, Case{0, 0}}) {
+    const Case cases[] = {
+        {0x0401, {R::Sync}, -1},    {0x0404, {}, -1},
+        {0x1123, {R::Refresh}, 3},  {0x1005, {R::Refresh}, 5},
+        {0x10FA, {R::Refresh}, 10}, {0x1200, {}, -1},
+        {0x0400, {}, -1},           {0, {}, -1},  // an empty usage list gives no code
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.code);
+        const uint8_t before = bench.mouse.GetDeviceProfileNumber();
         ASSERT_EQ(bench.rig.mouse.SendEvent(GetParam().port, c.code), 1u);
-        EXPECT_EQ(ReadEventCode(Object()), c.read);  // an empty usage list gives no usage
+        // A sync request after every case: once it arrives, the case's report has been handled.
+        ASSERT_EQ(bench.rig.mouse.SendEvent(GetParam().port, 0x0401), 1u);
+        ASSERT_TRUE(recorder.WaitFor(c.requests.size() + 1, 2000));
+        std::vector<R> expected = c.requests;
+        expected.push_back(R::Sync);
+        EXPECT_EQ(recorder.Take(), expected);
+        EXPECT_EQ(bench.mouse.GetDeviceProfileNumber(), c.profile < 0 ? before : c.profile);
     }
+    // The listener only hands over: nothing was read from or written to the device meanwhile.
+    EXPECT_EQ(bench.Firmware().FrameCount(), frames);
 }
 
-TEST_P(MouseListener, CloseAndReopenFollowTheObject) {
-    const int kind = GetParam().kind;
-    const std::wstring path = Events().Path();
-    ASSERT_TRUE(bench.mouse.OpenEventListener(path.c_str(), kind));
-    bench.mouse.CloseEventListener(kind);
-    EXPECT_FALSE(bench.mouse.IsEventListenerOpen(kind));
-    EXPECT_TRUE(Events().WaitForOpenHandleCount(0, 1000));
-    bench.mouse.CloseEventListener(kind);  // closing a closed listener changes nothing
+TEST_P(MouseListener, AProfileEventWithTheDeviceNotConnectedChangesNothing) {
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Events().WaitForPendingReadCount(1, 2000));
+    ASSERT_EQ(bench.rig.mouse.SendEvent(GetParam().port, 0x1123), 1u);
+    ASSERT_EQ(bench.rig.mouse.SendEvent(GetParam().port, 0x0401), 1u);
+    ASSERT_TRUE(recorder.WaitFor(1, 2000));
+    EXPECT_EQ(recorder.Take(), std::vector<DeviceEventRequest>{DeviceEventRequest::Sync});
+    EXPECT_EQ(bench.mouse.GetDeviceProfileNumber(), 0);
+}
 
-    ASSERT_TRUE(bench.mouse.ReopenEventListener(path.c_str(), kind));
-    EXPECT_TRUE(bench.mouse.IsEventListenerOpen(kind));
+TEST_P(MouseListener, OpenCloseAndReopenLeaveOneThreadPerKind) {
+    const std::wstring path = Events().Path();
+    EXPECT_EQ(bench.mouse.EventThreadCount(Kind()), 0);
+    ASSERT_TRUE(Open());
+    EXPECT_TRUE(bench.mouse.IsEventListenerOpen(Kind()));
+    EXPECT_FALSE(bench.mouse.IsEventListenerOpen(OtherKind()));
+    EXPECT_EQ(bench.mouse.EventThreadCount(Kind()), 1);
+    EXPECT_EQ(bench.mouse.EventThreadCount(OtherKind()), 0);
+    ASSERT_TRUE(Open());  // opened again while open: the running listener is stopped first
+    EXPECT_EQ(bench.mouse.EventThreadCount(Kind()), 1);
     EXPECT_TRUE(Events().WaitForOpenHandleCount(1, 1000));
 
-    // A reopen that fails leaves the listener closed, never flagged open on a closed object.
-    Events().FailOpens(true);
-    EXPECT_FALSE(bench.mouse.ReopenEventListener(path.c_str(), kind));
-    EXPECT_FALSE(bench.mouse.IsEventListenerOpen(kind));
+    bench.mouse.CloseEventListener(Kind());
+    EXPECT_FALSE(bench.mouse.IsEventListenerOpen(Kind()));
+    EXPECT_EQ(bench.mouse.EventThreadCount(Kind()), 0);
     EXPECT_TRUE(Events().WaitForOpenHandleCount(0, 1000));
-    EXPECT_FALSE(bench.mouse.OpenEventListener(path.c_str(), kind));
-    EXPECT_FALSE(bench.mouse.IsEventListenerOpen(kind));
+    bench.mouse.CloseEventListener(Kind());  // closing a closed listener changes nothing
+
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(bench.mouse.ReopenEventListener(path.c_str(), Kind()));
+        EXPECT_EQ(bench.mouse.EventThreadCount(Kind()), 1);
+        EXPECT_EQ(bench.mouse.LastEventThreadEnding(Kind()), CWorkerThread::Ending::ByItself);
+    }
+    EXPECT_TRUE(Events().WaitForOpenHandleCount(1, 1000));
+
+    // A reopen that fails leaves the listener closed, with no thread and nothing open.
+    Events().FailOpens(true);
+    EXPECT_FALSE(bench.mouse.ReopenEventListener(path.c_str(), Kind()));
+    EXPECT_FALSE(bench.mouse.IsEventListenerOpen(Kind()));
+    EXPECT_EQ(bench.mouse.EventThreadCount(Kind()), 0);
+    EXPECT_TRUE(Events().WaitForOpenHandleCount(0, 1000));
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(bench.mouse.EventThreadCount(Kind()), 0);
     Events().FailOpens(false);
-    EXPECT_TRUE(bench.mouse.OpenEventListener(path.c_str(), kind));
+    EXPECT_TRUE(Open());
+    EXPECT_EQ(bench.mouse.EventThreadCount(Kind()), 1);
+}
+
+// The removal the main window sees after the unplug closes the listener: the thread has left its read by
+// then and ends on its stop event.
+TEST_P(MouseListener, AnUnplugDuringAPendingReadEndsTheThreadWithNothingLeftOpen) {
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Events().WaitForPendingReadCount(1, 2000));
+    Unplug();
+    EXPECT_TRUE(Events().WaitForPendingReadCount(0, 2000));
+    bench.mouse.CloseEventListener(Kind());
+    EXPECT_EQ(bench.mouse.EventThreadCount(Kind()), 0);
+    EXPECT_EQ(bench.mouse.LastEventThreadEnding(Kind()), CWorkerThread::Ending::ByItself);
+    EXPECT_FALSE(bench.mouse.IsEventListenerOpen(Kind()));
+    EXPECT_TRUE(Events().WaitForOpenHandleCount(0, 1000));
+}
+
+TEST_P(MouseListener, AStopWhileAReadWaitsNeedsNoTerminate) {
+    testsupport::DebugLogCapture log;
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Events().WaitForPendingReadCount(1, 2000));
+    bench.mouse.StopEventThread(Kind());
+    EXPECT_EQ(bench.mouse.LastEventThreadEnding(Kind()), CWorkerThread::Ending::ByItself);
+    EXPECT_EQ(bench.mouse.EventThreadCount(Kind()), 0);
+    EXPECT_EQ(Events().PendingReadCount(), 0u);
+    EXPECT_EQ(log.Count(L"terminated"), 0);
+    EXPECT_EQ(log.Count(L"event listener: stop event set"), 1);
+    // The object stays open until the listener is closed.
+    EXPECT_EQ(Events().OpenHandleCount(), 1u);
+    bench.mouse.CloseEventListener(Kind());
+    EXPECT_TRUE(Events().WaitForOpenHandleCount(0, 1000));
 }
 
 INSTANTIATE_TEST_SUITE_P(CableAndReceiver, MouseListener,
@@ -99,11 +199,13 @@ TEST(MouseListeners, UnknownKindsOpenNothingAndTheMouseClosesBothWhenItGoes) {
     sim::SimMouseRig rig;
     auto mouse = std::make_unique<CTavrinMouseDevice>();
     EXPECT_FALSE(mouse->OpenEventListener(rig.mouse.wiredEvents->Path().c_str(), KindKeyboard));
+    EXPECT_EQ(mouse->EventThreadCount(KindKeyboard), 0);
     EXPECT_FALSE(mouse->OpenEventListener(nullptr, kMouseListenerWired));
+    EXPECT_EQ(mouse->EventThreadCount(kMouseListenerWired), 0);
     EXPECT_TRUE(mouse->OpenEventListener(rig.mouse.wiredEvents->Path().c_str(), kMouseListenerWired));
     EXPECT_TRUE(mouse->OpenEventListener(rig.mouse.receiverEvents->Path().c_str(), kMouseListenerReceiver));
-    EXPECT_TRUE(rig.mouse.wiredEvents->WaitForOpenHandleCount(1, 1000));
-    EXPECT_TRUE(rig.mouse.receiverEvents->WaitForOpenHandleCount(1, 1000));
+    EXPECT_TRUE(rig.mouse.wiredEvents->WaitForPendingReadCount(1, 2000));
+    EXPECT_TRUE(rig.mouse.receiverEvents->WaitForPendingReadCount(1, 2000));
     mouse.reset();
     EXPECT_TRUE(rig.mouse.wiredEvents->WaitForOpenHandleCount(0, 1000));
     EXPECT_TRUE(rig.mouse.receiverEvents->WaitForOpenHandleCount(0, 1000));

@@ -63,6 +63,15 @@ bool SimCollection::WaitForOpenHandleCount(size_t count, DWORD timeoutMs) const 
     }
 }
 
+bool SimCollection::WaitForPendingReadCount(size_t count, DWORD timeoutMs) const {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (PendingReadCount() == count) return true;
+        if (GetTickCount() - start >= timeoutMs) return false;
+        Sleep(1);
+    }
+}
+
 void SimCollection::Unplug() {
     m_present = false;
     std::lock_guard<std::mutex> guard(m_linkMutex);

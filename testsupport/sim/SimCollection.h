@@ -44,6 +44,11 @@ public:
     size_t OpenHandleCount() const;
     bool WaitForOpenHandleCount(size_t count, DWORD timeoutMs) const;
 
+    // Reads the program has issued on this collection's handles and not yet seen end (a read waiting for
+    // an input report). A report delivered or a cancel ends one once the program collects its result.
+    size_t PendingReadCount() const { return m_pendingReads.load(); }
+    bool WaitForPendingReadCount(size_t count, DWORD timeoutMs) const;
+
     // Faults.
     void FailOpens(bool fail) { m_failOpens = fail; }
     void FailWrites(int count) { m_failWrites = count; }  // the next count writes, or kAlways; 0 clears
@@ -83,6 +88,7 @@ private:
     std::atomic<bool> m_present{true};
     std::atomic<bool> m_failOpens{false};
     std::atomic<int> m_failWrites{0};
+    std::atomic<size_t> m_pendingReads{0};
 
     friend class SimPipeServer;
 };

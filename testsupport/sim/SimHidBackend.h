@@ -84,11 +84,18 @@ private:
     struct Preparsed {
         std::shared_ptr<SimCollection> collection;
     };
+    struct PendingRead {
+        HANDLE handle;
+        std::shared_ptr<SimCollection> collection;
+    };
 
     std::shared_ptr<SimCollection> FindByPath(const wchar_t* path) const;
     bool LookUpHandle(HANDLE handle, OpenHandle& found) const;
     bool CheckTransfer(HANDLE handle, DWORD neededAccess, bool isWrite, DWORD length);
     BOOL AsDeviceResult(HANDLE handle, BOOL result) const;
+    void NotePendingRead(HANDLE handle, OVERLAPPED* overlapped);
+    void EndPendingRead(OVERLAPPED* overlapped);
+    void EndPendingReadsOf(HANDLE handle);
     std::shared_ptr<SimCollection> ParsedCollection(PHIDP_PREPARSED_DATA data) const;
     bool TakeEnumerationFault(DWORD index);
 
@@ -98,6 +105,7 @@ private:
     std::map<HANDLE, OpenHandle> m_handles;
     std::set<Walk*> m_walks;
     std::set<Preparsed*> m_preparsed;
+    std::map<OVERLAPPED*, PendingRead> m_pendingReads;
     std::map<DWORD, SimFault> m_enumFaults;
     std::atomic<bool> m_failList{false};
     std::atomic<bool> m_failEnd{false};

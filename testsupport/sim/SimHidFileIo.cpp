@@ -39,6 +39,7 @@ HANDLE SimHidBackend::OpenPath(const wchar_t* path, DWORD access, DWORD share, D
 }
 
 BOOL SimHidBackend::CloseHandle(HANDLE handle) {
+    EndPendingReadsOf(handle);
     {
         std::lock_guard<std::mutex> guard(m_mutex);
         m_handles.erase(handle);
@@ -75,7 +76,12 @@ bool SimHidBackend::CheckTransfer(HANDLE handle, DWORD neededAccess, bool isWrit
 
 BOOL SimHidBackend::ReadFile(HANDLE handle, void* buffer, DWORD length, OVERLAPPED* overlapped) {
     if (!CheckTransfer(handle, GENERIC_READ, false, length)) return FALSE;
-    return AsDeviceResult(handle, ::ReadFile(handle, buffer, length, nullptr, overlapped));
+    const BOOL result = ::ReadFile(handle, buffer, length, nullptr, overlapped);
+    if (!result && GetLastError() == ERROR_IO_PENDING) {
+        NotePendingRead(handle, overlapped);
+        SetLastError(ERROR_IO_PENDING);
+    }
+    return AsDeviceResult(handle, result);
 }
 
 BOOL SimHidBackend::WriteFile(HANDLE handle, const void* buffer, DWORD length, OVERLAPPED* overlapped) {
@@ -89,7 +95,40 @@ BOOL SimHidBackend::CancelIoEx(HANDLE handle, OVERLAPPED* overlapped) {
 
 BOOL SimHidBackend::GetOverlappedResult(HANDLE handle, OVERLAPPED* overlapped, DWORD* transferred,
                                         BOOL wait) {
-    return AsDeviceResult(handle, ::GetOverlappedResult(handle, overlapped, transferred, wait));
+    const BOOL result = ::GetOverlappedResult(handle, overlapped, transferred, wait);
+    const DWORD error = result ? ERROR_SUCCESS : GetLastError();
+    if (result || error != ERROR_IO_INCOMPLETE) EndPendingRead(overlapped);
+    SetLastError(error);
+    return AsDeviceResult(handle, result);
+}
+
+// Pending reads are counted per collection from the program's side: a pipe server cannot see a read.
+void SimHidBackend::NotePendingRead(HANDLE handle, OVERLAPPED* overlapped) {
+    OpenHandle open;
+    if (overlapped == nullptr || !LookUpHandle(handle, open)) return;
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (m_pendingReads.emplace(overlapped, PendingRead{handle, open.collection}).second)
+        ++open.collection->m_pendingReads;
+}
+
+void SimHidBackend::EndPendingRead(OVERLAPPED* overlapped) {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    auto it = m_pendingReads.find(overlapped);
+    if (it == m_pendingReads.end()) return;
+    --it->second.collection->m_pendingReads;
+    m_pendingReads.erase(it);
+}
+
+void SimHidBackend::EndPendingReadsOf(HANDLE handle) {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    for (auto it = m_pendingReads.begin(); it != m_pendingReads.end();) {
+        if (it->second.handle != handle) {
+            ++it;
+            continue;
+        }
+        --it->second.collection->m_pendingReads;
+        it = m_pendingReads.erase(it);
+    }
 }
 
 // The pipe behind a handle breaks only when its collection went away (unplugged, or the backend ended):

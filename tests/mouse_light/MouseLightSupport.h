@@ -1,0 +1,57 @@
+#pragma once
+// A mouse on the simulated mouse's cable with six zones, its light engine on a clock the test moves, and
+// light settings given as the profile gives them.
+#include <gtest/gtest.h>
+
+#include "../light_effects/FakeLightClock.h"
+#include "devices/MouseLightTables.h"
+#include "devices/TavrinMouseDevice.h"
+#include "sim/SimMouse.h"
+
+namespace mouselight {
+
+inline LightSettings Light(int mode, int speed, int brightness = 4, int direction = 1, int multi = 0) {
+    LightSettings s{};
+    s.Mode = static_cast<uint8_t>(mode);
+    s.Brightness = static_cast<uint8_t>(brightness);
+    s.Speed = static_cast<uint8_t>(speed);
+    s.Direction = static_cast<uint8_t>(direction);
+    s.MultiColor = static_cast<uint8_t>(multi);
+    s.Red = 10;
+    s.Green = 20;
+    s.Blue = 30;
+    return s;
+}
+
+inline uint32_t Word(RgbColor c, uint8_t level) { return MakeZoneWord(c.red, c.green, c.blue, level); }
+
+class MouseLightTest : public ::testing::Test {
+protected:
+    MouseLightTest() {
+        mouse.SetZoneCount(6);
+        mouse.LightEngine().SetClock(&clock);
+    }
+    ~MouseLightTest() override { mouse.StopLightThread(); }
+
+    bool Plug() { return rig.mouse.OpenChannel(mouse.GetCommandChannel(), HID_INTERFACE_WIRED); }
+    // As a profile load does: the profile's light settings become the device's.
+    void Apply(const LightSettings& light) {
+        mouse.SetLightSettings(light);
+        mouse.ApplyLightSettings();
+    }
+    uint32_t Zone(int i) { return uint32_t(mouse.GetZoneColor(i)); }
+    // Passes, 2 ms apart on the clock, until a step runs; -1 when none runs within limit passes.
+    int PassesUntilStep(MouseLightCounter& counter, int limit = 100) {
+        for (int pass = 1; pass <= limit; ++pass) {
+            clock.Advance(2);
+            if (mouse.RunLightPass(counter) == MouseLightPass::Stepped) return pass;
+        }
+        return -1;
+    }
+
+    FakeLightClock clock;
+    sim::SimMouseRig rig;
+    CTavrinMouseDevice mouse;  // after the rig: it lets go of its handles first
+};
+
+}  // namespace mouselight

@@ -1,0 +1,66 @@
+// The mouse light thread as it runs: it idles on its stop event while the device is away, steps once it
+// is there, and always ends by itself when stopped.
+#include "MouseLightSupport.h"
+
+#include "common/DebugLogCapture.h"
+
+namespace {
+
+using mouselight::Light;
+
+// Waits up to ms for the condition, polling.
+template <class Condition>
+bool WaitFor(Condition condition, DWORD ms) {
+    const DWORD start = GetTickCount();
+    while (!condition()) {
+        if (GetTickCount() - start > ms) return false;
+        Sleep(5);
+    }
+    return true;
+}
+
+class MouseLightThread : public ::testing::Test {
+protected:
+    MouseLightThread() { mouse.SetZoneCount(6); }
+    void Apply(const LightSettings& light) {
+        mouse.SetLightSettings(light);
+        mouse.ApplyLightSettings();
+    }
+
+    sim::SimMouseRig rig;
+    CTavrinMouseDevice mouse;
+};
+
+TEST_F(MouseLightThread, IdlesWhileTheDeviceIsAwayAndStopsAtOnce) {
+    testsupport::DebugLogCapture log;
+    Apply(Light(2, 4));
+    mouse.StartLightThread();
+    EXPECT_TRUE(mouse.IsLightThreadRunning());
+    Sleep(150);  // well inside an idle wait
+    EXPECT_EQ(uint32_t(mouse.GetZoneColor(0)), 0u);
+    mouse.StopLightThread();
+    EXPECT_FALSE(mouse.IsLightThreadRunning());
+    EXPECT_EQ(mouse.LastLightThreadEnding(), CWorkerThread::Ending::ByItself);
+    EXPECT_EQ(log.Count(L"mouse light thread: stop event set"), 1);
+}
+
+TEST_F(MouseLightThread, StepsOnceTheChannelIsOpenAndARestartKeepsOneThread) {
+    Apply(Light(2, 4));
+    mouse.StartLightThread();
+    ASSERT_TRUE(rig.mouse.OpenChannel(mouse.GetCommandChannel(), HID_INTERFACE_WIRED));
+    const uint32_t lit = MakeZoneWord(10, 20, 30, 255);
+    EXPECT_TRUE(WaitFor([&] { return uint32_t(mouse.GetZoneColor(5)) == lit; }, 3000));
+
+    testsupport::DebugLogCapture log;
+    mouse.StartLightThread();  // a new connect: the running thread is stopped first
+    EXPECT_EQ(log.Count(L"mouse light thread: stop event set"), 1);
+    EXPECT_EQ(mouse.LastLightThreadEnding(), CWorkerThread::Ending::ByItself);
+    Apply(Light(4, 4));
+    EXPECT_TRUE(WaitFor([&] { return uint32_t(mouse.GetZoneColor(5)) == 0; }, 3000));
+    // Nothing of the preview reaches the device.
+    EXPECT_EQ(rig.mouse.device.firmware.LightChunkCount(), 0);
+    mouse.StopLightThread();
+    EXPECT_EQ(mouse.LastLightThreadEnding(), CWorkerThread::Ending::ByItself);
+}
+
+}  // namespace
