@@ -91,7 +91,8 @@ void CTavrinMouseDevice::AddKeyInfoRow(int position, const CDuiString& caption) 
     if (!row) return;
     SetRowLabel(row, 0, button->GetUserToolTitle());
     SetRowLabel(row, 1, button->GetUserToolText());
-    row->SetVisible(button->IsVisible());
+    // The button's own flag: a picture on a tab not shown still has its buttons.
+    row->SetVisible(button->IsOwnVisible());
 }
 
 void CTavrinMouseDevice::SetKeyCaptions() {

@@ -70,6 +70,7 @@ TEST_F(MouseCaptions, EachButtonShowsWhatItDoes) {
     };
     std::vector<KeyInfo> keys;
     for (const Case& c : cases) keys.push_back(c.key);
+    mouse().ShowOptionPage(1);  // the picture's tab hidden: its buttons still have their rows
     AssignAll(keys);
     ASSERT_EQ(List()->GetCount(), kMouseButtonPositionCount);
     for (int p = 0; p < kMouseButtonPositionCount; ++p) {
@@ -80,10 +81,10 @@ TEST_F(MouseCaptions, EachButtonShowsWhatItDoes) {
         EXPECT_EQ(button->GetUserToolText().str(), c.caption);
         EXPECT_EQ(RowText(p, 0), Tr(kMouseButtonPositionKeys[p]));
         EXPECT_EQ(RowText(p, 1), c.caption);
-        EXPECT_TRUE(Row(p)->IsVisible());
+        EXPECT_TRUE(Row(p)->IsOwnVisible());
         EXPECT_FALSE(Row(p)->IsEnabled());
     }
-    EXPECT_TRUE(List()->IsVisible());
+    EXPECT_TRUE(List()->IsOwnVisible());
 }
 
 // A key without caption keeps its button's tool tip; its new row stays hidden and empty.
@@ -101,9 +102,9 @@ TEST_F(MouseCaptions, KeysWithoutCaptionLeaveTheirButtonAsItWas) {
         mouse().SetKeyList(list);
         mouse().RefreshKeyCaptions();
         EXPECT_EQ(mouse().GetKeyButton(4)->GetUserToolText().str(), before);
-        EXPECT_FALSE(Row(4)->IsVisible());
+        EXPECT_FALSE(Row(4)->IsOwnVisible());
         EXPECT_EQ(RowText(4, 1), L"");
-        EXPECT_TRUE(Row(5)->IsVisible());
+        EXPECT_TRUE(Row(5)->IsOwnVisible());
     }
 }
 
@@ -117,7 +118,7 @@ TEST(MouseCaptionRows, TheFirstCaptionForButtonTenMakesElevenRows) {
     ASSERT_EQ(list->GetCount(), 11);
     for (int n = 0; n < 11; ++n) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(list->GetItemAt(n)->IsVisible(), n == 10);
+        EXPECT_EQ(list->GetItemAt(n)->IsOwnVisible(), n == 10);
         EXPECT_FALSE(list->GetItemAt(n)->IsEnabled());
         EXPECT_EQ(list->GetItemAt(n)->GetFixedHeight(), 25);
     }
@@ -127,7 +128,7 @@ TEST(MouseCaptionRows, TheFirstCaptionForButtonTenMakesElevenRows) {
 
     page.mouse->GetKeyButton(10)->SetVisible(false);
     page.mouse->AddKeyInfoRow(10, L"y");
-    EXPECT_FALSE(list->GetItemAt(10)->IsVisible());
+    EXPECT_FALSE(list->GetItemAt(10)->IsOwnVisible());
     EXPECT_EQ(row->GetItemAt(1)->GetText().str(), L"y");
     page.mouse->AddKeyInfoRow(11, L"z");  // no such button
     EXPECT_EQ(list->GetCount(), 11);
