@@ -24,10 +24,12 @@ constexpr DWORD kFunctionColor = 0xFF0099FF;
 constexpr int kCustomLightModeFirst = 5;
 
 // The labels show texts already translated (or a macro name as the user wrote it): never look them up.
+// Rows are disabled only so that they cannot be picked; their text keeps its colours.
 CLabelUI* NewRowLabel(int width, DWORD color) {
     auto* label = new CLabelUI;
     label->SetFixedWidth(width);
     label->SetTextColor(color);
+    label->SetDisabledTextColor(color);
     label->SetResourceText(false);
     return label;
 }
