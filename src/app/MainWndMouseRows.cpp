@@ -6,7 +6,11 @@
 
 #include "app/MainWnd.h"
 #include "devices/DpiStepRule.h"
+#include "devices/MouseSettingNames.h"
 #include "devices/TavrinMouseDevice.h"
+#include "panels/ControlBinder.h"
+#include "ui/UIManager.h"
+#include "ui/UIOption.h"
 
 namespace {
 
@@ -15,6 +19,16 @@ CTavrinMouseDevice* CurrentMouse(CMainWnd& wnd) {
 }
 
 bool IsDpiStage(int n) { return n >= 0 && n < kMouseDpiStageCount; }
+
+// The options of a group that lose their selection report it too; only the option now selected is the
+// user's pick, so a pick runs its row once and the option it replaces runs none.
+bool IsPicked(CTavrinMouseDevice& mouse, const wchar_t* prefix, int n) {
+    DuiLib::CPaintManagerUI* manager = mouse.GetManager();
+    DuiLib::CControlUI* control =
+        manager ? manager->FindSubControlByName(&mouse, IndexedControlName(prefix, n)) : nullptr;
+    auto* option = control ? static_cast<DuiLib::COptionUI*>(control->GetInterface(L"Option")) : nullptr;
+    return option && option->IsSelected();
+}
 
 // A DPI row on a stage the list does not hold yet grows the list to it first.
 std::vector<DpiStage> StagesThrough(const CTavrinMouseDevice& mouse, int n) {
@@ -58,7 +72,7 @@ void CMainWnd::OnDpiEnableCheckChanged(int n) {
 void CMainWnd::OnPollingRateOption(int n) {
     // The keyboard's polling rate joins here with the keyboard's page.
     CTavrinMouseDevice* mouse = CurrentMouse(*this);
-    if (!mouse) return;
+    if (!mouse || !IsPicked(*mouse, kPollingRateOptionPrefix, n)) return;
     mouse->SetPollingRateOption(n);
     MouseSystemStages stages = mouse->GetSystemStages();
     stages.PollingRate = Field(n);
@@ -68,7 +82,7 @@ void CMainWnd::OnPollingRateOption(int n) {
 
 void CMainWnd::OnDpiModelOption(int n) {
     CTavrinMouseDevice* mouse = CurrentMouse(*this);
-    if (!mouse || !IsDpiStage(n)) return;
+    if (!mouse || !IsDpiStage(n) || !IsPicked(*mouse, kDpiModelPrefix, n)) return;
     mouse->SelectActiveDpiStage(n);
     SaveAndWriteSettings(mouse);
 }
