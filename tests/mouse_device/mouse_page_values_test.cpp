@@ -194,6 +194,27 @@ TEST_F(MousePageValues, RefreshSendsNoFrameAndNoNotification) {
     sim::SimMouse::CloseChannel(mouse().GetCommandChannel());
 }
 
+TEST(MousePageNames, TheSkinPageHoldsEverySettingControl) {
+    MousePage page;
+    ASSERT_NE(page.mouse, nullptr);
+    for (const wchar_t* prefix :
+         {kDpiLayoutPrefix, kDpiEnableCheckPrefix, kDpiModelPrefix, kDpiSliderPrefix, kDpiEditPrefix}) {
+        for (int n = 0; n < kMouseDpiStageCount; ++n)
+            EXPECT_NE(page.Find(Numbered(prefix, n).c_str()), nullptr) << n;
+    }
+    for (int n = 0; n < kPollingRateOptionCount; ++n)
+        EXPECT_NE(page.Find(Numbered(kPollingRateOptionPrefix, n).c_str()), nullptr) << n;
+    for (const wchar_t* name :
+         {kPointerSpeedSlider, kPointerPrecisionCheck, kScrollsPageCheck, kScrollSpeedSlider,
+          kDoubleClickSlider, kMouseControlPanelButton, kMouseKeyInfoList, L"text_test"})
+        EXPECT_NE(page.Find(name), nullptr) << std::string(name, name + wcslen(name));
+    // One tab option per setting page.
+    auto* pages = page.Find<DuiLib::CTabLayoutUI>(kMouseSettingLayout);
+    ASSERT_NE(pages, nullptr);
+    for (int n = 0; n < pages->GetCount(); ++n)
+        EXPECT_NE(page.Find(Numbered(kMouseSettingOptionPrefix, n).c_str()), nullptr) << n;
+}
+
 // Four pages: a page number beyond them shows page 0; the tab options follow, compared without case.
 TEST(MousePageTabs, ShowOptionPageSelectsThePageAndItsTabAlone) {
     const wchar_t* layout =
