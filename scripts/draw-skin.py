@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the skin's control images (data/skin/controls/*.png) from shapes in code.
+"""Draws the skin's control images (data/skin/controls/*.png, and the DPI sliders' data/skin/Control/*.png,
+spelt as the mouse page names them) from shapes in code.
 
 Run by hand after changing a colour or a shape; the images it writes are committed:
     python3 scripts/draw-skin.py
@@ -13,6 +14,7 @@ import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "data", "skin", "controls")
+OUT_DPI = os.path.join(ROOT, "data", "skin", "Control")
 
 # The panels' palette (also used by the layouts): page, control face, border, accent.
 PAGE = 0x1F2228
@@ -51,7 +53,7 @@ class Canvas:
                 p[2] = b * cover + p[2] * keep
                 p[3] = cover + p[3] * keep
 
-    def save(self, name):
+    def save(self, name, folder=OUT):
         rows = []
         for y in range(self.h):
             row = bytearray([0])
@@ -70,7 +72,7 @@ class Canvas:
         png += chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0))
         png += chunk(b"IDAT", zlib.compress(b"".join(rows), 9))
         png += chunk(b"IEND", b"")
-        with open(os.path.join(OUT, name), "wb") as f:
+        with open(os.path.join(folder, name), "wb") as f:
             f.write(png)
 
 
@@ -210,6 +212,19 @@ def sliders():
         c.save("slider_thumb_%s.png" % state)
 
 
+def dpi_sliders():
+    # The mouse page's DPI stages: one fill for every stage, drawn like slider_fill.png so it lies on the
+    # common track; the thumb of the active stage in the accent colour, the others' in grey.
+    c = Canvas(240, 28)
+    c.fill(box(0, 12, 240, 16, 2), ACCENT)
+    c.save("SliderBar_BK1.png", OUT_DPI)
+    for name, edge, face in (("SliderBar1_Thumb.png", MARK, ACCENT), ("SliderBar2_Thumb.png", BORDER_HOT, MARK_OFF)):
+        c = Canvas(16, 16)
+        c.fill(circle(8, 8, 7.5), edge)
+        c.fill(circle(8, 8, 5.0), face)
+        c.save(name, OUT_DPI)
+
+
 def swatches():
     # Drawn over a colour button on hover and press: a light frame, corner='4,4,4,4'.
     for state, colour, width in (("hot", 0xFFFFFF, 2.0), ("pushed", ACCENT, 2.0)):
@@ -224,6 +239,7 @@ def swatches():
 
 def main():
     os.makedirs(OUT, exist_ok=True)
+    os.makedirs(OUT_DPI, exist_ok=True)
     buttons()
     combos()
     edits()
@@ -231,6 +247,7 @@ def main():
     checks()
     radios()
     sliders()
+    dpi_sliders()
     swatches()
 
 

@@ -300,6 +300,12 @@ public:
     void OnScrollSpeedChanged();
     void OnDoubleClickChanged();
     void OnDpiEditKillFocus(int n);
+    // A settings change reaching the device: SaveProfile, then WriteDeviceSettings (0, 0, 1, screen width,
+    // screen height). A write that does not return 1 shows "message_text_7"; the profile file keeps the
+    // change either way. True when the device took the settings (MainWndDeviceWrites.cpp).
+    bool SaveAndWriteSettings(CTavrinUSBDevice* device);
+    // The primary screen's size in pixels, as the settings writes pass it.
+    SIZE GetScreenSize() const;
 
 protected:
     LPCTSTR GetWndClassName() const override { return L"MainWnd"; }

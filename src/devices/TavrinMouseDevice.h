@@ -112,17 +112,49 @@ public:
     void SetSystemStages(int word0, int word1, int word2, int word3);
     MouseSystemStages GetSystemStages() const { return m_systemStages; }
 
-    // Page operations that show the profile's values.
+    // Page operations: the option tabs, the DPI stages, the system settings and the button captions. A
+    // missing control makes an operation do nothing and a getter give 0; none of them sends a notification.
+    // Page n, or page 0 when the layout has no page n; its tab option alone selected.
     void ShowOptionPage(int page);
-    void RefreshKeyCaptions();
+    // DPI stages 0-4. The last ticked stage cannot be unticked: its check is disabled until another is
+    // ticked again.
     void SetDpiStageEnabled(int stage, bool enabled);
+    bool IsDpiStageEnabled(int stage);
+    // Selects the stage's option, stores it as the profile's active stage and redraws every slider.
+    void SelectActiveDpiStage(int stage);
+    // Slider, DPI text and the slider images of the stage's role (active or not).
     void SetDpiStageStep(int stage, int step);
-    void SetPointerSpeed(int value);
-    void SetPointerPrecision(bool on);
-    void SetDoubleClickSpeed(int position);
-    void SetScrollSettings(int pageMode, int lines);
+    int GetDpiStageStep(int stage);
+    // The typed DPI clamped to 608-7296 (empty or not a number counts as 0); 0 without the edit box.
+    int GetDpiEditValue(int stage);
+    // System settings. A polling rate option outside 0-4 counts as 0.
     void SetPollingRateOption(int option);
+    void SetPointerSpeed(int value);
+    int GetPointerSpeed();
+    void SetPointerPrecision(bool on);
+    bool GetPointerPrecision();
+    // Only when both the check and the slider exist.
+    void SetScrollSettings(int pageMode, int lines);
+    bool GetScrollPage();
+    int GetScrollSpeed();
+    void SetDoubleClickSpeed(int position);
+    int GetDoubleClickSpeed();
+    int GetDoubleClickSpeedMax();
+    // Button captions: the buttons' tool tips, one row per button in the page's list, the logo's tool tip.
+    void RefreshKeyCaptions();
+    void AddKeyInfoRow(int position, const DuiLib::CDuiString& caption);
+    void SetKeyCaptions();
 
+private:
+    // The system controls, found on first use and kept (the page is built once); indexed as
+    // TavrinMouseDeviceSystemValues.cpp lists them.
+    static constexpr int kSystemControlCount = 5;
+    DuiLib::CControlUI* SystemControl(int which);
+    DuiLib::CControlUI* FindStageControl(const wchar_t* prefix, int stage);
+    DuiLib::CDuiString TranslateText(const wchar_t* key);
+    DuiLib::CControlUI* m_systemControls[kSystemControlCount] = {};
+
+public:
     // Lighting and the page preview. The light thread only computes the zone colours; the preview shows
     // them on the page and nothing of it reaches the device.
     void SetLogoZone(int zone) { m_logoZone = zone; }

@@ -1,9 +1,14 @@
-// The page's DPI stages, system values, option tabs and button captions. The controls behind them come
-// with the mouse page's settings; until then these operations show nothing.
+// What the page shows of the profile: its DPI stages and system values, and which setting page is open.
 #include <algorithm>
 
+#include "devices/PageControlCast.h"
 #include "devices/TavrinMouseDevice.h"
+#include "devices/TavrinMouseDevicePageNames.h"
+#include "panels/ControlBinder.h"
+#include "ui/UIOption.h"
+#include "ui/UITabLayout.h"
 
+// Every stage with data shows ticked; the stages' own flags are not shown.
 void CTavrinMouseDevice::ShowDpiAndSystemValues() {
     const int stages = std::min(static_cast<int>(m_dpiStages.size()), kMouseDpiStageCount);
     const int active = m_profileData.GetStageActive();
@@ -19,13 +24,18 @@ void CTavrinMouseDevice::ShowDpiAndSystemValues() {
     SetPollingRateOption(m_systemStages.PollingRate);
 }
 
-void CTavrinMouseDevice::ShowOptionPage(int) {}
-void CTavrinMouseDevice::RefreshKeyCaptions() {}
-void CTavrinMouseDevice::SetDpiStageEnabled(int, bool) {}
-void CTavrinMouseDevice::SetDpiStageStep(int, int) {}
-void CTavrinMouseDevice::SelectDpiModelOption(int) {}
-void CTavrinMouseDevice::SetPointerSpeed(int) {}
-void CTavrinMouseDevice::SetPointerPrecision(bool) {}
-void CTavrinMouseDevice::SetDoubleClickSpeed(int) {}
-void CTavrinMouseDevice::SetScrollSettings(int, int) {}
-void CTavrinMouseDevice::SetPollingRateOption(int) {}
+void CTavrinMouseDevice::ShowOptionPage(int page) {
+    auto* pages = m_binder.Find<DuiLib::CTabLayoutUI>(this, kMouseSettingLayout, L"TabLayout");
+    if (!pages) return;
+    if (page < 0 || page >= pages->GetCount()) page = 0;
+    pages->SelectItem(page);
+    auto* tabs = m_binder.Find<DuiLib::CContainerUI>(this, kMouseOptionLayout, L"Container");
+    if (!tabs) return;
+    const DuiLib::CDuiString chosen = IndexedControlName(kMouseSettingOptionPrefix, page);
+    for (int i = 0; i < tabs->GetCount(); ++i) {
+        DuiLib::CControlUI* child = tabs->GetItemAt(i);
+        if (!child || wcscmp(child->GetClass(), L"Option") != 0) continue;
+        ControlAs<DuiLib::COptionUI>(child, L"Option")
+            ->Selected(child->GetName().CompareNoCase(chosen) == 0, false);
+    }
+}

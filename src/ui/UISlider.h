@@ -20,6 +20,9 @@ public:
     void SetThumbImage(LPCTSTR pStrImage);
     void SetThumbHotImage(LPCTSTR pStrImage);
     void SetThumbPushedImage(LPCTSTR pStrImage);
+    LPCTSTR GetThumbImage() const { return m_sThumbImage; }
+    LPCTSTR GetThumbHotImage() const { return m_sThumbHotImage; }
+    LPCTSTR GetThumbPushedImage() const { return m_sThumbPushedImage; }
 
     void DoEvent(TEventUI& event) override;
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;

@@ -1,0 +1,32 @@
+// Writing a device's settings after the user changed one: the profile file first, so it keeps the change
+// when the device does not take it.
+#include "app/DialogNames.h"
+#include "app/MainWnd.h"
+#include "app/MsgWnd.h"
+#include "devices/TavrinUSBDevice.h"
+
+namespace {
+
+constexpr int kWriteFailedMessage = 7;
+constexpr int kSettingsRecord = 0;
+constexpr int kSettingsProfileByte = 0;
+constexpr int kSettingsFlag = 1;
+
+}  // namespace
+
+SIZE CMainWnd::GetScreenSize() const {
+    return SIZE{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
+bool CMainWnd::SaveAndWriteSettings(CTavrinUSBDevice* device) {
+    if (!device) return false;
+    device->SaveProfile();
+    const SIZE screen = GetScreenSize();
+    if (device->WriteDeviceSettings(kSettingsRecord, kSettingsProfileByte, kSettingsFlag, screen.cx,
+                                    screen.cy) == 1)
+        return true;
+    DuiLib::CDuiString key;
+    key.Format(L"%s%d", DialogNames::MessageKeyPrefix, kWriteFailedMessage);
+    ShowMessageBox(m_hWnd, DuiLib::CDuiString(), key, m_pm.GetDPIObj()->GetDPI(), 1, CMsgWnd::kConfirmOnly);
+    return false;
+}

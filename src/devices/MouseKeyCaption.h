@@ -1,0 +1,23 @@
+#pragma once
+// What a mouse button does, in words: the caption of a key value for the button's tool tip and the
+// page's button list, found in the key tables by the value's type.
+#include <functional>
+#include <vector>
+
+#include "base/DuiString.h"
+#include "base/KeyInfo.h"
+
+struct KeyCaptionSources {
+    // A language key's text (the page translates through its hidden label).
+    std::function<DuiLib::CDuiString(const wchar_t* key)> translate;
+    // The device's macro names, by macro index; shown as the user wrote them.
+    std::vector<DuiLib::CDuiString> macroNames;
+};
+
+// Language keys a caption may use besides the tables' own.
+constexpr wchar_t kKeyNoFunctionKey[] = L"close_text";
+// The caption of a type no table knows ("off"), shown as it stands.
+constexpr wchar_t kUnknownKeyCaption[] = L"\u5173\u95ed";
+
+// False when the key has no caption: its button and list row then stay as they were.
+bool FindKeyCaption(const KeyInfo& key, const KeyCaptionSources& sources, DuiLib::CDuiString& caption);
