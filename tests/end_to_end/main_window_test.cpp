@@ -90,6 +90,10 @@ TEST_F(MainWindow, WiredMouseShowsItsEntryAndPageUntilUnplugged) {
         EXPECT_LE(frame.length, HID_WIRED_CHUNK);
     }
     EXPECT_TRUE(app.Firmware().ProtocolErrors().empty());
+    // The mouse's files live in the test's own folders.
+    EXPECT_EQ(app.Mouse()->GetUserDataFolder().str(), app.UserFile(L"mouse\\"));
+    EXPECT_EQ(app.Mouse()->GetDefaultDataFolder().str(), app.folders.DefaultDataFolder());
+    EXPECT_TRUE(e2e::FileExists(app.folders.DefaultDataFolder() + L"mouse.Json"));
     app.PumpFor(300);
     EXPECT_TRUE(app.Screenshot(L"main_with_mouse.png"));
 
