@@ -1,5 +1,7 @@
 #include "app/MsgWnd.h"
 
+#include <utility>
+
 #include "app/DialogNames.h"
 #include "base/DebugOutput.h"
 #include "ui/UIControl.h"
@@ -9,6 +11,7 @@ using namespace DuiLib;
 namespace {
 
 HWND g_messageBoxOwner = nullptr;
+MessageBoxAnswerer g_answerer;
 
 bool IsAcceptedDpi(int dpi) {
     static const int kAccepted[] = {48, 72, 96, 120, 144, 168, 192};
@@ -106,9 +109,12 @@ void SetMessageBoxOwner(HWND owner) { g_messageBoxOwner = owner; }
 
 HWND GetMessageBoxOwner() { return g_messageBoxOwner; }
 
+void SetMessageBoxAnswerer(MessageBoxAnswerer answerer) { g_answerer = std::move(answerer); }
+
 int ShowMessageBox(HWND parent, const CDuiString& title, const CDuiString& text, int dpi, int isKey,
                    int mode) {
     if (!parent && ::IsWindow(g_messageBoxOwner)) parent = g_messageBoxOwner;
+    if (g_answerer) return g_answerer(MessageBoxRequest{parent, title, text, dpi, isKey, mode}) == 1 ? 1 : 0;
     auto* box = new CMsgWnd;
     // A failed creation may already have deleted the object through its final message: never delete here.
     if (!box->Create(parent, DialogNames::MsgWndTitle, WS_POPUP | WS_CLIPCHILDREN, WS_EX_TOOLWINDOW))

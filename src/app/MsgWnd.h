@@ -2,6 +2,8 @@
 // CMsgWnd: the program's own modal message box, and ShowMessageBox that opens one.
 #include <windows.h>
 
+#include <functional>
+
 #include "app/CaptionButtons.h"
 #include "ui/WinImplBase.h"
 
@@ -43,3 +45,20 @@ HWND GetMessageBoxOwner();
 // Returns 1 when the user confirms, 0 when the box is cancelled or closed.
 int ShowMessageBox(HWND parent, const DuiLib::CDuiString& title, const DuiLib::CDuiString& text, int dpi,
                    int isKey, int mode);
+
+// What ShowMessageBox was asked to show: the owner it settled on (the given parent, else the default
+// owner), the title and text as given, and the rest of its arguments.
+struct MessageBoxRequest {
+    HWND owner = nullptr;
+    DuiLib::CDuiString title;
+    DuiLib::CDuiString text;
+    int dpi = 96;
+    int isKey = 0;
+    int mode = 0;
+};
+
+// Lets in-process tests answer message boxes without a modal window: while an answerer is set,
+// ShowMessageBox hands it the request and returns its answer (held to 0 or 1) instead of opening a box.
+// None is set in the program; an empty function restores the real box.
+using MessageBoxAnswerer = std::function<int(const MessageBoxRequest&)>;
+void SetMessageBoxAnswerer(MessageBoxAnswerer answerer);

@@ -1,0 +1,124 @@
+#include "e2e/AppHarness.h"
+
+#include <utility>
+
+#include "app/AppMessages.h"
+#include "app/MsgWnd.h"
+#include "app/Startup.h"
+#include "base/TextConvert.h"
+#include "common/WindowShot.h"
+#include "devices/DevicePaths.h"
+#include "devices/TavrinMouseDevice.h"
+#include "e2e/UserInput.h"
+#include "ui/UILib.h"
+
+namespace e2e {
+
+using ::testing::AssertionFailure;
+using ::testing::AssertionResult;
+using ::testing::AssertionSuccess;
+
+namespace {
+
+constexpr wchar_t kLanguageFile[] = L"lan_cn.xml";
+
+}  // namespace
+
+DuiLib::CDuiString HarnessMainWnd::GetSkinLayoutName() {
+    if (layout.empty()) return CMainWnd::GetSkinLayoutName();
+    return layout.c_str();
+}
+
+SimDevices::SimDevices() {
+    mouse.PlugCable(false);
+    mouse.PlugReceiver(false);
+}
+
+AppHarness::AppHarness(WindowSetup setup) : m_setup(std::move(setup)) {
+    // What start-up does before the window: the skin with its resource index, the control factory, the
+    // registered messages; and the language table, which the window's set-up loads as well.
+    InitUiResources(::GetModuleHandleW(nullptr));
+    DuiLib::CResourceManager::GetInstance()->LoadLanguage(kLanguageFile);
+    RegisterAppMessages();
+    wnd.layout = m_setup.layout;
+    testsupport::ParkPointer();
+}
+
+AppHarness::~AppHarness() {
+    Stop();
+    SetMessageBoxOwner(nullptr);
+    DuiLib::CResourceManager::Release();
+}
+
+void AppHarness::Start() {
+    hwnd = wnd.Create(nullptr, kProductName, m_setup.style, 0, 0, 0, m_setup.width, m_setup.height);
+    ASSERT_NE(hwnd, nullptr);
+    if (m_setup.centre) wnd.CenterWindow();
+    Pm().UpdateLayout();
+}
+
+AssertionResult AppHarness::StartShown(DWORD ms) {
+    Start();
+    if (!hwnd) return AssertionFailure() << "the main window was not created";
+    if (!PumpUntil([&] { return IsShown(); }, ms))
+        return AssertionFailure() << "the main window stayed hidden";
+    Settle();
+    return AssertionSuccess();
+}
+
+void AppHarness::Stop() {
+    if (hwnd && ::IsWindow(hwnd)) ::DestroyWindow(hwnd);
+    hwnd = nullptr;
+    // Also takes the quit message the window posts as it goes, so no later loop of this thread ends on it.
+    DispatchQueued(2, 0);
+}
+
+CTavrinMouseDevice* AppHarness::Mouse() const {
+    return wnd.GetMice().empty() ? nullptr : dynamic_cast<CTavrinMouseDevice*>(wnd.GetMice().front());
+}
+
+AssertionResult AppHarness::Click(const wchar_t* name) { return e2e::Click(Pm(), name); }
+
+AssertionResult AppHarness::SetChecked(const wchar_t* name, bool on) {
+    ControlState state = State(name);
+    if (state.exists && state.selected == on) return AssertionSuccess();
+    AssertionResult clicked = Click(name);
+    if (!clicked) return clicked;
+    state = State(name);
+    if (state.selected != on) return AssertionFailure() << Utf8(name) << " after the click: " << state;
+    return AssertionSuccess();
+}
+
+AssertionResult AppHarness::DragSlider(const wchar_t* name, int value) {
+    return e2e::DragSlider(Pm(), name, value);
+}
+
+AssertionResult AppHarness::TypeText(const wchar_t* name, const wchar_t* text) {
+    return e2e::TypeText(Pm(), name, text);
+}
+
+AssertionResult AppHarness::FocusAway() { return e2e::FocusAway(Pm()); }
+
+AssertionResult AppHarness::EnterText(const wchar_t* name, const wchar_t* text) {
+    AssertionResult typed = TypeText(name, text);
+    if (!typed) return typed;
+    return FocusAway();
+}
+
+AssertionResult AppHarness::PickComboItem(const wchar_t* name, int index) {
+    return e2e::PickComboItem(Pm(), name, index);
+}
+
+bool AppHarness::Screenshot(const std::wstring& name) {
+    if (!hwnd) return false;
+    testsupport::ParkPointer();
+    LayOut(Pm());
+    ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Settle();
+    testsupport::WindowShot shot(hwnd);
+    return shot.SavePng(name);
+}
+
+std::string AppHarness::Utf8(const wchar_t* text) { return WideToUtf8(text ? text : L""); }
+
+}  // namespace e2e
