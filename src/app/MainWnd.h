@@ -173,8 +173,9 @@ public:
     void ApplyLanguage(int index);
     int GetLanguageCount() const;
     int GetLanguageIndex() const { return m_languageIndex; }
-    // Key capture for the key field; comes with the keyboard hook.
+    // Key capture for the key field; the hook itself comes with the keyboard hook.
     void SwitchKeyCapture(bool on);
+    bool IsKeyCaptureOn() const { return m_keyCapture; }
     // Hook messages; they come with the key and macro commands.
     void OnHookSingleKey(WPARAM wParam, LPARAM lParam);
     void OnHookKbMacro(WPARAM wParam, LPARAM lParam);
@@ -325,6 +326,7 @@ private:
     int m_displayChanged = 0;
     int m_windowActive = 0;
     int m_pageActive = 0;
+    bool m_keyCapture = false;
 
     // ---- Members of the notification dispatch ----
 

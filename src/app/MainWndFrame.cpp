@@ -1,6 +1,8 @@
 // The window's frame: its title-bar buttons, its folders, the keys and messages of the window base it
 // answers itself, and the end of every device thread when the window goes.
 #include "app/MainWnd.h"
+#include "app/MainWndMessages.h"
+#include "app/MsgWnd.h"
 #include "app/MainWndWindowNames.h"
 #include "devices/DevicePaths.h"
 #include "devices/TavrinMouseDevice.h"
@@ -34,6 +36,9 @@ LRESULT CMainWnd::ResponseDefaultKeyEvent(WPARAM) { return FALSE; }
 // The message stays unhandled, so HandleAppMessage sees WM_DESTROY too.
 LRESULT CMainWnd::OnDestroy(UINT, WPARAM, LPARAM, BOOL& bHandled) {
     m_trayIcon.DeleteTrayIcon();
+    // A message box opened from now on has no window of ours to be owned by.
+    if (GetMessageBoxOwner() == m_hWnd) SetMessageBoxOwner(nullptr);
+    if (mainWindowHandle == m_hWnd) mainWindowHandle = nullptr;
     ::PostQuitMessage(0);
     bHandled = FALSE;
     return 0;

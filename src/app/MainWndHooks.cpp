@@ -72,7 +72,7 @@ void CMainWnd::OnKeyHookSwitch(WPARAM wParam) {
     SwitchKeyCapture(wParam == 1);
 }
 
-void CMainWnd::SwitchKeyCapture(bool) {}
+void CMainWnd::SwitchKeyCapture(bool on) { m_keyCapture = on; }
 
 void CMainWnd::OnHookSingleKey(WPARAM, LPARAM) {}
 void CMainWnd::OnHookKbMacro(WPARAM, LPARAM) {}
