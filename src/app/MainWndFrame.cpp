@@ -35,6 +35,9 @@ LRESULT CMainWnd::ResponseDefaultKeyEvent(WPARAM) { return FALSE; }
 
 // The message stays unhandled, so HandleAppMessage sees WM_DESTROY too.
 LRESULT CMainWnd::OnDestroy(UINT, WPARAM, LPARAM, BOOL& bHandled) {
+    // Removing the tray icon waits on the shell, and the scan's send may be let in meanwhile: from here on
+    // an arrival attaches nothing.
+    m_stopping = true;
     m_trayIcon.DeleteTrayIcon();
     // A message box opened from now on has no window of ours to be owned by.
     if (GetMessageBoxOwner() == m_hWnd) SetMessageBoxOwner(nullptr);
