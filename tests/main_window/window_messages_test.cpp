@@ -230,11 +230,43 @@ TEST_F(MainWindow, ForgedMenuLanguageAndKeyHookMessagesChangeNothing) {
     EXPECT_EQ(b.wnd.GetLanguageIndex(), language);
     EXPECT_FALSE(b.wnd.IsKeyCaptureOn());
 
+    // The system's DPI message from anyone: its rectangle is never read.
+    SendFromOutside(b.hwnd, WM_DPICHANGED, MAKEWPARAM(120, 120), 0x10);
+    EXPECT_TRUE(::IsWindow(b.hwnd));
+    EXPECT_EQ(b.wnd.GetPaintManager()->GetDPIObj()->GetDPI(), 120);
+
     // The key field's own sends switch it.
     SendOwnMessage(b.hwnd, WM_KEYHOOK_SWITCH_MSG, 1, 0);
     EXPECT_TRUE(b.wnd.IsKeyCaptureOn());
     SendOwnMessage(b.hwnd, WM_KEYHOOK_SWITCH_MSG, 0, 0);
     EXPECT_FALSE(b.wnd.IsKeyCaptureOn());
+}
+
+// A top-level window of another program, as the light tools have: it hears the announcement at start.
+TEST(MainWindowStart, AnnouncesThatItDrivesTheLights) {
+    static std::vector<std::pair<WPARAM, LPARAM>> heard;
+    heard.clear();
+    WNDCLASSW cls = {};
+    cls.lpszClassName = L"LightToolStandIn";
+    cls.hInstance = ::GetModuleHandleW(nullptr);
+    cls.lpfnWndProc = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message != 0 && message == WM_LIGHT_CONTROL_NOTIFY_MSG) heard.emplace_back(wParam, lParam);
+        return ::DefWindowProcW(hwnd, message, wParam, lParam);
+    };
+    ::RegisterClassW(&cls);
+    HWND tool = ::CreateWindowW(cls.lpszClassName, L"tool", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                cls.hInstance, nullptr);
+    ASSERT_NE(tool, nullptr);
+    {
+        Bench b;
+        ASSERT_NO_FATAL_FAILURE(b.Start());
+        EXPECT_TRUE(testsupport::PumpUntil([] { return !heard.empty(); }, 2000));
+    }
+    ::DestroyWindow(tool);
+    ::UnregisterClassW(cls.lpszClassName, cls.hInstance);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, 1u);
+    EXPECT_EQ(heard[0].second, 1);
 }
 
 }  // namespace
