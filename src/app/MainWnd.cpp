@@ -33,8 +33,8 @@ CMainWnd::CMainWnd() {
 // The threads go before the control tree that holds the device objects they may reach.
 CMainWnd::~CMainWnd() { StopWorkerThreads(); }
 
-// The window's own set-up, while the library creates it: texts, the skin observer, the title-bar
-// buttons, the icon and the tray icon.
+// The window's own set-up, while the library creates it: texts, the title-bar buttons, the icon, the
+// tray icon, and the owner of message boxes opened without a parent.
 void CMainWnd::InitWindow() {
     DebugOutput(L"InitWindow");
     CResourceManager::GetInstance()->SetTextQueryInterface(this);
