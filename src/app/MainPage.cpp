@@ -1,11 +1,11 @@
 #include "app/MainPage.h"
 
-#include "app/MainWndNotifyNames.h"
+using namespace DuiLib;
 
-CMainPage::CMainPage() {
-    BindNotify(NotifyNames::TypeClick, &CMainPage::OnTaken);
-    BindNotify(NotifyNames::TypeSelectChanged, &CMainPage::OnTaken);
-    BindNotify(NotifyNames::TypeItemClick, &CMainPage::OnTaken);
+CMainPage::CMainPage(CNotifyPump& window, CPaintManagerUI* pm) : m_window(window), m_pm(pm) {
+    for (LPCTSTR type : {DUI_MSGTYPE_CLICK, DUI_MSGTYPE_SELECTCHANGED, DUI_MSGTYPE_ITEMCLICK})
+        BindNotify(type, [](TNotifyUI&) {});
+    m_window.AddVirtualWnd(kVirtualWnd, this);
 }
 
-void CMainPage::OnTaken(DuiLib::TNotifyUI&) {}
+CMainPage::~CMainPage() { m_window.RemoveVirtualWnd(kVirtualWnd); }

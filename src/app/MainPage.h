@@ -1,17 +1,22 @@
 #pragma once
-// CMainPage: the main window's virtual window "mainpage". Clicks, selections and item clicks of controls
-// marked with it end in its own empty handler instead of the main window's map.
+// CMainPage: the main window's virtual window "mainpage". Controls the layout marks with that virtual window
+// send their clicks, selections and item clicks here, where they end: they belong to no command.
 #include "ui/UIManager.h"
 #include "ui/UINotifyPump.h"
 
 class CMainPage : public DuiLib::CNotifyPump {
 public:
-    CMainPage();
-    void SetPaintManager(DuiLib::CPaintManagerUI* pm) { m_pm = pm; }
-    DuiLib::CPaintManagerUI* GetPaintManager() const { return m_pm; }
+    static constexpr wchar_t kVirtualWnd[] = L"mainpage";
+
+    // Registers with `window` for as long as this object lives.
+    CMainPage(DuiLib::CNotifyPump& window, DuiLib::CPaintManagerUI* pm);
+    ~CMainPage() override;
+    CMainPage(const CMainPage&) = delete;
+    CMainPage& operator=(const CMainPage&) = delete;
+
+    DuiLib::CPaintManagerUI* GetManager() const { return m_pm; }
 
 private:
-    void OnTaken(DuiLib::TNotifyUI& msg);
-
-    DuiLib::CPaintManagerUI* m_pm = nullptr;
+    DuiLib::CNotifyPump& m_window;
+    DuiLib::CPaintManagerUI* m_pm;
 };

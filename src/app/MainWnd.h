@@ -16,6 +16,7 @@
 #include "base/AfxSync.h"
 #include "base/WorkerThread.h"
 #include "ui/UIMenu.h"
+#include "ui/UITrayIcon.h"
 #include "ui/WinImplBase.h"
 
 class CDeviceOptionUI;
@@ -143,7 +144,84 @@ public:
     HWND GetAboutWindow() const { return m_aboutWindow; }
 
     // ---- Window messages, timers, tray icon and menu, placement, game messages, status query ----
+    // Main-window timers: each handler kills its timer first. A timer that fires while the system is
+    // suspended is killed unhandled.
+    virtual void OnTimer(UINT_PTR id);
+    // The tray icon: a left click shows or hides the window, a right click opens the menu 10 ms later.
+    void OnTrayIconMessage(LPARAM mouseMessage);
+    void ToggleFromTray();
+    void ShowTrayMenu();
+    // Where the tray menu opens for a taskbar at `taskbar` (null: no taskbar found); the second form takes
+    // the system's taskbar.
+    static void GetTrayMenuPosition(const RECT* taskbar, POINT& point, DWORD& alignment);
+    void GetTrayMenuPosition(POINT& point, DWORD& alignment);
+    DuiLib::CMenuWnd* GetTrayMenu() const { return m_trayMenu.get(); }
+    // 1000 x 640 at 96 DPI, then the DPI the monitor's size calls for, centred.
+    void PlaceOnMonitor();
+    static int PickMonitorDpi(int monitorWidth, int monitorHeight);
+    int GetDpi() const { return m_dpi; }
+    // The game integration's messages: the current device shows mode lParam for 5 s.
+    void OnGameEvent(WPARAM wParam, LPARAM lParam);
+    void RestoreGameLight();
+    // The mode a game message leaves to come back to: the current one, 1 in place of none or no mode.
+    static uint8_t RememberedGameMode(uint8_t mode);
+    // <program folder>DefaultData\ and <local app data>\RX7KA Driver\ (created when missing).
+    DuiLib::CDuiString GetDefaultDataFolder() const;
+    DuiLib::CDuiString GetAppDataFolder() const;
+    // The registered messages let through the UIPI filter, in the order they are admitted.
+    static std::vector<UINT> AdmittedMessages();
+    // Language: reading and applying come with the language work; the count bounds an index.
+    int ReadLanguageIndex();
+    void ApplyLanguage(int index);
+    int GetLanguageCount() const;
+    int GetLanguageIndex() const { return m_languageIndex; }
+    // Key capture for the key field; the hook itself comes with the keyboard hook.
+    void SwitchKeyCapture(bool on);
+    bool IsKeyCaptureOn() const { return m_keyCapture; }
+    // Hook messages; they come with the key and macro commands.
+    void OnHookSingleKey(WPARAM wParam, LPARAM lParam);
+    void OnHookKbMacro(WPARAM wParam, LPARAM lParam);
+    void OnHookKbMacroLater(WPARAM wParam, LPARAM lParam);
+    void OnHookKbMacroPrevious(WPARAM wParam, LPARAM lParam);
+    void OnHookKbMacroSingle(WPARAM wParam, LPARAM lParam);
+    void OnHookMsMacro(WPARAM wParam, LPARAM lParam);
+    void OnHookMsMacroLater(WPARAM wParam, LPARAM lParam);
+    void OnHookMsMacroPrevious(WPARAM wParam, LPARAM lParam);
+    void OnHookMsMacroSingle(WPARAM wParam, LPARAM lParam);
+    int IsWindowActive() const { return m_windowActive; }
+    int IsPageActiveFlag() const { return m_pageActive; }
+    // A title-bar button in the order of MainWndWindowNames::CaptionButtons; null when the layout has none.
+    DuiLib::CControlUI* GetCaptionButton(int index) const;
+    // Escape leaves the main window open; Return goes to the focused control.
+    LRESULT ResponseDefaultKeyEvent(WPARAM wParam) override;
+    LRESULT OnDestroy(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
+    LRESULT OnGetMinMaxInfo(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
 
+private:
+    // The rows of HandleAppMessage past the suspend gate; each returns whether it ended the message.
+    bool HandleOwnMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    bool HandleHookMessage(UINT uMsg, WPARAM wParam, LPARAM lParam);
+    void OnActivate(WPARAM wParam);
+    void OnMouseTracking(UINT uMsg);
+    void OnLightControlSet(WPARAM wParam, LPARAM lParam);
+    void OnPowerBroadcast(WPARAM wParam);
+    void OnDpiChanged(WPARAM wParam, LPARAM lParam);
+    void OnDisplayChange();
+    void OnMenuClick(WPARAM wParam);
+    void OnKeyHookSwitch(WPARAM wParam);
+    void OnLanguageChanged(WPARAM wParam);
+    void ShowSettingProgress();
+    void ClearUpdateBadge();
+    void AdmitRegisteredMessages();
+    void FindCaptionButtons();
+    void AnnounceHostLightControl(int flag);
+    void StopDeviceThreads();
+    // The device a game message may change: the visible selected entry's, with its channel open.
+    CTavrinUSBDevice* GameTargetDevice();
+    bool NamesLightMode(CTavrinUSBDevice* device, int mode);
+    void ShowGameMode(CTavrinUSBDevice* device, uint8_t mode, bool remember);
+
+public:
     // ---- Notification dispatch and the command handlers it names ----
     // INotifyUI entry: debug lines, routing by type, then the notify maps (MainWndNotify*.cpp).
     void Notify(DuiLib::TNotifyUI& msg) override;
@@ -163,8 +241,6 @@ public:
     void OnNotifySelectEnd(DuiLib::TNotifyUI& msg);
     void OnKeyboardKeyLightSelectEnd(DuiLib::CControlUI* panel);
     void OnMouseKeyLightSelectEnd(DuiLib::CControlUI* panel);
-    // Sent to this window by the focus of the key-capture edit: 1 sets the key hook, 0 removes it.
-    static constexpr UINT WM_KEYHOOK_SWITCH_MSG = 0x41E;
     // Runs a table row's actions; the indexed and name stages run the first matching row of a table.
     void RunNotifyRow(const NotifyRow& row, int number, DuiLib::CControlUI* sender);
     bool RouteIndexed(const NotifyTable& table, DuiLib::CControlUI* sender);
@@ -383,10 +459,24 @@ private:
     HWND m_aboutWindow = nullptr;     // set while the About window is open
 
     // ---- Members of the window messages, timers, tray, placement and game messages ----
+    // Closes every popup menu of the process when the window object goes, before the menus below.
+    struct PopupMenuCloser {
+        ~PopupMenuCloser() { DuiLib::CMenuWnd::DestroyMenu(); }
+    };
+    int m_languageIndex = -1;
+    DuiLib::CTrayIcon m_trayIcon;
+    std::unique_ptr<DuiLib::CMenuWnd> m_trayMenu;
+    std::unique_ptr<DuiLib::CMenuWnd> m_macroActionMenu;
+    PopupMenuCloser m_menuCloser;
+    CMainPage m_mainPage{*this, &m_pm};
+    DuiLib::CControlUI* m_captionButtons[9] = {};
+    int m_dpi = 96;
+    int m_displayChanged = 0;
+    int m_windowActive = 0;
+    int m_pageActive = 0;
+    bool m_keyCapture = false;
 
     // ---- Members of the notification dispatch ----
-    CMainPage m_mainPage;                                 // the "mainpage" virtual window
-    std::unique_ptr<DuiLib::CMenuWnd> m_macroActionMenu;  // the open macro action menu, if any
 
     // Last, so they are stopped before anything they use goes.
     std::vector<WorkerThreadParam> m_workerParams;

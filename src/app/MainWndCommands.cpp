@@ -95,4 +95,3 @@ void CMainWnd::OnWFlagOption() {}
 void CMainWnd::OnKey6FlagOption() {}
 void CMainWnd::OnRepeatRateChanged() {}
 void CMainWnd::ShowSkinChooser() {}
-void CMainWnd::PlaceAfterDisplayChange() {}

@@ -1,9 +1,11 @@
 // The main window's dialog-builder callback: the program's own elements of the skin layouts. Names match
 // ignoring case, first row first; anything else goes on to the library's classes and the control factory.
-// A class joins the table when it exists.
+// A control row whose class is not built yet answers null, and so does a layout row whose file yields
+// nothing: the builder then goes on as for an unknown name.
 #include <cwchar>
 
 #include "app/MainWnd.h"
+#include "app/MainWndElements.h"
 #include "controls/DeviceKeyButtonUI.h"
 #include "controls/SelectPanelUI.h"
 #include "devices/TavrinMouseDevice.h"
@@ -16,45 +18,48 @@
 
 using namespace DuiLib;
 
-namespace {
-
-struct ControlRow {
-    const wchar_t* element;
-    CControlUI* (*create)();
+const MainWndElementRow kMainWndElementRows[] = {
+    {L"CircleProgress", nullptr, nullptr},
+    {kSelectPanelClass, &CSelectPanelUI::CreateControl, nullptr},
+    {kDeviceKeyButtonClass, &CDeviceKeyButtonUI::CreateControl, nullptr},
+    {L"HandImgButton", nullptr, nullptr},
+    {L"HandImgSelectButton", nullptr, nullptr},
+    {L"RedioMacroButton", nullptr, nullptr},
+    {L"ComboEditContainerElement", nullptr, nullptr},
+    {L"TavrinMousePadDevice", nullptr, nullptr},
+    {L"TavrinHS9170Device", nullptr, nullptr},
+    {kTavrinMouseDeviceElement, &CreateTavrinMouseDevice, nullptr},
+    {L"TavrinKeyboardDevice", nullptr, nullptr},
+    {ProfilePanelNames::Class, &CDeviceProfileUI::CreateControl, nullptr},
+    {LightPanelNames::Class, &CLightControlUI::CreateControl, nullptr},
+    {L"MagicControl", nullptr, nullptr},
+    {L"Voice9170Control", nullptr, nullptr},
+    {KeySetPanelNames::Class, &CKeySetControlUI::CreateControl, nullptr},
+    {L"ShootControl", nullptr, nullptr},
+    {L"DeviceProfileUI", nullptr, ProfilePanelNames::LayoutFile},
+    {L"LightSetControlUI", nullptr, LightPanelNames::LayoutFile},
+    {L"Voice9170SetControlUI", nullptr, L"XML\\CustomControlXML\\Voice9170Control.xml"},
+    {L"MagicSetControlUI", nullptr, L"XML\\CustomControlXML\\MagicControl.xml"},
+    {L"KeySetControlUI", nullptr, KeySetPanelNames::LayoutFile},
+    {L"MacroSetControlUI", nullptr, L"XML\\CustomControlXML\\MacroControl.xml"},
+    {L"ShootKeySetControlUI", nullptr, L"XML\\CustomControlXML\\ShootControl.xml"},
+    {L"VirtualSetControlUI", nullptr, L"XML\\CustomControlXML\\VirtualSet.xml"},
 };
+const std::size_t kMainWndElementRowCount = sizeof(kMainWndElementRows) / sizeof(kMainWndElementRows[0]);
 
-// A sub-layout element stands for the root of its own layout file.
-struct LayoutRow {
-    const wchar_t* element;
-    const wchar_t* layout;
-};
-
-const ControlRow kControlRows[] = {
-    {kSelectPanelClass, &CSelectPanelUI::CreateControl},
-    {kDeviceKeyButtonClass, &CDeviceKeyButtonUI::CreateControl},
-    {kTavrinMouseDeviceElement, &CreateTavrinMouseDevice},
-    {ProfilePanelNames::Class, &CDeviceProfileUI::CreateControl},
-    {LightPanelNames::Class, &CLightControlUI::CreateControl},
-    {KeySetPanelNames::Class, &CKeySetControlUI::CreateControl},
-};
-
-const LayoutRow kLayoutRows[] = {
-    {L"DeviceProfileUI", ProfilePanelNames::LayoutFile},
-    {L"LightSetControlUI", LightPanelNames::LayoutFile},
-    {L"KeySetControlUI", KeySetPanelNames::LayoutFile},
-};
-
-}  // namespace
-
-CControlUI* CMainWnd::CreateControl(LPCTSTR pstrClass) {
-    if (!pstrClass) return nullptr;
-    for (const ControlRow& row : kControlRows) {
-        if (_wcsicmp(pstrClass, row.element) == 0) return row.create();
-    }
-    for (const LayoutRow& row : kLayoutRows) {
-        if (_wcsicmp(pstrClass, row.element) != 0) continue;
-        CDialogBuilder builder;
-        return builder.Create(row.layout, nullptr, nullptr, &m_pm);
+const MainWndElementRow* FindMainWndElement(LPCTSTR element) {
+    if (!element) return nullptr;
+    for (const MainWndElementRow& row : kMainWndElementRows) {
+        if (_wcsicmp(element, row.element) == 0) return &row;
     }
     return nullptr;
+}
+
+CControlUI* CMainWnd::CreateControl(LPCTSTR pstrClass) {
+    const MainWndElementRow* row = FindMainWndElement(pstrClass);
+    if (!row) return nullptr;
+    if (row->create) return row->create();
+    if (!row->layout) return nullptr;
+    CDialogBuilder builder;
+    return builder.Create(row->layout, nullptr, nullptr, &m_pm);
 }

@@ -1,4 +1,4 @@
-// Raising the window, and the hooks that later windows and the macro editor fill.
+// Raising the window, closing its child windows, and the hook the macro editor fills.
 #include "app/MainWnd.h"
 #include "app/MainWndNames.h"
 #include "ui/UIControl.h"
@@ -24,10 +24,11 @@ void CMainWnd::BringToFront() {
     ::SetWindowPos(m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
-// Each is modal: its own loop ends with the close and clears its handle.
+// The settings window first, then the About window, each only while it is open.
 void CMainWnd::CloseChildWindows() {
-    for (HWND child : {m_settingsWindow, m_aboutWindow})
+    for (HWND child : {m_settingsWindow, m_aboutWindow}) {
         if (child && ::IsWindow(child)) ::SendMessageW(child, WM_CLOSE, 0, 0);
+    }
 }
 
 // A key capture and a macro recording come with the key and macro commands.

@@ -6,6 +6,7 @@
 #include "app/AppMessages.h"
 #include "app/ControlPanelThread.h"
 #include "app/MainWnd.h"
+#include "app/MainWndMessages.h"
 #include "app/MainWndNotifyNames.h"
 #include "app/OwnSendRecord.h"
 #include "base/DeviceKind.h"

@@ -1,0 +1,87 @@
+// The game integration's messages on the real main window with the simulated mouse attached by cable: the
+// mode shown for a game event, the mode it comes back to, and the events that change nothing but the restore.
+#include <gtest/gtest.h>
+
+#include "MainWindowBench.h"
+#include "macro/HookMessages.h"
+#include "panels/LightControlUI.h"
+
+namespace {
+
+using mainwnd::Bench;
+
+class GameMessages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(b.Start());
+        ASSERT_TRUE(b.PlugMouse());
+        mouse = b.Mouse();
+        LightSettings settings = mouse->GetLightSettings();
+        settings.Mode = 0;
+        settings.OldMode = 0;
+        mouse->SetLightSettings(settings);
+    }
+
+    void Game(int no, WPARAM wParam, LPARAM lParam) { b.Send(HookMessageId(no), wParam, lParam); }
+    bool RestorePending() { return ::KillTimer(b.hwnd, CMainWnd::TIMER_MAIN_GAME_RESTORE) != FALSE; }
+    size_t SettingsWrites() { return b.mouse.device.firmware.FramesOf(CMD_WRITE_SETTINGS).size(); }
+    int ShownMode() { return mouse->GetLightPanel()->GetSelectedMode(); }
+
+    Bench b;
+    CTavrinMouseDevice* mouse = nullptr;
+};
+
+TEST_F(GameMessages, StartShowsTheModeAndTheRestoreBringsBackTheRemembered) {
+    const size_t writes = SettingsWrites();
+    Game(GameStart, 0, 5);
+    EXPECT_EQ(mouse->GetLightSettings().Mode, 5);
+    EXPECT_EQ(mouse->GetLightSettings().OldMode, 1) << "mode 0 is remembered as 1";
+    EXPECT_EQ(ShownMode(), 5);
+    EXPECT_EQ(mouse->GetCommandChannel().lightSync.load(), 0);
+    EXPECT_GT(SettingsWrites(), writes);
+
+    // Another kind of event (wParam 1) does not remember again.
+    Game(GameDeath, 1, 3);
+    EXPECT_EQ(mouse->GetLightSettings().Mode, 3);
+    EXPECT_EQ(mouse->GetLightSettings().OldMode, 1);
+
+    b.wnd.OnTimer(CMainWnd::TIMER_MAIN_GAME_RESTORE);
+    EXPECT_EQ(mouse->GetLightSettings().Mode, 1);
+    EXPECT_EQ(ShownMode(), 1);
+    EXPECT_FALSE(RestorePending()) << "the restore is one-shot";
+}
+
+TEST_F(GameMessages, OnlyKnownEventsAndListedModesChangeTheDeviceButEachSetsTheRestore) {
+    struct Case {
+        const char* what;
+        int no;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    const Case cases[] = {
+        {"event 3", GameStart, 3, 2},
+        {"negative mode", GameEnd, 0, -1},
+        {"mode past the list", GameKill, 0, 200},
+        {"mode beyond a byte", GameStart, 0, 0x102},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t writes = SettingsWrites();
+        Game(c.no, c.wParam, c.lParam);
+        EXPECT_EQ(mouse->GetLightSettings().Mode, 0);
+        EXPECT_EQ(SettingsWrites(), writes);
+        EXPECT_TRUE(RestorePending());
+    }
+}
+
+// With the entry hidden the fallback device is not the user's current one: only the restore timer is set.
+TEST_F(GameMessages, AHiddenEntryIsNeverTheGameTarget) {
+    b.wnd.ShowDeviceEntry(0, false, false);
+    const size_t writes = SettingsWrites();
+    Game(GameStart, 0, 5);
+    EXPECT_EQ(mouse->GetLightSettings().Mode, 0);
+    EXPECT_EQ(SettingsWrites(), writes);
+    EXPECT_TRUE(RestorePending());
+}
+
+}  // namespace
