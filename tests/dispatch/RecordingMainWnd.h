@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/MainWnd.h"
+#include "app/MainWndMessages.h"
 #include "app/OwnSendRecord.h"
 #include "ui/UILib.h"
 
