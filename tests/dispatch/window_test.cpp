@@ -154,7 +154,11 @@ TEST_F(DispatchWindow, CloseButtonClosesTheAboutWindowAndHidesTheMainWindow) {
     EXPECT_EQ(wnd.GetAboutWindow(), nullptr);
     EXPECT_FALSE(::IsWindowVisible(hwnd));
     EXPECT_TRUE(::IsWindow(hwnd)) << "the program goes on in the tray";
-    EXPECT_EQ(wnd.routed, (std::vector<std::wstring>{L"ShowAboutWindow", L"CloseChildWindows"}));
+    // The root's size notifications may come in between; they only place the window after a display change.
+    std::vector<std::wstring> routed;
+    for (const std::wstring& name : wnd.routed)
+        if (name != L"PlaceAfterDisplayChange") routed.push_back(name);
+    EXPECT_EQ(routed, (std::vector<std::wstring>{L"ShowAboutWindow", L"CloseChildWindows"}));
 }
 
 TEST_F(DispatchWindow, NoDeviceButtonHidesTheWindow) {

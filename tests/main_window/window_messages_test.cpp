@@ -190,11 +190,12 @@ TEST_F(MainWindow, EscapeLeavesTheWindowOpen) {
     EXPECT_TRUE(b.Visible());
 }
 
-// A pick of the real menu: "exit" closes the window, another item leaves it.
+// A pick of the real menu: "exit" closes the window, another item (one no command answers, so nothing
+// modal opens) leaves it.
 TEST_F(MainWindow, MenuExitClosesTheWindow) {
     const wchar_t* menuXml =
-        LR"(<Menu width="150"><MenuElement name="about_menu" text="About"/><MenuElement name="exit" text="Exit"/></Menu>)";
-    for (const wchar_t* item : {L"about_menu", names::ExitItem}) {
+        LR"(<Menu width="150"><MenuElement name="no_command" text="Other"/><MenuElement name="exit" text="Exit"/></Menu>)";
+    for (const wchar_t* item : {L"no_command", names::ExitItem}) {
         SCOPED_TRACE(std::wstring(item));
         CMenuWnd* menu = CMenuWnd::CreateMenu(nullptr, menuXml, POINT{60, 60}, b.wnd.GetPaintManager());
         ASSERT_TRUE(::IsWindow(menu->GetHWND()));
