@@ -6,6 +6,7 @@
 #include <climits>
 #include <cwchar>
 
+#include "app/AppMessages.h"
 #include "app/DeviceOptionUI.h"
 #include "app/MainWnd.h"
 #include "app/OwnSendRecord.h"
@@ -26,6 +27,10 @@ LRESULT CMainWnd::HandleAppMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL
                  static_cast<unsigned>(wParam), static_cast<unsigned>(lParam));
         DebugOutput(line);
         BringToFront();
+        return 0;
+    }
+    if (WM_STATUS_QUERY_MSG != 0 && uMsg == WM_STATUS_QUERY_MSG) {
+        ReportToTrellan();
         return 0;
     }
     switch (uMsg) {
