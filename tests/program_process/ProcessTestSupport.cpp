@@ -10,6 +10,7 @@ namespace process_test {
 namespace {
 
 constexpr DWORD kKillWaitMs = 5000;
+constexpr DWORD kShownSteadyMs = 1000;
 
 std::string ReadShared(const std::wstring& path) {
     CScopedHandle file(::CreateFileW(path.c_str(), GENERIC_READ,
@@ -103,15 +104,23 @@ std::vector<HWND> MainWindows() {
     return search.found;
 }
 
+// The window is created visible and hidden again at its first layout until the scan shows it, so a
+// visible window counts only once it stayed visible a while.
 HWND WaitForShownMainWindow(const ChildProcess& program, DWORD deadlineMs) {
     HWND window = nullptr;
-    WaitUntil(
+    DWORD shownSince = 0;
+    const bool shown = WaitUntil(
         [&] {
             window = FindMainWindow(program.Id());
-            return window && ::IsWindowVisible(window);
+            if (!window || !::IsWindowVisible(window)) {
+                shownSince = 0;
+                return false;
+            }
+            if (shownSince == 0) shownSince = ::GetTickCount();
+            return ::GetTickCount() - shownSince >= kShownSteadyMs;
         },
         deadlineMs);
-    return window && ::IsWindowVisible(window) ? window : nullptr;
+    return shown ? window : nullptr;
 }
 
 bool CloseAndWait(HWND window, ChildProcess& program, DWORD& exitCode, DWORD deadlineMs) {

@@ -54,7 +54,7 @@ private:
 HWND FindMainWindow(DWORD processId);
 // Every main window of any process.
 std::vector<HWND> MainWindows();
-// Waits until the process's main window exists and is visible; null on the deadline.
+// Waits until the process's main window exists and has stayed visible for a second; null on the deadline.
 HWND WaitForShownMainWindow(const ChildProcess& program, DWORD deadlineMs = kStartDeadlineMs);
 
 // Closes the window as the system would (WM_CLOSE, posted) and waits for the process to end.

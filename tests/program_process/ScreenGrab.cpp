@@ -4,10 +4,18 @@
 
 #include <cwchar>
 
+#include "ProcessTestSupport.h"
 #include "common/WindowShot.h"
 #include "ui/UIImage.h"
 
 namespace process_test {
+
+namespace {
+
+constexpr DWORD kSettleStepMs = 500;
+constexpr DWORD kSettleDeadlineMs = 15000;
+
+}  // namespace
 
 ScreenGrab::ScreenGrab(HWND window, int bandHeight) {
     RECT client = {};
@@ -75,6 +83,20 @@ bool ScreenGrab::SavePng(const std::wstring& path) const {
         return image.Save(target.c_str(), &encoders[i].Clsid, nullptr) == Gdiplus::Ok;
     }
     return false;
+}
+
+ScreenGrab SettledGrab(HWND window, int bandHeight) {
+    ScreenGrab last(window, bandHeight);
+    WaitUntil(
+        [&] {
+            ::Sleep(kSettleStepMs);
+            ScreenGrab next(window, bandHeight);
+            const bool same = !next.IsEmpty() && next.CountDifferent(last) == 0;
+            last = next;
+            return same;
+        },
+        kSettleDeadlineMs, 0);
+    return last;
 }
 
 }  // namespace process_test

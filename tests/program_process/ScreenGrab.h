@@ -8,6 +8,10 @@
 
 namespace process_test {
 
+// The main window's title bar and device row, in window pixels at the largest scale the program uses: what
+// changes when a device comes or goes, and stays still while a device page animates its preview.
+inline constexpr int kTopBandHeight = 180;
+
 class ScreenGrab {
 public:
     // The window's client area, or its top `bandHeight` pixels when that is above 0.
@@ -26,5 +30,9 @@ public:
     int h = 0;
     std::vector<DWORD> pixels;
 };
+
+// The window's picture (or its top band) once two pictures in a row agree: what the program draws after
+// the window showed (device entries, power panels, the page) has settled. The last picture on the deadline.
+ScreenGrab SettledGrab(HWND window, int bandHeight = 0);
 
 }  // namespace process_test

@@ -13,26 +13,6 @@ using namespace process_test;
 
 namespace {
 
-// The title bar and the device row, in window pixels at the largest scale the program uses.
-constexpr int kBandHeight = 180;
-constexpr DWORD kSettleMs = 500;
-constexpr DWORD kStableDeadlineMs = 15000;
-
-// The band, once two pictures in a row agree: the device's entry and power panel have settled.
-ScreenGrab SettledBand(HWND window) {
-    ScreenGrab last(window, kBandHeight);
-    WaitUntil(
-        [&] {
-            ::Sleep(kSettleMs);
-            ScreenGrab next(window, kBandHeight);
-            const bool same = !next.IsEmpty() && next.CountDifferent(last) == 0;
-            last = next;
-            return same;
-        },
-        kStableDeadlineMs, 0);
-    return last;
-}
-
 TEST(ForgedMessagesTest, ChangeNothing) {
     testsupport::ParkPointer();
     ProbeListener probe;
@@ -41,7 +21,7 @@ TEST(ForgedMessagesTest, ChangeNothing) {
     ASSERT_TRUE(program.Start(BinFolder() + kSimProgram));
     HWND window = WaitForShownMainWindow(program);
     ASSERT_NE(window, nullptr);
-    const ScreenGrab before = SettledBand(window);
+    const ScreenGrab before = SettledGrab(window, kTopBandHeight);
     ASSERT_FALSE(before.IsEmpty());
 
     struct Forged {
@@ -65,7 +45,7 @@ TEST(ForgedMessagesTest, ChangeNothing) {
                                         << std::hex << f.message << " wParam " << f.wParam);
         EXPECT_EQ(RunProbe(arguments), 0);
     }
-    const ScreenGrab after = SettledBand(window);
+    const ScreenGrab after = SettledGrab(window, kTopBandHeight);
     EXPECT_TRUE(program.IsRunning());
     EXPECT_TRUE(::IsWindowVisible(window));
     EXPECT_EQ(after.CountDifferent(before), 0) << "the title bar or the device row changed";

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kLayoutWidth = 1000;
 constexpr int kLayoutHeight = 640;
-// Pictures are taken once the device entry and its page had time to settle after the window showed.
-constexpr DWORD kSettleMs = 2500;
 
 class ProgramStartTest : public ::testing::Test {
 protected:
@@ -146,7 +144,7 @@ TEST_F(ProgramStartTest, ScreenshotsWithoutADeviceAndWithTheMouse) {
         testsupport::ParkPointer();
         HWND window = StartShown(BinFolder() + kSimProgram, c.arguments);
         ASSERT_NE(window, nullptr);
-        ::Sleep(kSettleMs);
+        SettledGrab(window, kTopBandHeight);  // the device entry and its power panel are in place
         ScreenGrab grab(window);
         ASSERT_FALSE(grab.IsEmpty());
         EXPECT_TRUE(grab.SavePng(c.picture));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ProcessTestSupport.h"
+#include "ScreenGrab.h"
 #include "app/DeviceTables.h"
 #include "app/StatusBlock.h"
 #include "base/LittleEndian.h"
@@ -15,6 +16,7 @@ namespace {
 // Three replies of a second each and the activation, with room for a slow machine; well short of the
 // probe's stall, so a reply that waited for the probe would miss it.
 constexpr DWORD kAnswerDeadlineMs = 12000;
+constexpr DWORD kStaysHiddenMs = 1500;
 
 uint32_t Field(const std::vector<unsigned char>& block, size_t offset) {
     uint32_t value = 0xFFFFFFFFu;
@@ -130,8 +132,11 @@ TEST_F(StatusQueryTest, AStalledOrHungToolLeavesTheWindowAnswering) {
         SCOPED_TRACE(c.label);
         ASSERT_TRUE(m_probe.Start(c.probeOptions));
         Start(L"");
+        SettledGrab(m_window, kTopBandHeight);
         ::ShowWindow(m_window, SW_HIDE);
         ASSERT_TRUE(WaitUntil([&] { return !::IsWindowVisible(m_window); }, kReplyDeadlineMs));
+        ::Sleep(kStaysHiddenMs);
+        ASSERT_FALSE(::IsWindowVisible(m_window)) << "something else showed the window";
         for (int query = 0; query < 3; ++query) EXPECT_EQ(RunProbe(L"post status-query 0 0"), 0);
         EXPECT_EQ(RunProbe(L"post instance-activate 0 1"), 0);
         EXPECT_TRUE(WaitUntil([&] { return ::IsWindowVisible(m_window) != FALSE; }, kAnswerDeadlineMs));
