@@ -24,7 +24,6 @@ namespace {
 
 constexpr wchar_t kSkinFolder[] = L"skin\\";
 constexpr wchar_t kResourceIndex[] = L"res.xml";
-constexpr wchar_t kMainLayoutId[] = L"XML_MAIN";
 constexpr int kMainWndWidth = 800;
 constexpr int kMainWndHeight = 572;
 constexpr DWORD kMainWndStyle =
@@ -76,8 +75,6 @@ ScopedUiResources::~ScopedUiResources() { DuiLib::CResourceManager::Release(); }
 
 namespace {
 
-bool HasMainLayout() { return DuiLib::CResourceManager::GetInstance()->GetXmlPath(kMainLayoutId) != nullptr; }
-
 void SetMainIcon(HINSTANCE instance, HWND window) {
     HICON icon = ::LoadIconW(instance, MAKEINTRESOURCEW(IDI_MAIN_ICON));
     if (icon) ::SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
@@ -85,8 +82,7 @@ void SetMainIcon(HINSTANCE instance, HWND window) {
 
 }  // namespace
 
-int RunMainWindowWhenLaidOut(HINSTANCE instance) {
-    if (!HasMainLayout()) return 0;
+int RunMainWindow(HINSTANCE instance) {
     std::unique_ptr<CMainWnd> window(new (std::nothrow) CMainWnd());
     if (!window) return 0;
     HWND hwnd = window->Create(nullptr, kProductName, kMainWndStyle, 0, 0, 0, kMainWndWidth, kMainWndHeight);

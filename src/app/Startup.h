@@ -57,7 +57,6 @@ public:
 };
 
 // The main window's run: created, given its icon and centred, then the message loop until it is
-// destroyed, then the window object deleted. Until the main window can run the program on its own, a
-// skin without a main layout ("XML_MAIN" absent from the resource index) ends the run here cleanly,
-// without a window.
-int RunMainWindowWhenLaidOut(HINSTANCE instance);
+// destroyed, then the window object deleted. A skin without a main layout still gives a window, empty,
+// which the user can close.
+int RunMainWindow(HINSTANCE instance);

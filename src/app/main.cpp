@@ -1,27 +1,6 @@
-// The program's entry point: each step of the start-up in its fixed order. Every step that must be undone
-// is owned by an object declared before the steps after it, so every exit path undoes them in reverse:
-// the window object, the resource manager, OLE, COM, the mutex, the fonts.
+// The program's entry point.
 #include <windows.h>
 
-#include "app/AppMessages.h"
-#include "app/Startup.h"
-#include "base/ScopedHandle.h"
+#include "app/ProgramMain.h"
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
-    ProgramFonts fonts;
-    fonts.LoadAll();
-    InstanceMutex mutex;
-    CScopedCoInit com;
-    if (!com.Succeeded()) return 0;
-    CScopedOleInit ole;
-    const UINT activate = RegisterInstanceMessage();
-    mutex = CreateInstanceMutex();
-    if (mutex.alreadyRunning) {
-        BroadcastInstanceActivate(activate);
-        return 0;
-    }
-    ScopedUiResources uiResources;
-    InitUiResources(instance);
-    RegisterAppMessages();
-    return RunMainWindowWhenLaidOut(instance);
-}
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) { return RunProgram(instance); }

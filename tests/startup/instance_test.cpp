@@ -1,5 +1,6 @@
 // The single-instance rule: the product-named mutex tells a second start from the first, and a second
-// start of the real program only broadcasts the activation message and ends with 0.
+// start of the real program only broadcasts the activation message and ends with 0. A first start, run
+// and closed, is the process suite's (tests/program_process).
 #include <gtest/gtest.h>
 
 #include "StartupTestSupport.h"
@@ -87,39 +88,6 @@ TEST(InstanceProcessTest, ASecondStartBroadcastsAndEnds) {
     ASSERT_TRUE(listener.WaitForActivation(kBroadcastDeadlineMs));
     EXPECT_EQ(listener.wParam, 0u);
     EXPECT_EQ(listener.lParam, 1);
-}
-
-// Superseded by the process suite once the window can be closed from outside; kept until then.
-TEST(InstanceProcessTest, DISABLED_AFirstStartEndsAndFreesTheMutex) {
-    DWORD exitCode = 99;
-    ASSERT_TRUE(RunToEnd(TestExeFolder() + L"RX7KADriver.exe", kProcessDeadlineMs, exitCode));
-    EXPECT_EQ(exitCode, 0u);
-    InstanceMutex after = CreateInstanceMutex();
-    EXPECT_FALSE(after.alreadyRunning);
-}
-
-// A program folder of its own: fonts missing, fonts empty, no skin at all. The program still ends with 0.
-TEST(InstanceProcessTest, StartsWithoutFontsOrSkin) {
-    struct Case {
-        const char* label;
-        bool emptyFonts;
-    };
-    const Case cases[] = {{"fonts missing", false}, {"fonts empty", true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        testsupport::TempDir dir;
-        const std::wstring folder = dir.Path() + L"\\";
-        const std::wstring exe = folder + L"RX7KADriver.exe";
-        ASSERT_TRUE(::CopyFileW((TestExeFolder() + L"RX7KADriver.exe").c_str(), exe.c_str(), FALSE));
-        if (c.emptyFonts) {
-            MakeFontFolder(folder);
-            for (std::size_t i = 0; i < kProgramFontCount; ++i)
-                PutFontFile(folder, kProgramFontFiles[i], std::wstring());
-        }
-        DWORD exitCode = 99;
-        ASSERT_TRUE(RunToEnd(exe, kProcessDeadlineMs, exitCode));
-        EXPECT_EQ(exitCode, 0u);
-    }
 }
 
 }  // namespace
