@@ -1,5 +1,7 @@
 #include "ProcessTestSupport.h"
 
+#include "common/ChildStart.h"
+
 #include <sstream>
 
 #include "base/ProgramFolder.h"
@@ -60,15 +62,8 @@ bool WaitUntil(const std::function<bool()>& done, DWORD deadlineMs, DWORD pollMs
 ChildProcess::~ChildProcess() { Kill(); }
 
 bool ChildProcess::Start(const std::wstring& exePath, const std::wstring& arguments) {
-    const std::wstring folder = exePath.substr(0, exePath.find_last_of(L'\\') + 1);
-    std::wstring commandLine = L"\"" + exePath + L"\"";
-    if (!arguments.empty()) commandLine += L" " + arguments;
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof(startup);
     PROCESS_INFORMATION process = {};
-    if (!::CreateProcessW(exePath.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                          folder.c_str(), &startup, &process))
-        return false;
+    if (!testsupport::StartInOwnFolder(exePath, arguments, process)) return false;
     ::CloseHandle(process.hThread);
     m_process.Reset(process.hProcess);
     m_id = process.dwProcessId;

@@ -25,17 +25,10 @@ ScreenGrab::ScreenGrab(HWND window, int bandHeight) {
     const int width = client.right;
     const int height = bandHeight > 0 && bandHeight < client.bottom ? bandHeight : client.bottom;
     if (width <= 0 || height <= 0) return;
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = width;
-    bmi.bmiHeader.biHeight = -height;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
     HDC screen = ::GetDC(nullptr);
     HDC memory = ::CreateCompatibleDC(screen);
     DWORD* bits = nullptr;
-    HBITMAP bitmap =
-        ::CreateDIBSection(screen, &bmi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
+    HBITMAP bitmap = testsupport::CreateTopDownBitmap(screen, width, height, bits);
     if (memory && bitmap) {
         HGDIOBJ old = ::SelectObject(memory, bitmap);
         if (::BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY)) {

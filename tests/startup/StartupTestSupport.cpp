@@ -1,5 +1,7 @@
 #include "StartupTestSupport.h"
 
+#include "common/ChildStart.h"
+
 #include "base/ScopedHandle.h"
 
 namespace startup_test {
@@ -56,14 +58,8 @@ void PutFontFile(const std::wstring& folder, const wchar_t* relativeName, const 
 }
 
 bool RunToEnd(const std::wstring& exePath, DWORD deadlineMs, DWORD& exitCode) {
-    const std::wstring folder = exePath.substr(0, exePath.find_last_of(L'\\') + 1);
-    std::wstring commandLine = L"\"" + exePath + L"\"";
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof(startup);
     PROCESS_INFORMATION process = {};
-    if (!::CreateProcessW(exePath.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                          folder.c_str(), &startup, &process))
-        return false;
+    if (!testsupport::StartInOwnFolder(exePath, std::wstring(), process)) return false;
     CScopedHandle processHandle(process.hProcess);
     CScopedHandle threadHandle(process.hThread);
     if (::WaitForSingleObject(process.hProcess, deadlineMs) != WAIT_OBJECT_0) {

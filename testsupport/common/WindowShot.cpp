@@ -10,6 +10,17 @@
 
 namespace testsupport {
 
+HBITMAP CreateTopDownBitmap(HDC reference, int width, int height, DWORD*& bits) {
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = width;
+    bmi.bmiHeader.biHeight = -height;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bits = nullptr;
+    return ::CreateDIBSection(reference, &bmi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
+}
+
 WindowShot::WindowShot(HWND wnd) {
     RECT rc = {};
     ::GetClientRect(wnd, &rc);
@@ -19,15 +30,9 @@ WindowShot::WindowShot(HWND wnd) {
         w = h = 0;
         return;
     }
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = w;
-    bmi.bmiHeader.biHeight = -h;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
     HDC screen = ::GetDC(wnd);
     dc = ::CreateCompatibleDC(screen);
-    bitmap = ::CreateDIBSection(screen, &bmi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
+    bitmap = CreateTopDownBitmap(screen, w, h, bits);
     ::ReleaseDC(wnd, screen);
     if (!dc || !bitmap) {
         w = h = 0;

@@ -30,6 +30,10 @@ private:
     HGDIOBJ m_old = nullptr;
 };
 
+// A 32-bit top-down DIB section of `width` x `height` compatible with `reference`; `bits` points at its
+// first row. Null (and `bits` null) when the system refuses it.
+HBITMAP CreateTopDownBitmap(HDC reference, int width, int height, DWORD*& bits);
+
 // Every channel of two 0xRRGGBB colours lies within `distance`.
 bool ColorsNear(DWORD a, DWORD b, int distance);
 
