@@ -74,4 +74,29 @@ public:
     CTavrinMouseDevice* mouse = nullptr;
 };
 
+// A top-level window showing the skin's mouse page alone, its controls made by the page's builder; the
+// class name tells the window tests apart.
+class MousePageWindow : public DuiLib::WindowImplBase {
+public:
+    explicit MousePageWindow(const wchar_t* className) : m_className(className) {}
+    DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override { return builder.CreateControl(pstrClass); }
+    CTavrinMouseDevice* Mouse() {
+        DuiLib::CControlUI* page = m_pm.FindControl(L"mouse_device_page");
+        return page ? static_cast<CTavrinMouseDevice*>(page) : nullptr;
+    }
+    MouseBuilder builder;
+
+protected:
+    LPCTSTR GetWndClassName() const override { return m_className; }
+    DuiLib::CDuiString GetSkinLayoutName() override {
+        return L"<Window size=\"1100,680\">"
+               L"<Font id=\"0\" name=\"Microsoft YaHei\" size=\"13\" default=\"true\"/>"
+               L"<Include source=\"XML\\DeviceXml\\mousedevice.xml\"/>"
+               L"</Window>";
+    }
+
+private:
+    const wchar_t* m_className;
+};
+
 }  // namespace mousetest

@@ -78,26 +78,6 @@ TEST_F(MouseLightPreview, TheLogoButtonShowsItsZoneOnlyWhenOneIsSet) {
     EXPECT_EQ(logo->GetLightLevel(), 102);
 }
 
-const wchar_t* const kWindow =
-    L"<Window size=\"1100,680\">"
-    L"<Font id=\"0\" name=\"Microsoft YaHei\" size=\"13\" default=\"true\"/>"
-    L"<Include source=\"XML\\DeviceXml\\mousedevice.xml\"/>"
-    L"</Window>";
-
-class CPreviewWnd : public DuiLib::WindowImplBase {
-public:
-    DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override { return builder.CreateControl(pstrClass); }
-    CTavrinMouseDevice* Mouse() {
-        DuiLib::CControlUI* page = m_pm.FindControl(L"mouse_device_page");
-        return page ? static_cast<CTavrinMouseDevice*>(page) : nullptr;
-    }
-    mousetest::MouseBuilder builder;
-
-protected:
-    LPCTSTR GetWndClassName() const override { return L"RX7KAMouseLightPreview"; }
-    DuiLib::CDuiString GetSkinLayoutName() override { return kWindow; }
-};
-
 // The fixed zone pattern as the light thread leaves it, shown by the preview on the logo picture; the
 // picture is written to the screens folder as mouse_light_preview.png.
 TEST(MouseLightPreviewPicture, TheLogoPictureShowsTheFixedPattern) {
@@ -105,7 +85,7 @@ TEST(MouseLightPreviewPicture, TheLogoPictureShowsTheFixedPattern) {
     DuiLib::CPaintManagerUI::SetResourcePath(mousetest::SkinFolder());
     ASSERT_TRUE(DuiLib::CResourceManager::GetInstance()->LoadLanguage(L"lan_cn.xml"));
     mousetest::RegisterPageControls();
-    CPreviewWnd wnd;
+    mousetest::MousePageWindow wnd(L"RX7KAMouseLightPreview");
     testsupport::ParkPointer();
     HWND hwnd = wnd.Create(nullptr, L"mouse light", WS_POPUP | WS_VISIBLE, 0, 0, 0, 1100, 680);
     ASSERT_NE(hwnd, nullptr);

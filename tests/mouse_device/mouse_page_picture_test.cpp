@@ -12,32 +12,12 @@ using namespace DuiLib;
 
 namespace {
 
-const wchar_t* const kWindow =
-    L"<Window size=\"1100,680\">"
-    L"<Font id=\"0\" name=\"Microsoft YaHei\" size=\"13\" default=\"true\"/>"
-    L"<Include source=\"XML\\DeviceXml\\mousedevice.xml\"/>"
-    L"</Window>";
-
-class CMousePageWnd : public WindowImplBase {
-public:
-    CControlUI* CreateControl(LPCTSTR pstrClass) override { return builder.CreateControl(pstrClass); }
-    CTavrinMouseDevice* Mouse() {
-        CControlUI* page = m_pm.FindControl(L"mouse_device_page");
-        return page ? static_cast<CTavrinMouseDevice*>(page) : nullptr;
-    }
-    mousetest::MouseBuilder builder;
-
-protected:
-    LPCTSTR GetWndClassName() const override { return L"RX7KAMousePage"; }
-    CDuiString GetSkinLayoutName() override { return kWindow; }
-};
-
 TEST(MousePagePicture, TheBoundPageShowsTheMouseAndItsLight) {
     mousetest::DataRoots roots;
     CPaintManagerUI::SetResourcePath(mousetest::SkinFolder());
     ASSERT_TRUE(CResourceManager::GetInstance()->LoadLanguage(L"lan_cn.xml"));
     mousetest::RegisterPageControls();
-    CMousePageWnd wnd;
+    mousetest::MousePageWindow wnd(L"RX7KAMousePage");
     testsupport::ParkPointer();
     HWND hwnd = wnd.Create(nullptr, L"mouse page", WS_POPUP | WS_VISIBLE, 0, 0, 0, 1100, 680);
     ASSERT_NE(hwnd, nullptr);

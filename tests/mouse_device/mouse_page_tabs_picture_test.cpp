@@ -18,25 +18,6 @@ using namespace DuiLib;
 
 namespace {
 
-const wchar_t* const kWindow =
-    L"<Window size=\"1100,680\">"
-    L"<Font id=\"0\" name=\"Microsoft YaHei\" size=\"13\" default=\"true\"/>"
-    L"<Include source=\"XML\\DeviceXml\\mousedevice.xml\"/>"
-    L"</Window>";
-
-class CMouseTabsWnd : public WindowImplBase {
-public:
-    CControlUI* CreateControl(LPCTSTR pstrClass) override { return builder.CreateControl(pstrClass); }
-    CTavrinMouseDevice* Mouse() {
-        return static_cast<CTavrinMouseDevice*>(m_pm.FindControl(L"mouse_device_page"));
-    }
-    mousetest::MouseBuilder builder;
-
-protected:
-    LPCTSTR GetWndClassName() const override { return L"RX7KAMouseTabs"; }
-    CDuiString GetSkinLayoutName() override { return kWindow; }
-};
-
 struct Tab {
     const wchar_t* file;
     int optionPage;    // "mouse_device_seting_option_" n
@@ -55,7 +36,7 @@ TEST(MousePageTabs, EachTabIsDrawnWithRoomForItsControls) {
     ASSERT_TRUE(CResourceManager::GetInstance()->LoadLanguage(L"lan_cn.xml"));
     mousetest::RegisterPageControls();
     mousetest::WriteMacros(roots, {2});
-    CMouseTabsWnd wnd;
+    mousetest::MousePageWindow wnd(L"RX7KAMouseTabs");
     testsupport::ParkPointer();
     HWND hwnd = wnd.Create(nullptr, L"mouse tabs", WS_POPUP | WS_VISIBLE, 0, 0, 0, 1100, 680);
     ASSERT_NE(hwnd, nullptr);
