@@ -16,6 +16,9 @@ constexpr int kWindowWidth = 1000;
 constexpr int kWindowHeight = 640;
 constexpr int kAcceptedDpis[] = {48, 72, 96, 120, 144, 168, 192};
 
+// The process has one main window; true while it is being placed.
+bool g_placing = false;
+
 bool IsAcceptedDpi(int dpi) {
     for (int accepted : kAcceptedDpis) {
         if (dpi == accepted) return true;
@@ -30,7 +33,11 @@ int CMainWnd::PickMonitorDpi(int monitorWidth, int monitorHeight) {
                                                                                           : kBaseDpi;
 }
 
+// Sizing the window sends the root's "windowsize" at once, which places the window again after a display
+// change; a placement nested in another would leave the outer one's 96-DPI size behind.
 void CMainWnd::PlaceOnMonitor() {
+    if (g_placing) return;
+    g_placing = true;
     const bool visible = ::IsWindowVisible(m_hWnd) && !::IsIconic(m_hWnd);
     if (!visible) ::SendMessageW(m_hWnd, WM_SYSCOMMAND, SC_RESTORE, 0);
     MONITORINFO monitor = {};
@@ -50,6 +57,7 @@ void CMainWnd::PlaceOnMonitor() {
     CPaintManagerUI::SetAllDPI(m_dpi);
     CenterWindow();
     ::ShowWindow(m_hWnd, visible ? SW_SHOW : SW_HIDE);
+    g_placing = false;
 }
 
 // The new size is the old one scaled to the new DPI, as the system suggests it; lParam is not read, since any

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "MouseWindow.h"
 #include "app/DeviceOptionUI.h"
 #include "app/DialogNames.h"
 #include "app/MainWndNames.h"
@@ -17,52 +18,7 @@
 
 namespace {
 
-using e2e::AppHarness;
-
-// What the device list and the pages show of the mouse.
-struct MouseView {
-    bool entryShown = false;
-    bool entrySelected = false;
-    bool pageShown = false;  // the page switch on the mouse's page, and the page visible
-    bool noDevice = false;
-};
-
-class MainWindow : public ::testing::Test {
-protected:
-    MouseView View() {
-        MouseView view;
-        CDeviceOptionUI* entry = app.wnd.GetDeviceEntry(0);
-        if (entry) {
-            view.entryShown = entry->IsEntryVisible();
-            view.entrySelected = entry->IsDeviceSelected();
-            view.pageShown = app.State(MainWndNames::PageSwitch).curSel == entry->GetBoundPageIndex() &&
-                             e2e::ReadControl(app.Mouse()).visible;
-        }
-        view.noDevice = app.State(MainWndNames::NoDevice).visible;
-        return view;
-    }
-    bool MouseListed() {
-        const MouseView v = View();
-        return v.entryShown && v.entrySelected && v.pageShown && !v.noDevice;
-    }
-    bool NothingListed() {
-        const MouseView v = View();
-        return !v.entryShown && !v.pageShown && v.noDevice;
-    }
-    bool Connected() { return !app.Firmware().FramesOf(CMD_READ_SETTINGS).empty(); }
-    // Dispatches until the mouse is listed with its page (or nothing is listed).
-    ::testing::AssertionResult WaitUntilListed(bool listed, DWORD ms = 6000) {
-        if (app.PumpUntil([&] { return listed ? MouseListed() : NothingListed(); }, ms))
-            return ::testing::AssertionSuccess();
-        const MouseView v = View();
-        return ::testing::AssertionFailure()
-               << (listed ? "the mouse is not listed" : "the list is not empty") << ": entry shown "
-               << v.entryShown << " selected " << v.entrySelected << ", page shown " << v.pageShown
-               << ", no-device panel " << v.noDevice;
-    }
-
-    AppHarness app;
-};
+class MainWindow : public e2e_tests::MouseWindow {};
 
 TEST_F(MainWindow, WithoutADeviceTheNoDevicePanelShows) {
     ASSERT_TRUE(app.StartShown());
