@@ -41,7 +41,8 @@ TEST_P(MouseDeviceEvents, ProfileAndStageChangeIsShownAndSavedWithoutAWrite) {
     e2e::FrameWatch watch(app.Firmware());
     app.Pm().AddNotifier(&notes);
 
-    ASSERT_EQ(app.SendMouseEvent(kProfileDpiChanged, way().port), 1u);
+    // The listener's handle gets the report (the scan may hold one of its own open for a moment).
+    ASSERT_GE(app.SendMouseEvent(kProfileDpiChanged, way().port), 1u);
     ASSERT_TRUE(app.WaitForControl(Indexed(kDpiModelPrefix, kDeviceStage).c_str(),
                                    [](const e2e::ControlState& s) { return s.selected; }));
     app.Settle();
@@ -60,6 +61,8 @@ TEST_P(MouseDeviceEvents, ProfileAndStageChangeIsShownAndSavedWithoutAWrite) {
     for (int stage = 0; stage < kMouseDpiStageCount; ++stage)
         EXPECT_TRUE(notes.Of(Indexed(kDpiModelPrefix, stage)).empty()) << stage;
     EXPECT_EQ(app.boxes.Count(), 0u);
+    EXPECT_EQ(Mouse().EventThreadCount(way().listenerKind), 1);
+    EXPECT_TRUE(Events(way()).WaitForOpenHandleCount(1, 2000)) << "only the listener's handle stays open";
 }
 
 TEST_P(MouseDeviceEvents, UnplugWhileTheListenerWaitsLeavesNothingOpen) {
