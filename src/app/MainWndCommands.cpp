@@ -50,7 +50,6 @@ void CMainWnd::InsertMacroForwardDown() {}
 void CMainWnd::InsertMacroForwardUp() {}
 void CMainWnd::InsertMacroBackDown() {}
 void CMainWnd::InsertMacroBackUp() {}
-void CMainWnd::OnOperationTab(int) {}
 void CMainWnd::OnLightPresetColor(int) {}
 void CMainWnd::OnCustomLightColorButton(int) {}
 void CMainWnd::OnLightSyncAll() {}
@@ -65,7 +64,6 @@ void CMainWnd::OnLightRedEdited() {}
 void CMainWnd::OnLightGreenEdited() {}
 void CMainWnd::OnLightBlueEdited() {}
 void CMainWnd::OnLightPaletteColor() {}
-void CMainWnd::OnMouseSettingOption(int) {}
 void CMainWnd::OnShootSave() {}
 void CMainWnd::OnShootReset() {}
 void CMainWnd::OnShootImport() {}

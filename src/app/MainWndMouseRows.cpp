@@ -8,6 +8,7 @@
 #include "devices/DpiStepRule.h"
 #include "devices/MouseSettingNames.h"
 #include "devices/TavrinMouseDevice.h"
+#include "devices/TavrinMouseDevicePageNames.h"
 #include "panels/ControlBinder.h"
 #include "ui/UIManager.h"
 #include "ui/UIOption.h"
@@ -57,6 +58,13 @@ void StoreSystemStages(CTavrinMouseDevice& mouse, const MouseSystemStages& s) {
 uint16_t Field(int value) { return static_cast<uint16_t>(value); }
 
 }  // namespace
+
+// The mouse page's own tabs: the page of the tab picked.
+void CMainWnd::OnMouseSettingOption(int n) {
+    CTavrinMouseDevice* mouse = CurrentMouse(*this);
+    if (!mouse || !IsPicked(*mouse, kMouseSettingOptionPrefix, n)) return;
+    mouse->ShowOptionPage(n);
+}
 
 void CMainWnd::OnDpiEnableCheckChanged(int n) {
     CTavrinMouseDevice* mouse = CurrentMouse(*this);
