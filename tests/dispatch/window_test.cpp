@@ -15,6 +15,7 @@
 #include "app/MainWndNotifyNames.h"
 #include "app/StartupControls.h"
 #include "base/ProgramFolder.h"
+#include "e2e/LightNoticeWindow.h"
 #include "common/MessagePump.h"
 #include "common/TempDir.h"
 #include "common/WindowShot.h"
@@ -49,36 +50,6 @@ public:
         SetProgramDataRoot(L"");
     }
     testsupport::TempDir temp;
-};
-
-// A top-level window of another program of the maker: it keeps every light-control notice it receives.
-class LightProbe {
-public:
-    LightProbe() {
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = &LightProbe::Proc;
-        wc.hInstance = ::GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"DispatchLightProbe";
-        ::RegisterClassW(&wc);
-        hwnd = ::CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                 wc.hInstance, nullptr);
-        Notices().clear();
-    }
-    ~LightProbe() {
-        if (hwnd) ::DestroyWindow(hwnd);
-    }
-    static std::vector<std::pair<WPARAM, LPARAM>>& Notices() {
-        static std::vector<std::pair<WPARAM, LPARAM>> notices;
-        return notices;
-    }
-    HWND hwnd = nullptr;
-
-private:
-    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-        if (WM_LIGHT_CONTROL_NOTIFY_MSG != 0 && msg == WM_LIGHT_CONTROL_NOTIFY_MSG)
-            Notices().emplace_back(wParam, lParam);
-        return ::DefWindowProcW(hwnd, msg, wParam, lParam);
-    }
 };
 
 class DispatchWindow : public ::testing::Test {
@@ -169,21 +140,21 @@ TEST_F(DispatchWindow, NoDeviceButtonHidesTheWindow) {
 }
 
 TEST_F(DispatchWindow, LightControlSwitchBroadcastsEachChange) {
-    LightProbe probe;
+    e2e::LightNoticeWindow probe;
     ASSERT_NE(probe.hwnd, nullptr);
     ASSERT_TRUE(PlugMouse());
     Click(LightControlStatus);
     EXPECT_EQ(Control(LightControlStatus)->GetText(), LightControlOffText);
     EXPECT_EQ(Mouse()->IsHostLightControl(), 0);
-    ASSERT_TRUE(testsupport::PumpUntil([] { return LightProbe::Notices().size() >= 1; }));
+    ASSERT_TRUE(testsupport::PumpUntil([] { return e2e::LightNoticeWindow::Notices().size() >= 1; }));
     testsupport::PumpPending(2, 0);
     testsupport::WindowShot(hwnd).SavePng(L"dispatch_light_control_off.png");
 
     Click(LightControlStatus);
     EXPECT_EQ(Control(LightControlStatus)->GetText(), LightControlOnText);
     EXPECT_EQ(Mouse()->IsHostLightControl(), 1);
-    ASSERT_TRUE(testsupport::PumpUntil([] { return LightProbe::Notices().size() >= 2; }));
-    EXPECT_EQ(LightProbe::Notices(), (std::vector<std::pair<WPARAM, LPARAM>>{{1, 0}, {1, 1}}));
+    ASSERT_TRUE(testsupport::PumpUntil([] { return e2e::LightNoticeWindow::Notices().size() >= 2; }));
+    EXPECT_EQ(e2e::LightNoticeWindow::Notices(), (std::vector<std::pair<WPARAM, LPARAM>>{{1, 0}, {1, 1}}));
 }
 
 TEST_F(DispatchWindow, TwoQuickProfilePicksApplyOnce) {

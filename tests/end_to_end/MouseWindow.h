@@ -14,7 +14,9 @@
 #include "app/DeviceOptionUI.h"
 #include "app/MainWndNames.h"
 #include "devices/TavrinMouseDevice.h"
+#include "common/ThreadWindows.h"
 #include "e2e/AppHarness.h"
+#include "e2e/LightNoticeWindow.h"
 #include "hid/HidCommand.h"
 
 namespace e2e_tests {
@@ -75,25 +77,6 @@ protected:
     e2e::AppHarness app;
 };
 
-// The visible windows of a class on this thread.
-inline std::vector<HWND> ThreadWindowsOfClass(const wchar_t* className) {
-    struct Search {
-        const wchar_t* name;
-        std::vector<HWND> found;
-    } search{className, {}};
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND wnd, LPARAM param) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(param);
-            wchar_t name[64] = {};
-            ::GetClassNameW(wnd, name, 64);
-            if (wcscmp(name, s->name) == 0 && ::IsWindowVisible(wnd)) s->found.push_back(wnd);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 // Runs `step` once from inside the modal loop of the first visible window of `className` that `open`
 // shows on this thread, as a user acts on a window while the program waits for it. A window the step
 // leaves open is closed after a deadline, so a failing test cannot hang in the loop. True when the step ran.
@@ -122,7 +105,7 @@ private:
     static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
         WhileModal* self = Current();
         if (!self || self->m_busy) return;
-        const std::vector<HWND> open = ThreadWindowsOfClass(self->m_className);
+        const std::vector<HWND> open = testsupport::ThreadWindowsOfClass(self->m_className);
         if (open.empty()) return;
         if (self->m_ran) {
             if (::GetTickCount() - self->m_started > kDeadlineMs)
@@ -142,37 +125,6 @@ private:
     bool m_busy = false;
 };
 
-// A top-level window of another program of the maker: it keeps every light-control notice it receives.
-class LightNoticeWindow {
-public:
-    LightNoticeWindow() {
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = &LightNoticeWindow::Proc;
-        wc.hInstance = ::GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"EndToEndLightNotices";
-        ::RegisterClassW(&wc);
-        hwnd = ::CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                 wc.hInstance, nullptr);
-        Notices().clear();
-    }
-    ~LightNoticeWindow() {
-        if (hwnd) ::DestroyWindow(hwnd);
-    }
-    LightNoticeWindow(const LightNoticeWindow&) = delete;
-    LightNoticeWindow& operator=(const LightNoticeWindow&) = delete;
-
-    static std::vector<std::pair<WPARAM, LPARAM>>& Notices() {
-        static std::vector<std::pair<WPARAM, LPARAM>> notices;
-        return notices;
-    }
-    HWND hwnd = nullptr;
-
-private:
-    static LRESULT CALLBACK Proc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-        if (WM_LIGHT_CONTROL_NOTIFY_MSG != 0 && msg == WM_LIGHT_CONTROL_NOTIFY_MSG)
-            Notices().emplace_back(wParam, lParam);
-        return ::DefWindowProcW(wnd, msg, wParam, lParam);
-    }
-};
+using e2e::LightNoticeWindow;
 
 }  // namespace e2e_tests

@@ -15,7 +15,7 @@
 
 namespace {
 
-using e2e_tests::ThreadWindowsOfClass;
+using testsupport::ThreadWindowsOfClass;
 using e2e_tests::WhileModal;
 
 class AboutWindow : public e2e_tests::MouseWindow {

@@ -10,10 +10,14 @@
 
 #include "app/DialogNames.h"
 #include "base/ProgramFolder.h"
+#include "common/ThreadWindows.h"
 #include "common/TempDir.h"
 #include "ui/UILib.h"
 
 namespace dialogtest {
+
+using testsupport::CountThreadWindows;
+using testsupport::FindThreadWindow;
 
 inline DuiLib::CDuiString SkinFolder() { return GetProgramFolder() + L"skin\\"; }
 
@@ -28,44 +32,6 @@ inline void LoadSkin() {
     testsupport::WriteBytes(
         index, "<Res><Xml id=\"XML_MSG\" path=\"" + std::string(layout.begin(), layout.end()) + "\"/></Res>");
     ASSERT_TRUE(DuiLib::CResourceManager::GetInstance()->LoadResource(index.c_str()));
-}
-
-// The top-level window of this thread with the class name, or null.
-inline HWND FindThreadWindow(const wchar_t* className) {
-    struct Search {
-        const wchar_t* name;
-        HWND found;
-    } search{className, nullptr};
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND wnd, LPARAM param) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(param);
-            wchar_t name[64] = {};
-            ::GetClassNameW(wnd, name, 64);
-            if (wcscmp(name, s->name) != 0 || !::IsWindowVisible(wnd)) return TRUE;
-            s->found = wnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-inline int CountThreadWindows(const wchar_t* className) {
-    struct Search {
-        const wchar_t* name;
-        int count;
-    } search{className, 0};
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND wnd, LPARAM param) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(param);
-            wchar_t name[64] = {};
-            ::GetClassNameW(wnd, name, 64);
-            if (wcscmp(name, s->name) == 0) ++s->count;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.count;
 }
 
 // The skin window object behind a window of this program.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/ThreadWindows.h"
 #include "common/MessagePump.h"
 #include "e2e/Dispatch.h"
 #include "e2e/ControlState.h"
@@ -77,25 +78,6 @@ POINT Step(POINT pt, bool horizontal, int direction) {
     else
         pt.y -= direction;
     return pt;
-}
-
-HWND FindThreadWindowOfClass(const wchar_t* className) {
-    struct Search {
-        const wchar_t* name;
-        HWND found;
-    } search{className, nullptr};
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND wnd, LPARAM param) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(param);
-            wchar_t name[64] = {};
-            ::GetClassNameW(wnd, name, 64);
-            if (wcscmp(name, s->name) != 0 || !::IsWindowVisible(wnd)) return TRUE;
-            s->found = wnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
 }
 
 }  // namespace
@@ -195,7 +177,8 @@ AssertionResult PickComboItem(CPaintManagerUI& pm, const wchar_t* name, int inde
     AssertionResult opened = Click(combo);
     if (!opened) return opened;
     HWND drop = nullptr;
-    testsupport::PumpUntil([&] { return (drop = FindThreadWindowOfClass(L"ComboWnd")) != nullptr; }, 1000);
+    testsupport::PumpUntil([&] { return (drop = testsupport::FindThreadWindow(L"ComboWnd")) != nullptr; },
+                           1000);
     if (!drop) return AssertionFailure() << Named(control) << " opened no list";
     auto* list =
         dynamic_cast<CComboWnd*>(reinterpret_cast<CWindowWnd*>(::GetWindowLongPtrW(drop, GWLP_USERDATA)));
