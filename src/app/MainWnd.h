@@ -192,6 +192,7 @@ public:
     int IsPageActiveFlag() const { return m_pageActive; }
     // A title-bar button in the order of MainWndWindowNames::CaptionButtons; null when the layout has none.
     DuiLib::CControlUI* GetCaptionButton(int index) const;
+    DuiLib::CControlUI* KeptCaptionButton(const wchar_t* name) const;
     // Escape leaves the main window open; Return goes to the focused control.
     LRESULT ResponseDefaultKeyEvent(WPARAM wParam) override;
     LRESULT OnDestroy(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;

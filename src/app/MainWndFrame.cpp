@@ -1,6 +1,9 @@
 // The window's frame: its title-bar buttons, its folders, the keys and messages of the window base it
 // answers itself, and the end of every device thread when the window goes.
 #include "app/MainWnd.h"
+
+#include <cwchar>
+
 #include "app/MainWndMessages.h"
 #include "app/MsgWnd.h"
 #include "app/MainWndWindowNames.h"
@@ -13,6 +16,14 @@ static_assert(MainWndWindowNames::CaptionButtonCount == 9, "one pointer per titl
 void CMainWnd::FindCaptionButtons() {
     for (int i = 0; i < MainWndWindowNames::CaptionButtonCount; ++i)
         m_captionButtons[i] = m_pm.FindControl(MainWndWindowNames::CaptionButtons[i]);
+}
+
+// The click rows compare the sender with the very control kept at InitWindow; a button the layout lacks
+// stays null and matches no sender.
+DuiLib::CControlUI* CMainWnd::KeptCaptionButton(const wchar_t* name) const {
+    for (int i = 0; i < MainWndWindowNames::CaptionButtonCount; ++i)
+        if (wcscmp(MainWndWindowNames::CaptionButtons[i], name) == 0) return m_captionButtons[i];
+    return nullptr;
 }
 
 DuiLib::CControlUI* CMainWnd::GetCaptionButton(int index) const {

@@ -133,15 +133,15 @@ bool CMainWnd::OnTitleBarClick(CControlUI* sender) {
                 {DialogNames::MaxBtn, SC_MAXIMIZE},
                 {DialogNames::RestoreBtn, SC_RESTORE}};
     for (const auto& button : zoom) {
-        if (sender == m_pm.FindControl(button.name)) {
+        if (sender == KeptCaptionButton(button.name)) {
             ::SendMessageW(m_hWnd, WM_SYSCOMMAND, button.command, 0);
             return false;
         }
     }
-    if (sender == m_pm.FindControl(SkinBtn)) {
+    if (sender == KeptCaptionButton(SkinBtn)) {
         TraceRoute(L"ShowSkinChooser");
         ShowSkinChooser();
-    } else if (sender == m_pm.FindControl(SetBtn)) {
+    } else if (sender == KeptCaptionButton(SetBtn)) {
         TraceRoute(L"ShowSettingsWindow", 0);
         ShowSettingsWindow(false);
     }
