@@ -381,8 +381,6 @@ public:
     // screen height). A write that does not return 1 shows "message_text_7"; the profile file keeps the
     // change either way. True when the device took the settings (MainWndDeviceWrites.cpp).
     bool SaveAndWriteSettings(CTavrinUSBDevice* device);
-    // The primary screen's size in pixels, as the settings writes pass it.
-    SIZE GetScreenSize() const;
 
 protected:
     LPCTSTR GetWndClassName() const override { return L"MainWnd"; }

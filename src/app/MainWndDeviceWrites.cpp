@@ -2,6 +2,7 @@
 // when the device does not take it.
 #include "app/DialogNames.h"
 #include "app/MainWnd.h"
+#include "app/MainWndMessages.h"
 #include "app/MsgWnd.h"
 #include "devices/TavrinUSBDevice.h"
 
@@ -14,16 +15,11 @@ constexpr int kSettingsFlag = 1;
 
 }  // namespace
 
-SIZE CMainWnd::GetScreenSize() const {
-    return SIZE{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-}
-
 bool CMainWnd::SaveAndWriteSettings(CTavrinUSBDevice* device) {
     if (!device) return false;
     device->SaveProfile();
-    const SIZE screen = GetScreenSize();
-    if (device->WriteDeviceSettings(kSettingsRecord, kSettingsProfileByte, kSettingsFlag, screen.cx,
-                                    screen.cy) == 1)
+    if (device->WriteDeviceSettings(kSettingsRecord, kSettingsProfileByte, kSettingsFlag, screenWidth,
+                                    screenHeight) == 1)
         return true;
     DuiLib::CDuiString key;
     key.Format(L"%s%d", DialogNames::MessageKeyPrefix, kWriteFailedMessage);

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "app/MainWnd.h"
+#include "app/MainWndMessages.h"
 #include "app/MainWndNotifyNames.h"
 #include "app/MainWndNotifyRows.h"
 #include "base/DebugOutput.h"
 #include "controls/DeviceKeyButtonUI.h"
-#include "devices/DevicePaths.h"
 #include "devices/TavrinUSBDevice.h"
 #include "profile/JsonFileHelper.h"
 
@@ -53,14 +53,13 @@ void CMainWnd::OnMouseKeyLightSelectEnd(CControlUI* panel) {
     for (int flag : covered) {
         if (!flag) return;
     }
-    const CDuiString root = GetLocalAppDataRoot();
-    if (root.IsEmpty()) return;
-    const CDuiString path = root + L"\\" + kProductName + L"\\" + m_profileName + L".json";
+    const CDuiString folder = GetAppDataFolder();
+    if (folder.IsEmpty()) return;
+    const CDuiString path = folder + m_profileName + L".json";
     if (CJsonFileHelper().LoadJsonFile(path.GetData()).isNull()) return;
     device->LoadProfile();
     device->RefreshPage();
-    if (device->WriteDeviceSettings(0, 0, 1, ::GetSystemMetrics(SM_CXSCREEN),
-                                    ::GetSystemMetrics(SM_CYSCREEN)) != 1)
+    if (device->WriteDeviceSettings(0, 0, 1, screenWidth, screenHeight) != 1)
         DebugOutput(L"writing the selected zones' profile failed");
     device->ApplyLightSettings();
 }
