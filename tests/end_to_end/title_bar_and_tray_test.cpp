@@ -9,6 +9,7 @@
 #include "MouseWindow.h"
 #include "app/MainWndMessages.h"
 #include "app/MainWndWindowNames.h"
+#include "e2e/Placement.h"
 #include "e2e/OutsideSender.h"
 
 namespace {
@@ -24,19 +25,6 @@ protected:
         RECT rc = {};
         ::GetWindowRect(app.hwnd, &rc);
         return rc;
-    }
-    // Placed as the monitor's size calls for and centred on the work area.
-    void ExpectPlaced() {
-        const int dpi =
-            CMainWnd::PickMonitorDpi(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
-        EXPECT_EQ(app.wnd.GetDpi(), dpi);
-        const RECT rc = WindowRect();
-        EXPECT_EQ(rc.right - rc.left, MulDiv(1000, dpi, 96));
-        EXPECT_EQ(rc.bottom - rc.top, MulDiv(640, dpi, 96));
-        RECT work = {};
-        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-        EXPECT_NEAR((rc.left + rc.right) / 2, (work.left + work.right) / 2, 1);
-        EXPECT_NEAR((rc.top + rc.bottom) / 2, (work.top + work.bottom) / 2, 1);
     }
 };
 
@@ -89,7 +77,7 @@ TEST_F(TitleBarAndTray, TrayIconClicksHideAndShowTheWindow) {
     ASSERT_TRUE(app.PumpUntil([&] { return !app.Mouse()->GetCommandChannel().IsOpen(); }, 6000));
     TrayClick(WM_LBUTTONUP);
     ASSERT_TRUE(app.IsShown());
-    ExpectPlaced();
+    e2e::ExpectPlacedForTheMonitor(app.wnd);
     EXPECT_TRUE(NothingListed());
     EXPECT_TRUE(app.Screenshot(L"main_from_tray_no_device.png"));
 

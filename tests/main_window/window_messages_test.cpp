@@ -10,6 +10,7 @@
 #include "MainWindowBench.h"
 #include "app/MainWndWindowNames.h"
 #include "app/OwnSendRecord.h"
+#include "e2e/Placement.h"
 #include "common/WindowShot.h"
 #include "macro/HookMessages.h"
 #include "panels/LightControlUI.h"
@@ -63,16 +64,7 @@ TEST_F(MainWindow, TrayClickHidesThenShowsItPlacedForTheMonitor) {
 
     Tray(WM_LBUTTONUP);
     ASSERT_TRUE(b.Visible());
-    const int dpi =
-        CMainWnd::PickMonitorDpi(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
-    EXPECT_EQ(b.wnd.GetDpi(), dpi);
-    const RECT rc = WindowRect();
-    EXPECT_EQ(rc.right - rc.left, MulDiv(1000, dpi, 96));
-    EXPECT_EQ(rc.bottom - rc.top, MulDiv(640, dpi, 96));
-    RECT work = {};
-    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    EXPECT_NEAR((rc.left + rc.right) / 2, (work.left + work.right) / 2, 1);
-    EXPECT_NEAR((rc.top + rc.bottom) / 2, (work.top + work.bottom) / 2, 1);
+    e2e::ExpectPlacedForTheMonitor(b.wnd);
 
     testsupport::ParkPointer();
     testsupport::PumpPending(3, 20);
