@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/DeviceTables.h"
-#include "devices/MouseLightTables.h"
-#include "devices/TavrinMouseDevice.h"
+#include "app/discovery/DeviceTables.h"
+#include "devices/mouse/MouseLightTables.h"
+#include "devices/mouse/TavrinMouseDevice.h"
 #include "sim/SimMouse.h"
 #include "devices/light/AreaEffects.h"
 #include "devices/light/LightTables.h"

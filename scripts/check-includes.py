@@ -2,7 +2,10 @@
 """Fails when a file under src/ includes a header of a layer above its own.
 
 Layers, bottom up: base; ui, hid; profile; devices/light; controls, macro, panels; devices (with audio); app.
-Layers on one rung do not include each other, except devices with its audio folder.
+Layers on one rung do not include each other, except devices with its audio folder. Within devices, the
+base (files directly under devices/) never includes a kind's folder (devices/mouse, devices/keyboard, ...),
+and a kind's folder never includes another kind's. Code under app/ reaches a device only through the device
+base: it never casts to a device class.
 """
 import os
 import re
@@ -19,6 +22,15 @@ RANK = {
 }
 SIBLINGS_ALLOWED = {("devices", "devices/audio")}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+SHARED_DEVICE_FOLDERS = ("light", "audio")
+
+
+def device_kind_folder(rel):
+    """The kind folder under devices/ a path lies in, or "" for the device base and its shared folders."""
+    parts = rel.replace("\\", "/").split("/")
+    if len(parts) >= 3 and parts[0] == "devices" and parts[1] not in SHARED_DEVICE_FOLDERS:
+        return parts[1]
+    return ""
 
 
 def layer_of(rel):
@@ -58,6 +70,12 @@ def main():
                     other = layer_of(target)
                     if other in RANK and not allowed(own, other):
                         bad.append(f"{rel}:{number}: {own} includes {other} ({m.group(1)})")
+                        continue
+                    if own == "devices" and other == "devices":
+                        mine, theirs = device_kind_folder(rel), device_kind_folder(target)
+                        if theirs and theirs != mine:
+                            where = f"devices/{mine}" if mine else "the device base"
+                            bad.append(f"{rel}:{number}: {where} includes devices/{theirs} ({m.group(1)})")
     for line in bad:
         print(line)
     print(f"include layers: {len(bad)} wrong")

@@ -2,7 +2,7 @@
 // CAboutWnd: the modal About window with the program's version, and ShowAboutWindow that opens one at most.
 #include <windows.h>
 
-#include "app/CaptionButtons.h"
+#include "app/window/CaptionButtons.h"
 #include "ui/WinImplBase.h"
 
 class CAboutWnd : public DuiLib::WindowImplBase {

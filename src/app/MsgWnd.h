@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/CaptionButtons.h"
+#include "app/window/CaptionButtons.h"
 #include "ui/WinImplBase.h"
 
 class CMsgWnd : public DuiLib::WindowImplBase {

@@ -2,7 +2,7 @@
 // path undoes them in reverse: the window object, the resource manager, OLE, COM, the mutex, the fonts.
 #include "app/ProgramMain.h"
 
-#include "app/AppMessages.h"
+#include "app/window/AppMessages.h"
 #include "app/Startup.h"
 #include "base/ScopedHandle.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <new>
 
-#include "app/AppMessages.h"
-#include "app/MainWnd.h"
+#include "app/window/AppMessages.h"
+#include "app/window/MainWnd.h"
 #include "app/StartupControls.h"
 #include "app/StartupResource.h"
 #include "base/ProgramFolder.h"

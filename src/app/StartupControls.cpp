@@ -1,7 +1,7 @@
 #include "app/StartupControls.h"
 
-#include "app/DeviceOptionNames.h"
-#include "app/DeviceOptionUI.h"
+#include "app/discovery/DeviceOptionNames.h"
+#include "app/discovery/DeviceOptionUI.h"
 #include "controls/DeviceKeyButtonUI.h"
 #include "controls/SelectPanelUI.h"
 #include "devices/TavrinUSBDevice.h"

@@ -2,7 +2,7 @@
 // The version list the settings window shows: one entry per product row, versions filled at run time.
 #include <vector>
 
-#include "app/DeviceTables.h"
+#include "app/discovery/DeviceTables.h"
 
 // Device rows come first in the product table, in the order of the device list entries; the last row is
 // the application.

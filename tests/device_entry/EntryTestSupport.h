@@ -9,12 +9,12 @@
 #include <functional>
 #include <vector>
 
-#include "app/DeviceOptionUI.h"
-#include "app/OwnSendRecord.h"
+#include "app/discovery/DeviceOptionUI.h"
+#include "app/window/OwnSendRecord.h"
 #include "base/ProgramFolder.h"
 #include "common/DetachedTree.h"
 #include "common/NotifyRecorder.h"
-#include "devices/TavrinMouseDevice.h"
+#include "devices/mouse/TavrinMouseDevice.h"
 #include "ui/UILib.h"
 
 namespace entrytest {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "EntryTestSupport.h"
-#include "app/DeviceOptionIcons.h"
+#include "app/discovery/DeviceOptionIcons.h"
 
 using namespace DuiLib;
 using namespace DeviceOptionNames;

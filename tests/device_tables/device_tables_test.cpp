@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/DeviceKind.h"
-#include "app/DeviceSlots.h"
+#include "app/discovery/DeviceSlots.h"
 
 namespace {
 DeviceSlot Candidate(uint16_t vid, uint16_t pid, uint16_t iface, uint16_t col, uint16_t page, uint16_t usage,

@@ -12,13 +12,13 @@
 #include <ostream>
 #include <vector>
 
-#include "app/DeviceOptionUI.h"
-#include "app/MainWnd.h"
-#include "app/MainWndNames.h"
+#include "app/discovery/DeviceOptionUI.h"
+#include "app/window/MainWnd.h"
+#include "app/window/MainWndNames.h"
 #include "common/MessagePump.h"
 #include "common/SuiteFiles.h"
 #include "devices/DevicePaths.h"
-#include "devices/TavrinMouseDevice.h"
+#include "devices/mouse/TavrinMouseDevice.h"
 #include "e2e/AppHarness.h"
 #include "e2e/OutsideSender.h"
 #include "sim/SimMouse.h"

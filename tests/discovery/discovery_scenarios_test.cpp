@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "DiscoveryBench.h"
-#include "app/MainWndMessages.h"
-#include "app/OwnSendRecord.h"
+#include "app/window/MainWndMessages.h"
+#include "app/window/OwnSendRecord.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/MainWnd.h"
-#include "app/MainWndMessages.h"
-#include "app/OwnSendRecord.h"
+#include "app/window/MainWnd.h"
+#include "app/window/MainWndMessages.h"
+#include "app/window/OwnSendRecord.h"
 #include "ui/UILib.h"
 
 namespace dispatch {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "RecordingMainWnd.h"
-#include "app/ControlPanelThread.h"
-#include "app/MainWndNotifyNames.h"
+#include "app/window/ControlPanelThread.h"
+#include "app/dispatch/MainWndNotifyNames.h"
 #include "common/MessagePump.h"
 
 namespace {

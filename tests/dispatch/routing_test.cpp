@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "RecordingMainWnd.h"
-#include "app/MainWndNotifyNames.h"
-#include "app/MainWndNotifyRows.h"
+#include "app/dispatch/MainWndNotifyNames.h"
+#include "app/dispatch/MainWndNotifyRows.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "RecordingMainWnd.h"
-#include "app/AppMessages.h"
+#include "app/window/AppMessages.h"
 #include "app/DialogNames.h"
-#include "app/MainWndNames.h"
-#include "app/MainWndNotifyNames.h"
+#include "app/window/MainWndNames.h"
+#include "app/dispatch/MainWndNotifyNames.h"
 #include "app/StartupControls.h"
 #include "base/ProgramFolder.h"
 #include "e2e/LightNoticeWindow.h"
@@ -21,7 +21,7 @@
 #include "common/WindowShot.h"
 #include "controls/DeviceKeyButtonUI.h"
 #include "devices/DevicePaths.h"
-#include "devices/TavrinMouseDevice.h"
+#include "devices/mouse/TavrinMouseDevice.h"
 #include "hid/HidCommand.h"
 #include "sim/SimMouse.h"
 #include "sim/SimOpenFaults.h"

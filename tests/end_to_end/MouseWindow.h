@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/AppMessages.h"
-#include "app/DeviceOptionUI.h"
-#include "app/MainWndNames.h"
-#include "devices/TavrinMouseDevice.h"
+#include "app/window/AppMessages.h"
+#include "app/discovery/DeviceOptionUI.h"
+#include "app/window/MainWndNames.h"
+#include "devices/mouse/TavrinMouseDevice.h"
 #include "common/ThreadWindows.h"
 #include "e2e/AppHarness.h"
 #include "e2e/LightNoticeWindow.h"

@@ -7,7 +7,7 @@
 
 #include "MouseWindow.h"
 #include "app/DialogNames.h"
-#include "app/MainWndMessages.h"
+#include "app/window/MainWndMessages.h"
 #include "common/WindowShot.h"
 #include "e2e/OutsideSender.h"
 #include "e2e/UserInput.h"

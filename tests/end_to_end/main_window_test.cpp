@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "MouseWindow.h"
-#include "app/DeviceOptionUI.h"
+#include "app/discovery/DeviceOptionUI.h"
 #include "app/DialogNames.h"
-#include "app/MainWndNames.h"
+#include "app/window/MainWndNames.h"
 #include "app/MsgWnd.h"
-#include "devices/TavrinMouseDevice.h"
+#include "devices/mouse/TavrinMouseDevice.h"
 #include "e2e/AppHarness.h"
 #include "e2e/DeviceFrames.h"
 #include "hid/HidCommandChannel.h"

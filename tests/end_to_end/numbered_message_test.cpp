@@ -8,7 +8,7 @@
 #include "MouseWindow.h"
 #include "app/DialogNames.h"
 #include "app/MsgWnd.h"
-#include "app/NumberedMessage.h"
+#include "app/window/NumberedMessage.h"
 #include "ui/UILib.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "MouseWindow.h"
-#include "app/MainWndMessages.h"
-#include "app/MainWndWindowNames.h"
+#include "app/window/MainWndMessages.h"
+#include "app/window/MainWndWindowNames.h"
 #include "e2e/OutsideSender.h"
 #include "hid/HidCommandChannel.h"
 #include "macro/HookMessages.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "MouseWindow.h"
-#include "app/MainWndMessages.h"
-#include "app/MainWndWindowNames.h"
+#include "app/window/MainWndMessages.h"
+#include "app/window/MainWndWindowNames.h"
 #include "e2e/Placement.h"
 #include "e2e/OutsideSender.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/NotifyRecorder.h"
-#include "devices/TavrinMouseDevice.h"
+#include "devices/mouse/TavrinMouseDevice.h"
 #include "e2e/AppHarness.h"
 #include "hid/HidCommand.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowBench.h"
-#include "app/MainPage.h"
+#include "app/window/MainPage.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <set>
 #include <string>
 
-#include "app/AppMessages.h"
-#include "app/MainWnd.h"
-#include "app/MainWndElements.h"
+#include "app/window/AppMessages.h"
+#include "app/window/MainWnd.h"
+#include "app/window/MainWndElements.h"
 #include "macro/HookMessages.h"
 #include "ui/UIMenu.h"
 

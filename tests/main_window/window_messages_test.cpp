@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "MainWindowBench.h"
-#include "app/MainWndWindowNames.h"
-#include "app/OwnSendRecord.h"
+#include "app/window/MainWndWindowNames.h"
+#include "app/window/OwnSendRecord.h"
 #include "e2e/Placement.h"
 #include "common/WindowShot.h"
 #include "macro/HookMessages.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/DialogNames.h"
-#include "app/NumberedMessage.h"
+#include "app/window/NumberedMessage.h"
 #include "base/ProgramFolder.h"
 #include "ui/UILib.h"
 

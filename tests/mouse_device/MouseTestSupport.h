@@ -11,7 +11,7 @@
 #include "base/ProgramFolder.h"
 #include "common/TempDir.h"
 #include "devices/DevicePaths.h"
-#include "devices/TavrinMouseDevice.h"
+#include "devices/mouse/TavrinMouseDevice.h"
 #include "sim/SimMouse.h"
 
 namespace mousetest {

@@ -1,7 +1,7 @@
 // The rule between a DPI stage's step and its DPI, both ways, on the ends of its three spans.
 #include <gtest/gtest.h>
 
-#include "devices/DpiStepRule.h"
+#include "devices/mouse/DpiStepRule.h"
 
 namespace {
 

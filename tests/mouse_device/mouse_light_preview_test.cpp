@@ -5,7 +5,7 @@
 #include "MousePageSupport.h"
 #include "common/MessagePump.h"
 #include "common/WindowShot.h"
-#include "devices/MouseLightTables.h"
+#include "devices/mouse/MouseLightTables.h"
 
 namespace {
 

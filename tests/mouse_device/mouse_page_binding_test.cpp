@@ -5,7 +5,7 @@
 #include <string>
 
 #include "MousePageSupport.h"
-#include "devices/TavrinMouseDevicePageNames.h"
+#include "devices/mouse/TavrinMouseDevicePageNames.h"
 #include "panels/DeviceProfileUI.h"
 #include "panels/KeySetControlUI.h"
 #include "panels/LightControlUI.h"

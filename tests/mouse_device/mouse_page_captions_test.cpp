@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "MousePageSupport.h"
-#include "devices/MouseKeyCaption.h"
-#include "devices/MouseSettingNames.h"
-#include "devices/TavrinMouseDevicePageNames.h"
+#include "devices/mouse/MouseKeyCaption.h"
+#include "devices/mouse/MouseSettingNames.h"
+#include "devices/mouse/TavrinMouseDevicePageNames.h"
 #include "panels/KeyTables.h"
 #include "ui/UIList.h"
 

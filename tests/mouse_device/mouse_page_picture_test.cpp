@@ -6,7 +6,7 @@
 #include "MousePageSupport.h"
 #include "common/MessagePump.h"
 #include "common/WindowShot.h"
-#include "devices/TavrinMouseDevicePageNames.h"
+#include "devices/mouse/TavrinMouseDevicePageNames.h"
 
 using namespace DuiLib;
 

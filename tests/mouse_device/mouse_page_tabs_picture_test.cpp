@@ -11,8 +11,8 @@
 #include "common/LayoutCheck.h"
 #include "common/MessagePump.h"
 #include "common/WindowShot.h"
-#include "devices/MouseSettingNames.h"
-#include "devices/TavrinMouseDevicePageNames.h"
+#include "devices/mouse/MouseSettingNames.h"
+#include "devices/mouse/TavrinMouseDevicePageNames.h"
 
 using namespace DuiLib;
 

@@ -7,8 +7,8 @@
 
 #include "MousePageSupport.h"
 #include "common/NotifyRecorder.h"
-#include "devices/MouseSettingNames.h"
-#include "devices/TavrinMouseDevicePageNames.h"
+#include "devices/mouse/MouseSettingNames.h"
+#include "devices/mouse/TavrinMouseDevicePageNames.h"
 #include "ui/UISlider.h"
 
 namespace {

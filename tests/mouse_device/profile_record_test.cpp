@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "devices/MouseProfileRecord.h"
+#include "devices/mouse/MouseProfileRecord.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/DeviceOptionUI.h"
-#include "app/MainWndNames.h"
-#include "app/MainWndNotifyNames.h"
-#include "devices/MouseProfileRecord.h"
-#include "devices/MouseSettingNames.h"
-#include "devices/TavrinMouseDevice.h"
-#include "devices/TavrinMouseDevicePageNames.h"
+#include "app/discovery/DeviceOptionUI.h"
+#include "app/window/MainWndNames.h"
+#include "app/dispatch/MainWndNotifyNames.h"
+#include "devices/mouse/MouseProfileRecord.h"
+#include "devices/mouse/MouseSettingNames.h"
+#include "devices/mouse/TavrinMouseDevice.h"
+#include "devices/mouse/TavrinMouseDevicePageNames.h"
 #include "e2e/AppHarness.h"
 #include "e2e/DeviceFrames.h"
 #include "profile/ProfileKeys.h"

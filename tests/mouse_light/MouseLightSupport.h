@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "../light_effects/FakeLightClock.h"
-#include "devices/MouseLightTables.h"
-#include "devices/TavrinMouseDevice.h"
+#include "devices/mouse/MouseLightTables.h"
+#include "devices/mouse/TavrinMouseDevice.h"
 #include "sim/SimMouse.h"
 
 namespace mouselight {

@@ -6,7 +6,7 @@
 
 #include "ProcessTestSupport.h"
 #include "ScreenGrab.h"
-#include "app/DeviceTables.h"
+#include "app/discovery/DeviceTables.h"
 #include "common/WindowShot.h"
 
 using namespace process_test;

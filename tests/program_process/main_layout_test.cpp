@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/MainWndNames.h"
+#include "app/window/MainWndNames.h"
 #include "base/ProgramFolder.h"
 #include "common/DetachedTree.h"
 #include "common/LayoutCheck.h"

@@ -5,7 +5,7 @@
 
 #include "ProcessTestSupport.h"
 #include "ScreenGrab.h"
-#include "app/AppMessages.h"
+#include "app/window/AppMessages.h"
 #include "app/Startup.h"
 #include "common/WindowShot.h"
 

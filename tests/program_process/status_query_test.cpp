@@ -5,8 +5,8 @@
 
 #include "ProcessTestSupport.h"
 #include "ScreenGrab.h"
-#include "app/DeviceTables.h"
-#include "app/StatusBlock.h"
+#include "app/discovery/DeviceTables.h"
+#include "app/window/StatusBlock.h"
 #include "base/LittleEndian.h"
 
 using namespace process_test;

@@ -8,7 +8,7 @@
 
 #include "base/ProgramFolder.h"
 #include "common/DetachedTree.h"
-#include "app/DeviceOptionUI.h"
+#include "app/discovery/DeviceOptionUI.h"
 #include "controls/DeviceControls.h"
 #include "panels/PanelControls.h"
 #include "ui/UILib.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AppMessages.h"
-#include "app/MainWndMessages.h"
+#include "app/window/AppMessages.h"
+#include "app/window/MainWndMessages.h"
 #include "base/DebugOutput.h"
 #include "devices/DevicePaths.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "StartupTestSupport.h"
-#include "app/AppMessages.h"
+#include "app/window/AppMessages.h"
 #include "app/Startup.h"
 
 using namespace startup_test;

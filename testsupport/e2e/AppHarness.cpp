@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "app/AppMessages.h"
+#include "app/window/AppMessages.h"
 #include "app/MsgWnd.h"
 #include "app/Startup.h"
 #include "base/TextConvert.h"
 #include "common/WindowShot.h"
 #include "devices/DevicePaths.h"
-#include "devices/TavrinMouseDevice.h"
+#include "devices/mouse/TavrinMouseDevice.h"
 #include "e2e/UserInput.h"
 #include "ui/UILib.h"
 

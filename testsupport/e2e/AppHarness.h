@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/MainWnd.h"
+#include "app/window/MainWnd.h"
 #include "common/DebugLogCapture.h"
 #include "common/MessagePump.h"
 #include "e2e/Dispatch.h"

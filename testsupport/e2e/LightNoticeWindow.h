@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/AppMessages.h"
+#include "app/window/AppMessages.h"
 
 namespace e2e {
 

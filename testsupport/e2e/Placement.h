@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "app/MainWnd.h"
+#include "app/window/MainWnd.h"
 
 namespace e2e {
 

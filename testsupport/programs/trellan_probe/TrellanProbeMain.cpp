@@ -20,8 +20,8 @@
 #include <cwchar>
 #include <string>
 
-#include "app/AppMessages.h"
-#include "app/StatusBlock.h"
+#include "app/window/AppMessages.h"
+#include "app/window/StatusBlock.h"
 #include "devices/DevicePaths.h"
 
 namespace {

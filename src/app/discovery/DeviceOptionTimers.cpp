@@ -1,0 +1,183 @@
+// The entry as its device's clock: the control timers and the listeners' hand-off to the UI thread.
+// Every timer is killed when it fires; it runs again only where it re-arms itself, and nothing re-arms on a
+// closed channel, so all of them stop by themselves once the device is detached.
+#include "app/discovery/DeviceOptionUI.h"
+
+#include "app/window/OwnSendRecord.h"
+#include "base/DebugOutput.h"
+#include "base/DeviceKind.h"
+
+using namespace DuiLib;
+
+namespace {
+
+size_t PeriodSlot(UINT timerId) { return timerId - TIMER_DEVICE_LED_REFRESH; }
+
+bool HasPeriodSlot(UINT timerId) {
+    return timerId >= TIMER_DEVICE_LED_REFRESH && timerId <= TIMER_DEVICE_WIRELESS_CHECK;
+}
+
+bool IsEntryTimer(UINT timerId) {
+    switch (timerId) {
+        case TIMER_DEVICE_LED_REFRESH:
+        case TIMER_DEVICE_LINK_POLL:
+        case TIMER_DEVICE_READ_SETTINGS:
+        case TIMER_DEVICE_SPARE1:
+        case TIMER_DEVICE_SPARE2:
+        case TIMER_DEVICE_READ_INFO:
+        case TIMER_DEVICE_WIRELESS_CHECK:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+UINT SyncDelayOf(int deviceKind) {
+    switch (WiredKindOf(deviceKind)) {
+        case KindMouse:
+        case KindKeyboard:
+            return kSyncDelayMouseKeyboard;
+        default:
+            return kSyncDelayPadHeadset;
+    }
+}
+
+void CDeviceOptionUI::ArmTimer(UINT timerId, UINT period) {
+    if (!m_pManager) return;
+    if (m_pManager->SetTimer(this, timerId, period) && HasPeriodSlot(timerId))
+        m_timerPeriods[PeriodSlot(timerId)] = period;
+}
+
+UINT CDeviceOptionUI::GetTimerPeriod(UINT timerId) const {
+    if (!m_pManager || !HasPeriodSlot(timerId) ||
+        !m_pManager->IsTimerArmed(const_cast<CDeviceOptionUI*>(this), timerId))
+        return 0;
+    return m_timerPeriods[PeriodSlot(timerId)];
+}
+
+bool CDeviceOptionUI::IsChannelOpen() { return m_device && m_device->GetCommandChannel().IsOpen() != 0; }
+
+bool CDeviceOptionUI::IsReceiverMode() { return m_device && m_device->GetCommandChannel().receiverMode != 0; }
+
+void CDeviceOptionUI::StartLinkPoll() { ArmTimer(TIMER_DEVICE_LINK_POLL, kLinkPollFirst); }
+
+void CDeviceOptionUI::StartWirelessCheck(UINT period) {
+    if (IsChannelOpen()) ArmTimer(TIMER_DEVICE_WIRELESS_CHECK, period);
+}
+
+void CDeviceOptionUI::SendLinkState(DeviceLinkState state) {
+    const HWND owner = m_device->GetOwnerWindow();
+    if (!owner) return;
+    SendOwnMessage(owner, WM_DEVICE_LINK_MSG, static_cast<WPARAM>(m_device->GetTableIndex()), state);
+}
+
+void CDeviceOptionUI::OnTimer(UINT timerId) {
+    if (!IsEntryTimer(timerId)) return;
+    if (m_pManager) m_pManager->KillTimer(this, timerId);
+    if (!m_device) return;
+    switch (timerId) {
+        case TIMER_DEVICE_LED_REFRESH:
+            OnLightTimer();
+            break;
+        case TIMER_DEVICE_LINK_POLL:
+            OnLinkPoll();
+            break;
+        case TIMER_DEVICE_READ_SETTINGS:
+            m_device->SyncFromDevice();
+            break;
+        case TIMER_DEVICE_SPARE1:
+            m_device->OnOptionTimer1003();
+            break;
+        case TIMER_DEVICE_SPARE2:
+            m_device->OnOptionTimer1004();
+            break;
+        case TIMER_DEVICE_READ_INFO:
+            OnPowerPoll();
+            break;
+        default:
+            OnWirelessCheck();
+            break;
+    }
+}
+
+// The repaint shows the frame on the page only where the user can see it.
+void CDeviceOptionUI::OnLightTimer() {
+    m_device->OutputLightFrame();
+    if (m_repaintControl && IsDeviceSelected() && m_device->IsPageActive()) m_repaintControl->Invalidate();
+    if (IsChannelOpen())
+        ArmTimer(TIMER_DEVICE_LED_REFRESH, IsReceiverMode() ? kLightPeriodReceiver : kLightPeriodWired);
+}
+
+// A closed channel has nothing to connect: its attach failed or it was removed before the poll came.
+void CDeviceOptionUI::OnLinkPoll() {
+    if (!IsChannelOpen()) return;
+    if (IsReceiverMode() && !m_device->IsWirelessLinked()) {
+        if (m_visible) {
+            // The owner hears of the loss while the entry still shows, so it can move the selection to
+            // another device; the entry hides itself only if the owner left it shown.
+            SendLinkState(DeviceLinkLost);
+            if (m_visible) SetVisible(false);
+        }
+        ArmTimer(TIMER_DEVICE_LINK_POLL, kLinkPollRetry);
+        return;
+    }
+    SendLinkState(DeviceLinkPresent);
+    m_device->OnDeviceConnected();
+    ArmTimer(TIMER_DEVICE_LED_REFRESH, kLightPeriodWired);
+    if (m_device->HasPowerReport() && IsChannelOpen()) ArmTimer(TIMER_DEVICE_READ_INFO, kPowerPollFirst);
+    if (IsReceiverMode()) StartWirelessCheck(kWirelessCheckAfterConnect);
+}
+
+void CDeviceOptionUI::OnPowerPoll() {
+    m_device->ReadPowerState();
+    if (m_device->HasPowerReport() && IsChannelOpen()) ArmTimer(TIMER_DEVICE_READ_INFO, kPowerPollPeriod);
+}
+
+void CDeviceOptionUI::OnWirelessCheck() {
+    if (!IsReceiverMode()) {
+        if (IsChannelOpen()) DebugOutput(L"2.4gcesvdfherhue  12312423");
+        return;
+    }
+    if (m_device->IsWirelessLinked()) {
+        if (!m_visible) {
+            SendLinkState(DeviceLinkPresent);
+            if (m_device->HasPowerReport()) m_device->ReadPowerState();
+            DebugOutput(L"2.4gcesvdfherhue  12312423 123342341");
+        }
+    } else if (m_visible) {
+        SendLinkState(DeviceLinkLost);
+        DebugOutput(L"2.4gcesvdfherhue");
+    }
+    StartWirelessCheck(kWirelessCheckPeriod);
+}
+
+DeviceRequestTarget CDeviceOptionUI::GetRequestTarget() {
+    if (!m_pManager) return DeviceRequestTarget{};
+    return DeviceRequestTarget{m_pManager->GetPostTarget(this), this};
+}
+
+void CDeviceOptionUI::HandleDeviceRequest(int index, DeviceRequest request) {
+    CControlUI* parent = GetParent();
+    auto* list = parent ? static_cast<CContainerUI*>(parent->GetInterface(L"Container")) : nullptr;
+    if (!list || index < 0 || index >= list->GetCount()) return;
+    CControlUI* item = list->GetItemAt(index);
+    auto* entry =
+        item ? static_cast<CDeviceOptionUI*>(item->GetInterface(DeviceOptionNames::Class)) : nullptr;
+    if (!entry || !entry->m_device) return;
+    if (request == DeviceRequest::Sync) {
+        entry->ArmTimer(TIMER_DEVICE_READ_SETTINGS, SyncDelayOf(entry->m_device->GetDeviceKind()));
+    } else {
+        entry->m_device->RefreshPage();
+    }
+}
+
+// The entry pointer travels inside the closure and is used only on the UI thread, where the paint manager
+// runs the closure only while the entry that had this target is still in its tree.
+bool RequestDeviceSync(const DeviceRequestTarget& target, int index, DeviceRequest request) {
+    if (!target.entry || target.post.control == 0) return false;
+    CDeviceOptionUI* entry = target.entry;
+    return CPaintManagerUI::Post(target.post,
+                                 [entry, index, request] { entry->HandleDeviceRequest(index, request); });
+}

@@ -1,0 +1,484 @@
+#pragma once
+// CMainWnd: the program's top-level window and the owner of the device machinery: the slot vector (one live
+// slot per supported HID collection), the device pages with their list entries and power panels, one device
+// list per kind, and the worker slots whose slot 0 runs the device scan.
+//
+// Threads: everything here runs on the UI thread except DeviceScanThread. The scan claims and frees slots
+// itself, under the slot lock, and hands every change to the UI thread with a synchronous message; attach
+// and detach run inside that message while the scan waits. The lock is never held across a message.
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/discovery/DeviceSlots.h"
+#include "app/window/MainPage.h"
+#include "base/AfxSync.h"
+#include "base/WorkerThread.h"
+#include "ui/UIMenu.h"
+#include "ui/UITrayIcon.h"
+#include "ui/WinImplBase.h"
+
+class CDeviceOptionUI;
+class CMpDevicePowerUI;
+class CTavrinUSBDevice;
+class CHidDevice;
+struct NotifyRow;
+struct NotifyTable;
+
+namespace DuiLib {
+class CTabLayoutUI;
+class CContainerUI;
+}  // namespace DuiLib
+
+// What a worker thread gets: the window it serves and the stop event of its slot.
+struct WorkerThreadParam {
+    HWND owner = nullptr;
+    HANDLE stopEvent = nullptr;
+};
+
+class CMainWnd : public DuiLib::WindowImplBase {
+public:
+    static constexpr int kWorkerSlotCount = 20;
+    static constexpr int kScanWorkerSlot = 0;
+    static constexpr DWORD kWorkerStopMs = 1000;
+    static constexpr DWORD kScanPeriodMs = 100;
+
+    CMainWnd();
+    ~CMainWnd() override;
+
+    // Window set-up. OnWindowInit runs on "windowinit": it builds the device pages and starts the scan.
+    void InitWindow() override;
+    void OnWindowInit();
+    DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
+
+    // Slots. Each reads or writes the slot vector under the slot lock; any thread.
+    bool AreAllSlotsTaken() const;
+    bool HasFreeSlotFor(const DeviceSlot& candidate) const;
+    bool ClaimSlot(DeviceSlot& candidate, int& slotIndex);
+    bool IsPartnerConnected(int slotIndex) const;
+    int FindDeviceCategory(int vendorId, int productId, int kind, int subType) const;
+    int FindDeviceSlotRow(int vendorId, int productId, int kind, int role) const;
+    // A copy of one slot (a free default record when out of range) and of the whole vector.
+    DeviceSlot GetSlot(int slotIndex) const;
+    std::vector<DeviceSlot> GetSlots() const;
+    int GetSlotCount() const;
+
+    // Arrival and removal, on the UI thread inside the scan's message. Arrival is true when the collection
+    // was taken (or needs nothing); false when opening it failed, so the scan frees the slot and retries.
+    bool OnDeviceArrived(int slotIndex);
+    void OnDeviceRemoved(int slotIndex);
+    bool AttachMouse(int slotIndex);
+    bool AttachKeyboard(int slotIndex);
+    bool AttachMousePad(int slotIndex);
+    bool AttachHeadset(int slotIndex);
+    void DetachMouse(int slotIndex);
+    void DetachKeyboard(int slotIndex);
+    void DetachMousePad(int slotIndex);
+    void DetachHeadset(int slotIndex);
+    // Moves the device of slot s (or of its partner) to its other way. False when that way does not open:
+    // the device then stays on the way it had, or is detached when that one does not open again either.
+    bool SwitchWiredWireless(int slotIndex);
+    bool AttachReportCollection(int slotIndex, int kind);
+    void DetachReportCollection(int slotIndex, int kind);
+
+    // Device pages, one per category, built once.
+    void CreateDevicePages();
+    bool CreateMousePage(int slotRow, int subType);
+    bool CreateKeyboardPage(int slotRow, int subType);
+    bool CreateMousePadPage(int slotRow, int subType);
+    bool CreateHeadsetPage(int slotRow, int subType);
+
+    // The device list.
+    CTavrinUSBDevice* GetCurrentDevice();
+    bool GetConnectedDevices(int& firstIndex, int& count);
+    void ShowDeviceEntry(int index, bool visible, bool select);
+    void HideDeviceEntry(int index);
+    void SelectPreviousDevice();
+    void SelectNextDevice();
+    void OnDeviceEntrySelected();
+    void SetMultiDeviceMode(bool multi);
+    // The wireless link of the device with this table index was lost (state 0) or is back (1).
+    void OnDeviceLink(int tableIndex, int state);
+    CDeviceOptionUI* GetDeviceEntry(int index);
+    int GetDeviceEntryCount();
+    int GetSelectedEntryIndex() const { return m_selectedEntry; }
+
+    void StopWorkerThreads();
+    void BringToFront();
+
+    // False while a key edit or a macro recording is in progress.
+    void SetEditIdle(bool idle) { m_editIdle = idle; }
+    bool IsEditIdle() const { return m_editIdle; }
+
+    const std::vector<CTavrinUSBDevice*>& GetKeyboards() const { return m_keyboards; }
+    const std::vector<CTavrinUSBDevice*>& GetMice() const { return m_mice; }
+    const std::vector<CTavrinUSBDevice*>& GetMousePads() const { return m_mousePads; }
+    const std::vector<CTavrinUSBDevice*>& GetHeadsets() const { return m_headsets; }
+    const std::vector<CMpDevicePowerUI*>& GetPowerPanels() const { return m_powerPanels; }
+    // Whether the worker of a slot runs, and how its last stop ended.
+    bool IsWorkerRunning(int slot) const;
+    CWorkerThread::Ending WorkerEnding(int slot) const;
+
+    // ---- Shared by the window messages and the dispatch (MainWndShared.cpp) ----
+    // Main-window timers; each handler kills its timer first, so each is one-shot.
+    static constexpr UINT_PTR TIMER_MAIN_PLACEMENT = 1011;
+    static constexpr UINT_PTR TIMER_MAIN_TRAY_MENU = 1032;
+    static constexpr UINT_PTR TIMER_MAIN_PROFILE_APPLY = 1055;
+    static constexpr UINT_PTR TIMER_MAIN_GAME_RESTORE = 1066;
+    // Pass a flag to every device object of every kind.
+    void BroadcastPageActive(int flag);
+    void BroadcastHostLightControl(int flag);
+    int GetHostLightControl() const { return m_hostLightControl; }
+    void SetHostLightControlFlag(int flag) { m_hostLightControl = flag; }
+    // The modal settings window comes with the settings work; until then this only logs.
+    void ShowSettingsWindow(bool centred);
+    void ShowAboutWindow();
+    // Applies the profile picked in the profile combo; comes with the profile commands.
+    void ApplySelectedProfile();
+    // Menu commands other than "exit", from the tray menu and the macro action menu.
+    void OnMenuCommand(const DuiLib::CDuiString& name);
+    // Answers the sibling tool window's status query (MainWndStatusQuery.cpp).
+    void ReportToTrellan();
+    HWND GetSettingsWindow() const { return m_settingsWindow; }
+    HWND GetAboutWindow() const { return m_aboutWindow; }
+
+    // ---- Window messages, timers, tray icon and menu, placement, game messages, status query ----
+    // Main-window timers: each handler kills its timer first. A timer that fires while the system is
+    // suspended is killed unhandled.
+    virtual void OnTimer(UINT_PTR id);
+    // The tray icon: a left click shows or hides the window, a right click opens the menu 10 ms later.
+    void OnTrayIconMessage(LPARAM mouseMessage);
+    void ToggleFromTray();
+    void ShowTrayMenu();
+    // Where the tray menu opens for a taskbar at `taskbar` (null: no taskbar found); the second form takes
+    // the system's taskbar.
+    static void GetTrayMenuPosition(const RECT* taskbar, POINT& point, DWORD& alignment);
+    void GetTrayMenuPosition(POINT& point, DWORD& alignment);
+    DuiLib::CMenuWnd* GetTrayMenu() const { return m_trayMenu.get(); }
+    // 1000 x 640 at 96 DPI, then the DPI the monitor's size calls for, centred.
+    void PlaceOnMonitor();
+    static int PickMonitorDpi(int monitorWidth, int monitorHeight);
+    int GetDpi() const { return m_dpi; }
+    // The game integration's messages: the current device shows mode lParam for 5 s.
+    void OnGameEvent(WPARAM wParam, LPARAM lParam);
+    void RestoreGameLight();
+    // The mode a game message leaves to come back to: the current one, 1 in place of none or no mode.
+    static uint8_t RememberedGameMode(uint8_t mode);
+    // <program folder>DefaultData\ and <local app data>\RX7KA Driver\ (created when missing).
+    DuiLib::CDuiString GetDefaultDataFolder() const;
+    DuiLib::CDuiString GetAppDataFolder() const;
+    // The registered messages let through the UIPI filter, in the order they are admitted.
+    static std::vector<UINT> AdmittedMessages();
+    // Language: reading and applying come with the language work; the count bounds an index.
+    int ReadLanguageIndex();
+    void ApplyLanguage(int index);
+    int GetLanguageCount() const;
+    int GetLanguageIndex() const { return m_languageIndex; }
+    // Key capture for the key field; the hook itself comes with the keyboard hook.
+    void SwitchKeyCapture(bool on);
+    bool IsKeyCaptureOn() const { return m_keyCapture; }
+    // Hook messages; they come with the key and macro commands.
+    void OnHookSingleKey(WPARAM wParam, LPARAM lParam);
+    void OnHookKbMacro(WPARAM wParam, LPARAM lParam);
+    void OnHookKbMacroLater(WPARAM wParam, LPARAM lParam);
+    void OnHookKbMacroPrevious(WPARAM wParam, LPARAM lParam);
+    void OnHookKbMacroSingle(WPARAM wParam, LPARAM lParam);
+    void OnHookMsMacro(WPARAM wParam, LPARAM lParam);
+    void OnHookMsMacroLater(WPARAM wParam, LPARAM lParam);
+    void OnHookMsMacroPrevious(WPARAM wParam, LPARAM lParam);
+    void OnHookMsMacroSingle(WPARAM wParam, LPARAM lParam);
+    int IsWindowActive() const { return m_windowActive; }
+    int IsPageActiveFlag() const { return m_pageActive; }
+    // A title-bar button in the order of MainWndWindowNames::CaptionButtons; null when the layout has none.
+    DuiLib::CControlUI* GetCaptionButton(int index) const;
+    DuiLib::CControlUI* KeptCaptionButton(const wchar_t* name) const;
+    // Escape leaves the main window open; Return goes to the focused control.
+    LRESULT ResponseDefaultKeyEvent(WPARAM wParam) override;
+    LRESULT OnDestroy(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
+    LRESULT OnGetMinMaxInfo(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
+
+private:
+    // The rows of HandleAppMessage past the suspend gate; each returns whether it ended the message.
+    bool HandleOwnMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    bool HandleHookMessage(UINT uMsg, WPARAM wParam, LPARAM lParam);
+    void OnActivate(WPARAM wParam);
+    void OnMouseTracking(UINT uMsg);
+    void OnLightControlSet(WPARAM wParam, LPARAM lParam);
+    void OnPowerBroadcast(WPARAM wParam);
+    void OnDpiChanged(WPARAM wParam, LPARAM lParam);
+    void OnDisplayChange();
+    void OnMenuClick(WPARAM wParam);
+    void OnKeyHookSwitch(WPARAM wParam);
+    void OnLanguageChanged(WPARAM wParam);
+    void ShowSettingProgress();
+    void ClearUpdateBadge();
+    void AdmitRegisteredMessages();
+    void FindCaptionButtons();
+    void AnnounceHostLightControl(int flag);
+    void StopDeviceThreads();
+    // The device a game message may change: the visible selected entry's, with its channel open.
+    CTavrinUSBDevice* GameTargetDevice();
+    bool NamesLightMode(CTavrinUSBDevice* device, int mode);
+    void ShowGameMode(CTavrinUSBDevice* device, uint8_t mode, bool remember);
+
+public:
+    // ---- Notification dispatch and the command handlers it names ----
+    // INotifyUI entry: debug lines, routing by type, then the notify maps (MainWndNotify*.cpp).
+    void Notify(DuiLib::TNotifyUI& msg) override;
+    void OnNotifyClick(DuiLib::TNotifyUI& msg);
+    void OnNotifySelectChanged(DuiLib::CControlUI* sender);
+    void OnNotifyValueChanged(DuiLib::CControlUI* sender);
+    void OnNotifyMoveValueChanged(DuiLib::CControlUI* sender);
+    void OnNotifyItemSelect(DuiLib::CControlUI* sender);
+    void OnNotifyKillFocus(DuiLib::CControlUI* sender);
+    void OnNotifySetFocus(DuiLib::TNotifyUI& msg);
+    void OnNotifyItemActivate(DuiLib::TNotifyUI& msg);
+    void OnNotifyColorChanged(DuiLib::CControlUI* sender);
+    void OnNotifyWindowSize(DuiLib::CControlUI* sender);
+    void OnNotifyItemClick(DuiLib::CControlUI* sender);
+    void OnNotifyMouseEnter(DuiLib::CControlUI* sender);
+    void OnNotifyMouseLeave(DuiLib::CControlUI* sender);
+    void OnNotifySelectEnd(DuiLib::TNotifyUI& msg);
+    void OnKeyboardKeyLightSelectEnd(DuiLib::CControlUI* panel);
+    void OnMouseKeyLightSelectEnd(DuiLib::CControlUI* panel);
+    // Runs a table row's actions; the indexed and name stages run the first matching row of a table.
+    void RunNotifyRow(const NotifyRow& row, int number, DuiLib::CControlUI* sender);
+    bool RouteIndexed(const NotifyTable& table, DuiLib::CControlUI* sender);
+    bool RouteName(const NotifyTable& table, DuiLib::CControlUI* sender);
+    void TraceRoute(const wchar_t* handler);
+    void TraceRoute(const wchar_t* handler, int argument);
+    // Stage 1 of a click: the title bar, the no-device panel and the light-control switch. False when
+    // the click goes no further.
+    bool OnTitleBarClick(DuiLib::CControlUI* sender);
+    // Every routed row reports the handler it runs, with its argument ("OnOperationTab(3)"); nothing
+    // listens in the program.
+    virtual void OnRouted(const DuiLib::CDuiString& handler) {}
+    // Inline rows of the dispatch.
+    void OnLightControlStatusClick();
+    void OnProfileComboPick();
+    void OnKeyCaptureFocus(int focused);
+    void OnSettingsMenu();
+    void OnNimraDpiSliderMoving(DuiLib::CControlUI* slider, int n);
+    void OnNimraDpiEditKillFocus(DuiLib::CControlUI* edit, int n);
+    void OnDeviceSelectChanged(DuiLib::CControlUI* sender, int n);
+    void ShowMacroActionMenu();
+    void OnControlPanelLink(int n);
+    // Menu recording rows: the measured delay mode, fixed when the device or its macro panel asks for it.
+    int MeasuredMacroDelayMode();
+    // Command handlers of the profiles, keys and macros (MainWndCommands.cpp until they are built).
+    void OnRestoreDefaults();
+    void OnProfileNew();
+    void OnProfileDelete();
+    void OnProfileExport();
+    void OnProfileImport();
+    void OnProfileCopy();
+    void OnProfileReset();
+    void OnProfileRename();
+    void OnProfileMenuToggle();
+    void OnDeviceKeyClick(int n);
+    void ApplyKeyAssignment();
+    void OnKeyDefault();
+    void OnKeyCancel();
+    void WriteKeysToDevice();
+    void OnKeyModifierOption(int n);
+    void OnKeyFunctionSelect();
+    void OnMacroRecordStart();
+    void StopMacroRecording();
+    void StartMacroRecording(int delayMode, int hookMode);
+    bool IsMacroFixedDelayChecked();
+    void OnMacroAdd();
+    void OnMacroDelete();
+    void OnMacroRename();
+    void SaveCurrentMacro();
+    void OnMacroCancel();
+    void OnMacroExport();
+    void OnMacroImport();
+    void OnMacroActionUp();
+    void OnMacroActionDown();
+    void OnMacroActionToTop();
+    void OnMacroActionToBottom();
+    void OnMacroActionDelete();
+    void OnMacroActionsClear();
+    void OnMacroInsertMoveX(int left);
+    void OnMacroInsertMoveY(int up);
+    void OnMacroPlayModeSelect();
+    void OnMacroSelect();
+    void InsertMacroLeftDown();
+    void InsertMacroLeftUp();
+    void InsertMacroMiddleDown();
+    void InsertMacroMiddleUp();
+    void InsertMacroRightDown();
+    void InsertMacroRightUp();
+    void InsertMacroForwardDown();
+    void InsertMacroForwardUp();
+    void InsertMacroBackDown();
+    void InsertMacroBackUp();
+    void OnOperationTab(int page);
+    // Command handlers of lighting, shoot and headset.
+    void OnLightPresetColor(int n);
+    void OnCustomLightColorButton(int bright);
+    void OnLightSyncAll();
+    void OnLightDirectionCheck(int left);
+    void OnLightMultiColorCheck();
+    void OnLightBrightnessChanged();
+    void OnLightSpeedChanged();
+    void OnLightModeSelect();
+    void OnCustomLightModeSelect();
+    void OnZZCCModeSelect();
+    void OnLightRedEdited();
+    void OnLightGreenEdited();
+    void OnLightBlueEdited();
+    void OnLightPaletteColor();
+    void OnMouseSettingOption(int n);
+    void OnShootSave();
+    void OnShootReset();
+    void OnShootImport();
+    void OnShootExport();
+    void OnShootBulletStep(int next);
+    void OnShootGunOption(int n);
+    void OnShootBulletOption(int n);
+    void OnShootXDirectionCheck();
+    void OnShootYDirectionCheck();
+    void OnShootBulletEdited();
+    void OnCustomEqSave();
+    void OnCustomEqDelete();
+    void OnCustomEqSelect();
+    void OnEqPresetOption(int n);
+    void OnEqBandChanged(int n);
+    void OnMagicVoiceOption(int n);
+    void OnMagicVoiceEnable();
+    void OnMicInOption();
+    void OnMicMonitorOption();
+    void OnMicInVolume();
+    void OnMicMonitorVolume();
+    // The keyboard's rows of the dispatch, with the keyboard page.
+    void OnResetRepeatTestBox();
+    void OnKeyboardPollingRateOption(int n);
+    void OnRepeatDelayOption(int n);
+    void OnWinLockFlagOption();
+    void OnWFlagOption();
+    void OnKey6FlagOption();
+    void OnRepeatRateChanged();
+    // The skin chooser below the skin button, with the skin work.
+    void ShowSkinChooser();
+    // "root" resized: the placement after a display change, with the window's placement.
+    void PlaceAfterDisplayChange();
+
+    // ---- The mouse rows of the dispatch: DPI stages and system settings (MainWndMouseRows.cpp) ----
+    void OnDpiEnableCheckChanged(int n);
+    void OnPollingRateOption(int n);
+    void OnDpiModelOption(int n);
+    void OnPointerPrecisionCheck();
+    void OnScrollsPageCheck();
+    void OnDpiSliderChanged(int n);
+    void OnDpiSliderMoving(int n);
+    void OnPointerSpeedChanged();
+    void OnScrollSpeedChanged();
+    void OnDoubleClickChanged();
+    void OnDpiEditKillFocus(int n);
+    // A settings change reaching the device: SaveProfile, then WriteDeviceSettings (0, 0, 1, screen width,
+    // screen height). A write that does not return 1 shows "message_text_7"; the profile file keeps the
+    // change either way. True when the device took the settings (MainWndDeviceWrites.cpp).
+    bool SaveAndWriteSettings(CTavrinUSBDevice* device);
+
+protected:
+    LPCTSTR GetWndClassName() const override { return L"MainWnd"; }
+    DuiLib::CDuiString GetSkinLayoutName() override { return L"XML_MAIN"; }
+    LRESULT HandleAppMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
+
+private:
+    // The body of the scan thread (worker slot 0) and its steps.
+    void DeviceScanThread(const WorkerThreadParam& param);
+    void ScanPresentCollections(CHidDevice& hid, const WorkerThreadParam& param);
+    void OfferCollection(CHidDevice& hid, const wchar_t* path, const WorkerThreadParam& param);
+    void CheckClaimedSlots(const WorkerThreadParam& param);
+    bool SendSlotMessage(const WorkerThreadParam& param, UINT message, int slotIndex);
+    void FreeSlot(int slotIndex);
+    void StartWorkerThreads();
+
+    // Message handlers: each acts only on the scan's own send.
+    LRESULT OnArrivedMessage(WPARAM wParam);
+    LRESULT OnRemovedMessage(WPARAM wParam);
+    LRESULT OnLinkMessage(WPARAM wParam, LPARAM lParam);
+
+    // The mouse and the keyboard are reached by cable or through a receiver; the pad and the headset only
+    // by cable.
+    bool AttachTwoWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>& list);
+    void DetachTwoWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>& list);
+    bool AttachOneWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>& list);
+    void DetachOneWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>& list);
+    void CloseAndHide(CTavrinUSBDevice* device);
+    int KeySlotOf(int slotIndex) const;
+    CTavrinUSBDevice* FindDeviceBySlot(const std::vector<CTavrinUSBDevice*>& list, int slotIndex) const;
+    CTavrinUSBDevice* FindDeviceOfWays(int slotIndex) const;
+    std::vector<CTavrinUSBDevice*>* DeviceListOfKind(int kind);
+    bool SlotIdsMatch(const DeviceSlot& slot, const CTavrinUSBDevice* device) const;
+    void ReadLinkAfterSwitch(CTavrinUSBDevice* device);
+    void ShowAttachedEntry(CTavrinUSBDevice* device, bool show);
+
+    // Page builder, one body for every kind.
+    bool BuildDevicePage(int slotRow, int subType, std::vector<CTavrinUSBDevice*>& list);
+    void SetUpDevice(CTavrinUSBDevice* device, int categoryRow, const DeviceSlot& slot,
+                     CMpDevicePowerUI* powerPanel, DuiLib::CTabLayoutUI* pageSwitch);
+    void SetUpEntry(CDeviceOptionUI* entry, int categoryRow, int pageIndex, int powerIndex,
+                    CTavrinUSBDevice* device);
+
+    // The device list.
+    DuiLib::CContainerUI* DeviceListLayout();
+    DuiLib::CTabLayoutUI* TabLayout(LPCTSTR name);
+    int EntryIndexOfDevice(const CTavrinUSBDevice* device);
+    int EntryIndexOfTable(int tableIndex);
+    int FirstSelectedVisibleEntry();
+    void SelectOnlyEntry(int index);
+    void OnEntryOptionChanged(DuiLib::CControlUI* sender);
+    void ShowEntryPowerPanel(CDeviceOptionUI* entry);
+    void ShowNoDeviceIfEmpty(int visibleCount);
+
+    // Hooks filled by the windows and the macro editor that come later.
+    void CloseChildWindows();
+    void EndEditInProgress();
+
+    mutable CCriticalSection m_slotLock;  // guards m_slots
+    SlotVector m_slots;
+    std::vector<CTavrinUSBDevice*> m_keyboards;
+    std::vector<CTavrinUSBDevice*> m_mice;
+    std::vector<CTavrinUSBDevice*> m_mousePads;
+    std::vector<CTavrinUSBDevice*> m_headsets;
+    std::vector<CMpDevicePowerUI*> m_powerPanels;
+    DuiLib::CDuiString m_profileName;  // handed to every device object; nothing assigns it
+    bool m_editIdle = true;
+    bool m_stopping = false;
+    int m_selectedEntry = -1;
+    int m_selectedType = 0;
+    int m_selectedSubType = 0;
+    // ---- Shared members ----
+    int m_hostLightControl = 1;       // 1: this program drives the device lights
+    HWND m_settingsWindow = nullptr;  // set while the settings window is open
+    HWND m_aboutWindow = nullptr;     // set while the About window is open
+
+    // ---- Members of the window messages, timers, tray, placement and game messages ----
+    // Closes every popup menu of the process when the window object goes, before the menus below.
+    struct PopupMenuCloser {
+        ~PopupMenuCloser() { DuiLib::CMenuWnd::DestroyMenu(); }
+    };
+    int m_languageIndex = -1;
+    DuiLib::CTrayIcon m_trayIcon;
+    std::unique_ptr<DuiLib::CMenuWnd> m_trayMenu;
+    std::unique_ptr<DuiLib::CMenuWnd> m_macroActionMenu;
+    PopupMenuCloser m_menuCloser;
+    CMainPage m_mainPage{*this, &m_pm};
+    DuiLib::CControlUI* m_captionButtons[9] = {};
+    int m_dpi = 96;
+    int m_displayChanged = 0;
+    int m_windowActive = 0;
+    int m_pageActive = 0;
+    bool m_keyCapture = false;
+
+    // ---- Members of the notification dispatch ----
+
+    // Last, so they are stopped before anything they use goes.
+    std::vector<WorkerThreadParam> m_workerParams;
+    std::vector<std::unique_ptr<CWorkerThread>> m_workers;
+    CWorkerThread::Ending m_workerEndings[kWorkerSlotCount] = {};
+};

@@ -1,0 +1,65 @@
+// The main window's dialog-builder callback: the program's own elements of the skin layouts. Names match
+// ignoring case, first row first; anything else goes on to the library's classes and the control factory.
+// A control row whose class is not built yet answers null, and so does a layout row whose file yields
+// nothing: the builder then goes on as for an unknown name.
+#include <cwchar>
+
+#include "app/window/MainWnd.h"
+#include "app/window/MainWndElements.h"
+#include "controls/DeviceKeyButtonUI.h"
+#include "controls/SelectPanelUI.h"
+#include "devices/mouse/TavrinMouseDevice.h"
+#include "panels/DeviceProfileUI.h"
+#include "panels/KeySetControlUI.h"
+#include "panels/KeySetControls.h"
+#include "panels/LightControlUI.h"
+#include "panels/LightControls.h"
+#include "panels/ProfileControls.h"
+
+using namespace DuiLib;
+
+const MainWndElementRow kMainWndElementRows[] = {
+    {L"CircleProgress", nullptr, nullptr},
+    {kSelectPanelClass, &CSelectPanelUI::CreateControl, nullptr},
+    {kDeviceKeyButtonClass, &CDeviceKeyButtonUI::CreateControl, nullptr},
+    {L"HandImgButton", nullptr, nullptr},
+    {L"HandImgSelectButton", nullptr, nullptr},
+    {L"RedioMacroButton", nullptr, nullptr},
+    {L"ComboEditContainerElement", nullptr, nullptr},
+    {L"TavrinMousePadDevice", nullptr, nullptr},
+    {L"TavrinHS9170Device", nullptr, nullptr},
+    {kTavrinMouseDeviceElement, &CreateTavrinMouseDevice, nullptr},
+    {L"TavrinKeyboardDevice", nullptr, nullptr},
+    {ProfilePanelNames::Class, &CDeviceProfileUI::CreateControl, nullptr},
+    {LightPanelNames::Class, &CLightControlUI::CreateControl, nullptr},
+    {L"MagicControl", nullptr, nullptr},
+    {L"Voice9170Control", nullptr, nullptr},
+    {KeySetPanelNames::Class, &CKeySetControlUI::CreateControl, nullptr},
+    {L"ShootControl", nullptr, nullptr},
+    {L"DeviceProfileUI", nullptr, ProfilePanelNames::LayoutFile},
+    {L"LightSetControlUI", nullptr, LightPanelNames::LayoutFile},
+    {L"Voice9170SetControlUI", nullptr, L"XML\\CustomControlXML\\Voice9170Control.xml"},
+    {L"MagicSetControlUI", nullptr, L"XML\\CustomControlXML\\MagicControl.xml"},
+    {L"KeySetControlUI", nullptr, KeySetPanelNames::LayoutFile},
+    {L"MacroSetControlUI", nullptr, L"XML\\CustomControlXML\\MacroControl.xml"},
+    {L"ShootKeySetControlUI", nullptr, L"XML\\CustomControlXML\\ShootControl.xml"},
+    {L"VirtualSetControlUI", nullptr, L"XML\\CustomControlXML\\VirtualSet.xml"},
+};
+const std::size_t kMainWndElementRowCount = sizeof(kMainWndElementRows) / sizeof(kMainWndElementRows[0]);
+
+const MainWndElementRow* FindMainWndElement(LPCTSTR element) {
+    if (!element) return nullptr;
+    for (const MainWndElementRow& row : kMainWndElementRows) {
+        if (_wcsicmp(element, row.element) == 0) return &row;
+    }
+    return nullptr;
+}
+
+CControlUI* CMainWnd::CreateControl(LPCTSTR pstrClass) {
+    const MainWndElementRow* row = FindMainWndElement(pstrClass);
+    if (!row) return nullptr;
+    if (row->create) return row->create();
+    if (!row->layout) return nullptr;
+    CDialogBuilder builder;
+    return builder.Create(row->layout, nullptr, nullptr, &m_pm);
+}

@@ -1,0 +1,35 @@
+// Raising the window, closing its child windows, and the hook the macro editor fills.
+#include "app/window/MainWnd.h"
+#include "app/window/MainWndNames.h"
+#include "ui/UIControl.h"
+
+namespace {
+
+constexpr DWORD kTopmostMs = 10;
+
+}  // namespace
+
+// A hidden window is shown too: the scan's first pass and a second instance rely on it.
+void CMainWnd::BringToFront() {
+    int first = -1;
+    int count = 0;
+    GetConnectedDevices(first, count);
+    if (DuiLib::CControlUI* noDevice = m_pm.FindControl(MainWndNames::NoDevice))
+        noDevice->SetVisible(count == 0);
+    if (!m_hWnd || m_stopping) return;
+    ::SendMessageW(m_hWnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+    if (!::IsWindowVisible(m_hWnd)) ::ShowWindow(m_hWnd, SW_SHOW);
+    ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ::Sleep(kTopmostMs);
+    ::SetWindowPos(m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+// The settings window first, then the About window, each only while it is open.
+void CMainWnd::CloseChildWindows() {
+    for (HWND child : {m_settingsWindow, m_aboutWindow}) {
+        if (child && ::IsWindow(child)) ::SendMessageW(child, WM_CLOSE, 0, 0);
+    }
+}
+
+// A key capture and a macro recording come with the key and macro commands.
+void CMainWnd::EndEditInProgress() {}

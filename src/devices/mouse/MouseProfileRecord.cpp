@@ -1,0 +1,78 @@
+#include "devices/mouse/MouseProfileRecord.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/LittleEndian.h"
+
+// The only place that knows how the record stores a 16-bit value.
+uint16_t MouseRecordWord(const MouseProfileRecord& record, int offset) {
+    uint16_t value = 0;
+    if (offset >= 0) GetLe16(record.bytes, sizeof(record.bytes), static_cast<size_t>(offset), value);
+    return value;
+}
+
+void PutMouseRecordWord(MouseProfileRecord& record, int offset, uint16_t value) {
+    if (offset >= 0) PutLe16(record.bytes, sizeof(record.bytes), static_cast<size_t>(offset), value);
+}
+
+namespace {
+
+void PutLight(const LightSettings& light, MouseProfileRecord& record) {
+    uint8_t* b = record.bytes;
+    // The firmware knows modes 0-4 only; the rest are the page preview's own.
+    b[MouseRecordLightMode] = light.Mode > kMouseMaxLightMode ? 0 : light.Mode;
+    b[MouseRecordBrightness] = light.Brightness;
+    b[MouseRecordSpeed] = static_cast<uint8_t>(kMouseMaxLevel - light.Speed);
+    b[MouseRecordDirection] = light.Direction;
+    b[MouseRecordMultiColor] = light.MultiColor;
+    b[MouseRecordRed] = light.Red;
+    b[MouseRecordGreen] = light.Green;
+    b[MouseRecordBlue] = light.Blue;
+    b[MouseRecordExtraLight] = light.Reserved[0];
+}
+
+void PutStages(const std::vector<DpiStage>& stages, MouseProfileRecord& record) {
+    const int count = std::min(static_cast<int>(stages.size()), kMouseRecordStages);
+    for (int s = 0; s < count; ++s) {
+        const DpiStage& stage = stages[static_cast<size_t>(s)];
+        PutMouseRecordWord(record, MouseRecordStageDpi + kMouseRecordDpiStride * s, stage.DpiX);
+        uint8_t* color = record.bytes + MouseRecordStageColor + kMouseRecordColorStride * s;
+        color[0] = stage.Red;
+        color[1] = stage.Green;
+        color[2] = stage.Blue;
+    }
+}
+
+}  // namespace
+
+void BuildMouseProfileRecord(const MouseRecordSource& source, MouseProfileRecord& record) {
+    std::memset(record.bytes, 0, sizeof(record.bytes));
+    record.bytes[MouseRecordProfile] = source.profileByte;
+    PutLight(source.light, record);
+    record.bytes[MouseRecordPollingRate] = static_cast<uint8_t>(source.system.PollingRate & 0xFF);
+    PutStages(source.stages, record);
+    // The profile file keeps whatever "StageActive" it was given; the device knows stages 0-4 only.
+    const bool knownStage = source.activeStage >= 0 && source.activeStage < kMouseRecordStages;
+    record.bytes[MouseRecordActiveStage] = static_cast<uint8_t>(knownStage ? source.activeStage : 0);
+    record.bytes[MouseRecordFwSetting] = static_cast<uint8_t>(source.system.FwSetting & 0xFF);
+}
+
+MouseRecordValues ParseMouseProfileRecord(const MouseProfileRecord& record) {
+    const uint8_t* b = record.bytes;
+    MouseRecordValues values;
+    values.lightMode = b[MouseRecordLightMode];
+    values.brightness = std::min(b[MouseRecordBrightness], kMouseMaxLevel);
+    const uint8_t speed = b[MouseRecordSpeed];
+    values.speedIndex = speed > kMouseMaxLevel ? 0 : static_cast<uint8_t>(kMouseMaxLevel - speed);
+    values.multiColor = b[MouseRecordMultiColor];
+    values.red = b[MouseRecordRed];
+    values.green = b[MouseRecordGreen];
+    values.blue = b[MouseRecordBlue];
+    values.extraLight = b[MouseRecordExtraLight];
+    values.hasActiveStage = b[MouseRecordActiveStage] < kMouseRecordStages;
+    values.activeStage = values.hasActiveStage ? b[MouseRecordActiveStage] : 0;
+    values.pollingRate = b[MouseRecordPollingRate];
+    values.fwSetting = b[MouseRecordFwSetting];
+    return values;
+}

@@ -1,0 +1,77 @@
+// Connecting the mouse and reading its current profile back.
+#include <cstring>
+
+#include "devices/mouse/TavrinMouseDevice.h"
+
+void CTavrinMouseDevice::OnDeviceConnected() {
+    InitDevice();
+    LoadProfile();
+    uint8_t profileNumber = 0;
+    ReadProfileRecord(profileNumber);
+    RefreshPage();
+    StartLightThread();
+}
+
+void CTavrinMouseDevice::SyncFromDevice() {
+    uint8_t profileNumber = 0;
+    ReadProfileRecord(profileNumber);
+    RefreshPage();
+}
+
+// A stop after the session began leaves it without the end command, as the device expects of a connect
+// that went wrong.
+void CTavrinMouseDevice::InitDevice() {
+    CHidCommandChannel& channel = m_commandChannel;
+    if (!channel.IsOpen()) return;
+    if (channel.receiverMode && !channel.CheckReceiverLink()) return;
+    channel.BeginSession();
+    if (channel.ReadDeviceInfo(m_deviceInfo) != HID_OK) return;
+    if (!channel.SetKeyTableSize(static_cast<uint16_t>(m_deviceInfo.KeyCount() * kKeyTableEntrySize))) return;
+    uint8_t table[kKeyTableImageSize] = {};
+    if (channel.ReadKeyTable(table) != HID_OK) return;
+    std::memcpy(m_keyTableImage, table, sizeof(m_keyTableImage));
+    channel.EndSession();
+    BuildButtonMap();
+    SetDpiSliderRanges();
+}
+
+void CTavrinMouseDevice::BuildButtonMap() {
+    m_keyIndexMap = ::BuildButtonMap(m_keyTableImage, m_deviceInfo.KeyCount());
+}
+
+int CTavrinMouseDevice::ReadProfileRecord(uint8_t& profileNumber) {
+    CHidCommandChannel& channel = m_commandChannel;
+    channel.lightSync = 0;
+    if (!channel.IsOpen()) return 0;
+    if (channel.receiverMode && !channel.CheckReceiverLink()) return 0;
+    uint8_t current = 0;
+    if (channel.ReadSettings(&current, 1, 0) != HID_OK) return 0;
+    m_deviceProfileNumber = current;
+    MouseProfileRecord record = {};
+    const uint16_t address = static_cast<uint16_t>(current * kMouseRecordSize);
+    if (channel.ReadSettings(record.bytes, kMouseRecordReadLength, address) != HID_OK) return 0;
+    profileNumber = current;
+    TakeRecordValues(ParseMouseProfileRecord(record));
+    return 1;
+}
+
+// The light and the active stage go into the profile file; the polling rate and FWguanggan only into the
+// page's copy. The record's stage DPIs and colours are not taken: the profile's stages stay.
+void CTavrinMouseDevice::TakeRecordValues(const MouseRecordValues& values) {
+    LightSettings light = GetLightSettings();
+    light.Mode = values.lightMode;
+    light.Brightness = values.brightness;
+    light.Speed = values.speedIndex;
+    light.MultiColor = values.multiColor;
+    light.Red = values.red;
+    light.Green = values.green;
+    light.Blue = values.blue;
+    light.Reserved[0] = values.extraLight;
+    CTavrinUSBDevice::SetLightSettings(light);
+    SetDeviceLight(values.lightMode, values.speedIndex);
+    if (values.hasActiveStage) m_profileData.SetStageActive(values.activeStage);
+    m_profileData.SetLightInfo(light);
+    m_profileData.SaveProfile();
+    m_systemStages.PollingRate = values.pollingRate;
+    m_systemStages.FwSetting = values.fwSetting;
+}
