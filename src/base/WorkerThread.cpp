@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/DebugOutput.h"
+#include "base/ThreadName.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ bool CWorkerThread::Start(Body body, Cancel cancel) {
     m_body = std::move(body);
     m_cancel = std::move(cancel);
     m_thread.Reset(::CreateThread(nullptr, 0, ThreadMain, this, 0, nullptr));
+    if (m_thread.IsValid()) NameThread(m_thread.Get(), m_name.c_str());
     return m_thread.IsValid();
 }
 

@@ -6,13 +6,20 @@
 //   RX7KADriverSim.exe --no-device      nothing plugged
 //   RX7KADriverSim.exe --silent-device  the mouse is plugged but never answers a command, so the program
 //                                       always has a transfer waiting on it
+//   RX7KADriverSim.exe --cable-only     the mouse by its cable alone (--receiver-only: its receiver alone)
+//   RX7KADriverSim.exe --light-mode 2   the mouse's record holds light mode 2 at full brightness, so the
+//                                       program starts in that mode
 #include <windows.h>
 #include <shellapi.h>
 
+#include <cwchar>
 #include <string>
+#include <vector>
 
 #include "app/ProgramMain.h"
 #include "base/DebugOutput.h"
+#include "devices/mouse/MouseProfileRecord.h"
+#include "programs/sim_program/SimProgramOptions.h"
 #include "sim/SimMouse.h"
 
 namespace {
@@ -20,17 +27,42 @@ namespace {
 struct SimProgramOptions {
     bool noDevice = false;
     bool silentDevice = false;
+    bool cable = true;
+    bool receiver = true;
+    int lightMode = -1;  // -1: the record as the firmware holds it
 };
+
+// A light mode number 0-255; anything else leaves the record alone.
+int ParseLightMode(const wchar_t* text) {
+    wchar_t* end = nullptr;
+    const long mode = std::wcstol(text, &end, 10);
+    return end != text && *end == 0 && mode >= 0 && mode <= 255 ? static_cast<int>(mode) : -1;
+}
+
+// The first byte of the settings memory names the current profile, whose record the program reads.
+void StartLightIn(sim::SimMouse& mouse, int mode) {
+    const std::vector<uint8_t> head = mouse.Record(0);
+    const int current = head.empty() ? 0 : head[MouseRecordProfile];
+    std::vector<uint8_t> record = mouse.Record(current);
+    if (record.size() <= static_cast<size_t>(MouseRecordBrightness)) return;
+    record[MouseRecordLightMode] = static_cast<uint8_t>(mode);
+    record[MouseRecordBrightness] = kMouseMaxLevel;
+    mouse.SetRecord(current, record);
+}
 
 SimProgramOptions ParseOptions() {
     SimProgramOptions options;
     int count = 0;
     LPWSTR* args = ::CommandLineToArgvW(::GetCommandLineW(), &count);
     if (!args) return options;
+    using namespace SimProgramOptionNames;
     for (int i = 1; i < count; ++i) {
         const std::wstring arg = args[i];
-        if (arg == L"--no-device") options.noDevice = true;
-        if (arg == L"--silent-device") options.silentDevice = true;
+        if (arg == NoDevice) options.noDevice = true;
+        if (arg == SilentDevice) options.silentDevice = true;
+        if (arg == CableOnly) options.receiver = false;
+        if (arg == ReceiverOnly) options.cable = false;
+        if (arg == LightMode && i + 1 < count) options.lightMode = ParseLightMode(args[++i]);
     }
     ::LocalFree(args);
     return options;
@@ -41,10 +73,9 @@ SimProgramOptions ParseOptions() {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
     const SimProgramOptions options = ParseOptions();
     sim::SimMouseRig rig;
-    if (options.noDevice) {
-        rig.mouse.PlugCable(false);
-        rig.mouse.PlugReceiver(false);
-    }
+    if (options.noDevice || !options.cable) rig.mouse.PlugCable(false);
+    if (options.noDevice || !options.receiver) rig.mouse.PlugReceiver(false);
+    if (options.lightMode >= 0) StartLightIn(rig.mouse, options.lightMode);
     if (options.silentDevice) rig.mouse.device.ArmFault({sim::SimFaultKind::NoReply, -1, -1, -1, 0});
     DebugOutput(L"RX7KA Driver on simulated devices");
     return RunProgram(instance);

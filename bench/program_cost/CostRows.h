@@ -1,0 +1,14 @@
+#pragma once
+// The rows the benchmark measures: how the simulated program is started, whether its window goes to the
+// tray, and the goal for the program's own threads (the scan thread aside) in percent of one core.
+#include <string>
+#include <vector>
+
+struct CostRow {
+    std::wstring name;
+    std::wstring options;  // the simulated program's command line
+    bool tray = false;
+    double goalPercent = 0;
+};
+
+std::vector<CostRow> CostRows();

@@ -1,0 +1,11 @@
+#pragma once
+// The simulated program's command-line options, shared with what starts it (scripts, the cost benchmark).
+
+namespace SimProgramOptionNames {
+inline constexpr wchar_t NoDevice[] = L"--no-device";
+inline constexpr wchar_t SilentDevice[] = L"--silent-device";
+inline constexpr wchar_t CableOnly[] = L"--cable-only";
+inline constexpr wchar_t ReceiverOnly[] = L"--receiver-only";
+// Followed by a light mode number: the mouse's current record starts in that mode at full brightness.
+inline constexpr wchar_t LightMode[] = L"--light-mode";
+}  // namespace SimProgramOptionNames
