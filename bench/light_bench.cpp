@@ -63,10 +63,10 @@ std::vector<CustomStep> CustomSteps() {
     std::vector<CustomStep> steps;
     for (uint8_t mode : {0, 1, 2, 4, 5}) {
         CustomStep s{};
-        s.mode = mode;
-        s.brightness = 4;
-        s.speed = 4;
-        s.multiColor = 1;
+        s.Mode = mode;
+        s.Brightness = 4;
+        s.Speed = 4;
+        s.MultiColor = 1;
         s.duration = 500;
         steps.push_back(s);
     }
@@ -120,7 +120,7 @@ DWORD WINAPI LightThread(void* param) {
         Sleep(1);
         ++counter;
         ++args.passes;
-        if (counter >= SpeedTableValue(2, args.engine->GetEffectSettings().speed)) {
+        if (counter >= SpeedTableValue(2, args.engine->GetEffectSettings().Speed)) {
             args.engine->StepBreathing();
             counter = 0;
             ++args.steps;

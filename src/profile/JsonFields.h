@@ -36,11 +36,12 @@ struct MemberOf<Member Record::*> {
 };
 template <auto Member>
 using RecordOf = typename MemberOf<decltype(Member)>::RecordType;
+// A field may name a member of a part the record embeds (its light values); the record is then given
+// after the member: Low8Field<&LightParams::Mode, LightSettings>.
 
 // Integer, low 8 bits.
-template <auto Member>
-constexpr JsonField<RecordOf<Member>> Low8Field(const char* key) {
-    using Record = RecordOf<Member>;
+template <auto Member, typename Record = RecordOf<Member>>
+constexpr JsonField<Record> Low8Field(const char* key) {
     return {key,
             [](const Json::Value& value, Record& record) {
                 record.*Member = static_cast<uint8_t>(JsonFieldInteger(value));
@@ -49,17 +50,15 @@ constexpr JsonField<RecordOf<Member>> Low8Field(const char* key) {
 }
 
 // A boolean, or a number where any non-zero value is true; stored and written as 1 or 0.
-template <auto Member>
-constexpr JsonField<RecordOf<Member>> FlagField(const char* key) {
-    using Record = RecordOf<Member>;
+template <auto Member, typename Record = RecordOf<Member>>
+constexpr JsonField<Record> FlagField(const char* key) {
     return {key, [](const Json::Value& value, Record& record) { record.*Member = JsonFieldFlag(value); },
             [](const Record& record) { return Json::Value(record.*Member ? 1 : 0); }};
 }
 
 // Integer, low 16 bits.
-template <auto Member>
-constexpr JsonField<RecordOf<Member>> Low16Field(const char* key) {
-    using Record = RecordOf<Member>;
+template <auto Member, typename Record = RecordOf<Member>>
+constexpr JsonField<Record> Low16Field(const char* key) {
     return {key,
             [](const Json::Value& value, Record& record) {
                 record.*Member = static_cast<uint16_t>(JsonFieldInteger(value));
@@ -67,9 +66,8 @@ constexpr JsonField<RecordOf<Member>> Low16Field(const char* key) {
             [](const Record& record) { return Json::Value(static_cast<int>(record.*Member)); }};
 }
 
-template <auto Member>
-constexpr JsonField<RecordOf<Member>> Int32Field(const char* key) {
-    using Record = RecordOf<Member>;
+template <auto Member, typename Record = RecordOf<Member>>
+constexpr JsonField<Record> Int32Field(const char* key) {
     return {key, [](const Json::Value& value, Record& record) { record.*Member = JsonFieldInteger(value); },
             [](const Record& record) { return Json::Value(static_cast<int>(record.*Member)); }};
 }

@@ -15,14 +15,14 @@
 
 // "LightInfo"; the reserved bytes 8-10 are not stored.
 inline constexpr JsonField<LightSettings> kLightInfoFields[] = {
-    Low8Field<&LightSettings::Mode>(ProfileKey::SelectItem),
-    Low8Field<&LightSettings::Brightness>(ProfileKey::Light),
-    Low8Field<&LightSettings::Speed>(ProfileKey::Speed),
-    Low8Field<&LightSettings::Direction>(ProfileKey::Fx),
-    FlagField<&LightSettings::MultiColor>(ProfileKey::MultiColor),
-    Low8Field<&LightSettings::Red>(ProfileKey::Red),
-    Low8Field<&LightSettings::Green>(ProfileKey::Green),
-    Low8Field<&LightSettings::Blue>(ProfileKey::Blue),
+    Low8Field<&LightParams::Mode, LightSettings>(ProfileKey::SelectItem),
+    Low8Field<&LightParams::Brightness, LightSettings>(ProfileKey::Light),
+    Low8Field<&LightParams::Speed, LightSettings>(ProfileKey::Speed),
+    Low8Field<&LightParams::Direction, LightSettings>(ProfileKey::Fx),
+    FlagField<&LightParams::MultiColor, LightSettings>(ProfileKey::MultiColor),
+    Low8Field<&LightParams::Red, LightSettings>(ProfileKey::Red),
+    Low8Field<&LightParams::Green, LightSettings>(ProfileKey::Green),
+    Low8Field<&LightParams::Blue, LightSettings>(ProfileKey::Blue),
     Low8Field<&LightSettings::PresetColor>(ProfileKey::ZZCCLedMode),
     Low8Field<&LightSettings::CustomGroup>(ProfileKey::CustomGroup),
     Low8Field<&LightSettings::OldMode>(ProfileKey::OldLedmode),
@@ -30,26 +30,26 @@ inline constexpr JsonField<LightSettings> kLightInfoFields[] = {
 
 // A "LightList" element; the list is only read, and "present" comes from the element being an object.
 inline constexpr JsonField<LightListEntry> kLightListFields[] = {
-    Low8Field<&LightListEntry::Mode>(ProfileKey::LEDREGMode),
-    Low8Field<&LightListEntry::Brightness>(ProfileKey::LEDBrightness),
-    Low8Field<&LightListEntry::Speed>(ProfileKey::LEDSpeed),
-    FlagField<&LightListEntry::Direction>(ProfileKey::LEDDirection),
-    FlagField<&LightListEntry::MultiColor>(ProfileKey::LEDMultiColor),
-    Low8Field<&LightListEntry::Red>(ProfileKey::LowerRed),
-    Low8Field<&LightListEntry::Green>(ProfileKey::LowerGreen),
-    Low8Field<&LightListEntry::Blue>(ProfileKey::LowerBlue),
+    Low8Field<&LightParams::Mode, LightListEntry>(ProfileKey::LEDREGMode),
+    Low8Field<&LightParams::Brightness, LightListEntry>(ProfileKey::LEDBrightness),
+    Low8Field<&LightParams::Speed, LightListEntry>(ProfileKey::LEDSpeed),
+    FlagField<&LightParams::Direction, LightListEntry>(ProfileKey::LEDDirection),
+    FlagField<&LightParams::MultiColor, LightListEntry>(ProfileKey::LEDMultiColor),
+    Low8Field<&LightParams::Red, LightListEntry>(ProfileKey::LowerRed),
+    Low8Field<&LightParams::Green, LightListEntry>(ProfileKey::LowerGreen),
+    Low8Field<&LightParams::Blue, LightListEntry>(ProfileKey::LowerBlue),
 };
 
 // A step of a ".light" effect file; only read.
 inline constexpr JsonField<LedEffectStep> kEffectStepFields[] = {
-    Low8Field<&LedEffectStep::Mode>(ProfileKey::LEDREGMode),
-    Low8Field<&LedEffectStep::Brightness>(ProfileKey::LEDBrightness),
-    Low8Field<&LedEffectStep::Speed>(ProfileKey::LEDSpeed),
-    Low8Field<&LedEffectStep::Direction>(ProfileKey::LEDDirection),
-    Low8Field<&LedEffectStep::MultiColor>(ProfileKey::LEDMultiColor),
-    Low8Field<&LedEffectStep::Red>(ProfileKey::LowerRed),
-    Low8Field<&LedEffectStep::Green>(ProfileKey::LowerGreen),
-    Low8Field<&LedEffectStep::Blue>(ProfileKey::LowerBlue),
+    Low8Field<&LightParams::Mode, LedEffectStep>(ProfileKey::LEDREGMode),
+    Low8Field<&LightParams::Brightness, LedEffectStep>(ProfileKey::LEDBrightness),
+    Low8Field<&LightParams::Speed, LedEffectStep>(ProfileKey::LEDSpeed),
+    Low8Field<&LightParams::Direction, LedEffectStep>(ProfileKey::LEDDirection),
+    Low8Field<&LightParams::MultiColor, LedEffectStep>(ProfileKey::LEDMultiColor),
+    Low8Field<&LightParams::Red, LedEffectStep>(ProfileKey::LowerRed),
+    Low8Field<&LightParams::Green, LedEffectStep>(ProfileKey::LowerGreen),
+    Low8Field<&LightParams::Blue, LedEffectStep>(ProfileKey::LowerBlue),
     Int32Field<&LedEffectStep::Time>(ProfileKey::Time),
     Int32Field<&LedEffectStep::CycleCount>(ProfileKey::Cyle),
 };

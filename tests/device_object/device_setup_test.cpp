@@ -61,7 +61,7 @@ TEST(DeviceSetup, SetZoneCountClearsZonesAndAreasEvenWhenUnchanged) {
     device.SetZoneCount(6);
     for (int i = 0; i < 6; ++i) device.SetZoneColor(i, MakeZoneWord(1, 2, 3, 4));
     AreaEntry lit{};
-    lit.mode = AreaModeStatic;
+    lit.Mode = AreaModeStatic;
     lit.present = 1;
     device.LightEngine().SetAreaList(std::vector<AreaEntry>(6, lit));
 
@@ -70,7 +70,7 @@ TEST(DeviceSetup, SetZoneCountClearsZonesAndAreasEvenWhenUnchanged) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(device.GetZoneColor(i), 0u) << "zone " << i;
     ASSERT_EQ(device.LightEngine().AreaList().size(), 6u);
     for (const AreaEntry& e : device.LightEngine().AreaList()) {
-        EXPECT_EQ(e.mode, 0);
+        EXPECT_EQ(e.Mode, 0);
         EXPECT_EQ(e.present, 0);
     }
 

@@ -17,14 +17,14 @@ AreaEntry Entry(int mode, int brightness, int speed, int multi, int r, int g, in
 CustomStep Step(int mode, int brightness, int speed, int32_t duration, int r = 50, int g = 60, int b = 70,
                 int direction = 0, int multi = 0) {
     CustomStep s{};
-    s.mode = static_cast<uint8_t>(mode);
-    s.brightness = static_cast<uint8_t>(brightness);
-    s.speed = static_cast<uint8_t>(speed);
-    s.direction = static_cast<uint8_t>(direction);
-    s.multiColor = static_cast<uint8_t>(multi);
-    s.red = static_cast<uint8_t>(r);
-    s.green = static_cast<uint8_t>(g);
-    s.blue = static_cast<uint8_t>(b);
+    s.Mode = static_cast<uint8_t>(mode);
+    s.Brightness = static_cast<uint8_t>(brightness);
+    s.Speed = static_cast<uint8_t>(speed);
+    s.Direction = static_cast<uint8_t>(direction);
+    s.MultiColor = static_cast<uint8_t>(multi);
+    s.Red = static_cast<uint8_t>(r);
+    s.Green = static_cast<uint8_t>(g);
+    s.Blue = static_cast<uint8_t>(b);
     s.duration = duration;
     return s;
 }
@@ -233,10 +233,10 @@ TEST_F(AreaTest, CustomWaveWithoutMulticolourUsesTheWaveCurve) {
     CAreaEffects::RenderCustomWave(engine, step, 185);
     EXPECT_EQ(engine.GetZoneColor(0).level, (WaveCurve(6) * 255) >> 8);
     EXPECT_EQ(engine.GetZoneColor(1).level, (WaveCurve(18) * 255) >> 8);
-    step.direction = 1;
+    step.Direction = 1;
     CAreaEffects::RenderCustomWave(engine, step, 0);  // k starts at 191
     EXPECT_EQ(engine.GetZoneColor(0).level, (WaveCurve((191 + 12) % 96) * 255) >> 8);
-    step.multiColor = 1;
+    step.MultiColor = 1;
     CAreaEffects::RenderCustomWave(engine, step, 0);
     const RgbColor first = ColorWheel(191), second = ColorWheel(11);
     EXPECT_EQ(engine.GetZoneColor(0), MakeZoneWord(first.red, first.green, first.blue, 255));

@@ -291,7 +291,7 @@ TEST_F(EngineTest, LightSettingsAreCopiedWhole) {
     for (int i = 0; i < kLightSettingsSize; ++i) s[i] = static_cast<uint8_t>(i + 1);
     engine.SetLightSettings(s);
     EXPECT_EQ(engine.GetLightSettingsImage(), s);
-    EXPECT_EQ(engine.GetEffectSettings().blue, 8);
+    EXPECT_EQ(engine.GetEffectSettings().Blue, 8);
     EXPECT_EQ(engine.IsHostLightControl(), 1);
 }
 

@@ -118,8 +118,8 @@ TEST(MouseProfileRecord, DeviceBytesAreBoundedWhenRead) {
         record.bytes[MouseRecordSpeed] = c.speed;
         record.bytes[MouseRecordActiveStage] = c.active;
         const MouseRecordValues values = ParseMouseProfileRecord(record);
-        EXPECT_EQ(values.brightness, c.wantBrightness);
-        EXPECT_EQ(values.speedIndex, c.wantSpeed);
+        EXPECT_EQ(values.light.Brightness, c.wantBrightness);
+        EXPECT_EQ(values.light.Speed, c.wantSpeed);
         EXPECT_EQ(values.hasActiveStage, c.takesStage);
         if (c.takesStage) {
             EXPECT_EQ(values.activeStage, c.active);
@@ -131,13 +131,13 @@ TEST(MouseProfileRecord, ParsesWhatItBuilt) {
     MouseProfileRecord record;
     BuildMouseProfileRecord(Source(), record);
     const MouseRecordValues values = ParseMouseProfileRecord(record);
-    EXPECT_EQ(values.lightMode, 2);
-    EXPECT_EQ(values.brightness, 3);
-    EXPECT_EQ(values.speedIndex, 1);
-    EXPECT_EQ(values.multiColor, 1);
-    EXPECT_EQ(values.red, 0x11);
-    EXPECT_EQ(values.green, 0x22);
-    EXPECT_EQ(values.blue, 0x33);
+    EXPECT_EQ(values.light.Mode, 2);
+    EXPECT_EQ(values.light.Brightness, 3);
+    EXPECT_EQ(values.light.Speed, 1);
+    EXPECT_EQ(values.light.MultiColor, 1);
+    EXPECT_EQ(values.light.Red, 0x11);
+    EXPECT_EQ(values.light.Green, 0x22);
+    EXPECT_EQ(values.light.Blue, 0x33);
     EXPECT_EQ(values.extraLight, 0x44);
     EXPECT_EQ(values.activeStage, 2);
     EXPECT_EQ(values.pollingRate, 3);

@@ -49,9 +49,9 @@ TEST_F(MouseLightTest, APassCountsOnlyWhenTheClockMovedOnByMoreThanOneMillisecon
 TEST_F(MouseLightTest, CustomModesPlayAtEveryPass) {
     ASSERT_TRUE(Plug());
     CustomStep red{};
-    red.mode = CustomStepStatic;
-    red.brightness = 4;
-    red.red = 255;
+    red.Mode = CustomStepStatic;
+    red.Brightness = 4;
+    red.Red = 255;
     red.duration = 100000;
     for (int mode : {5, 12, 200}) {
         SCOPED_TRACE(mode);

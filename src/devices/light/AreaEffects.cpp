@@ -26,9 +26,9 @@ size_t LayerCount(const CZoneLightEngine& engine, const std::vector<AreaEntry>& 
 
 uint32_t Word(RgbColor c, uint8_t level) { return MakeZoneWord(c.red, c.green, c.blue, level); }
 
-RgbColor EntryColor(const AreaEntry& e) { return RgbColor{e.red, e.green, e.blue}; }
+RgbColor EntryColor(const AreaEntry& e) { return RgbColor{e.Red, e.Green, e.Blue}; }
 
-RgbColor StepColor(const CustomStep& s) { return RgbColor{s.red, s.green, s.blue}; }
+RgbColor StepColor(const CustomStep& s) { return RgbColor{s.Red, s.Green, s.Blue}; }
 
 }  // namespace
 
@@ -58,17 +58,17 @@ void CAreaEffects::AreaBreathingLayer(CZoneLightEngine& engine, const std::vecto
     const size_t count = LayerCount(engine, list);
     for (size_t i = 0; i < count; ++i) {
         const AreaEntry& e = list[i];
-        if (!e.present || e.mode != AreaModeBreathing) continue;
+        if (!e.present || e.Mode != AreaModeBreathing) continue;
         BreathingZone& z = m_breathing[i];
-        const RgbColor color = e.multiColor ? ColorWheel(z.colorIndex) : EntryColor(e);
-        int phase = z.phase + std::min<int>(e.speed, kSpeedIndexCount - 1) + 4;
+        const RgbColor color = e.MultiColor ? ColorWheel(z.colorIndex) : EntryColor(e);
+        int phase = z.phase + std::min<int>(e.Speed, kSpeedIndexCount - 1) + 4;
         if (phase >= kBreathingPhaseLimit) {
             phase = 0;
             z.colorIndex = static_cast<uint8_t>(z.colorIndex + 1);
             if (z.colorIndex > kAreaColorTop) z.colorIndex = kAreaColorFallback;
         }
         z.phase = static_cast<uint8_t>(phase);
-        const uint8_t level = ScaleByLevel(BreathingCurve(z.phase), BrightnessLevel(e.brightness));
+        const uint8_t level = ScaleByLevel(BreathingCurve(z.phase), BrightnessLevel(e.Brightness));
         engine.SetZoneColor(static_cast<int>(i), Word(color, level));
     }
 }
@@ -77,8 +77,8 @@ void CAreaEffects::AreaStaticLayer(CZoneLightEngine& engine, const std::vector<A
     const size_t count = LayerCount(engine, list);
     for (size_t i = 0; i < count; ++i) {
         const AreaEntry& e = list[i];
-        if (e.mode != AreaModeStatic) continue;
-        engine.SetZoneColor(static_cast<int>(i), Word(EntryColor(e), BrightnessLevel(e.brightness)));
+        if (e.Mode != AreaModeStatic) continue;
+        engine.SetZoneColor(static_cast<int>(i), Word(EntryColor(e), BrightnessLevel(e.Brightness)));
     }
 }
 
@@ -87,12 +87,12 @@ void CAreaEffects::AreaColorCycleLayer(CZoneLightEngine& engine, const std::vect
     const size_t count = LayerCount(engine, list);
     if (reset) {
         for (size_t i = 0; i < count; ++i) {
-            if (list[i].present) m_cycle[i] = CycleZone{0, 0, SpeedRowValue(list[i].speed)};
+            if (list[i].present) m_cycle[i] = CycleZone{0, 0, SpeedRowValue(list[i].Speed)};
         }
     }
     for (size_t i = 0; i < count; ++i) {
         const AreaEntry& e = list[i];
-        if (!e.present || e.mode != AreaModeColorCycle) continue;
+        if (!e.present || e.Mode != AreaModeColorCycle) continue;
         CycleZone& z = m_cycle[i];
         z.tick = static_cast<uint8_t>(z.tick + 1);
         if (z.tick >= z.period) {
@@ -101,14 +101,14 @@ void CAreaEffects::AreaColorCycleLayer(CZoneLightEngine& engine, const std::vect
             if (z.colorIndex >= kWheelLimit) z.colorIndex = 0;
         }
         engine.SetZoneColor(static_cast<int>(i),
-                            Word(ColorWheel(z.colorIndex), BrightnessLevel(e.brightness)));
+                            Word(ColorWheel(z.colorIndex), BrightnessLevel(e.Brightness)));
     }
 }
 
 void CAreaEffects::AreaFlashLayer(CZoneLightEngine& engine, const std::vector<AreaEntry>& list, bool reset) {
     const size_t count = LayerCount(engine, list);
     if (reset) {
-        for (size_t i = 0; i < count; ++i) m_flash[i] = FlashZone{0, 0, 0, FlashPeriodMs(list[i].speed)};
+        for (size_t i = 0; i < count; ++i) m_flash[i] = FlashZone{0, 0, 0, FlashPeriodMs(list[i].Speed)};
     }
     const uint32_t now = engine.Clock().NowMs();
     for (size_t i = 0; i < count; ++i) {
@@ -120,20 +120,20 @@ void CAreaEffects::AreaFlashLayer(CZoneLightEngine& engine, const std::vector<Ar
             if (z.colorIndex >= kWheelLimit) z.colorIndex = 0;
         }
         const AreaEntry& e = list[i];
-        if (e.mode != AreaModeFlash) continue;
+        if (e.Mode != AreaModeFlash) continue;
         if (!z.on) {
             engine.SetZoneColor(static_cast<int>(i), 0);
             continue;
         }
-        const RgbColor color = e.multiColor ? ColorWheel(z.colorIndex) : EntryColor(e);
-        engine.SetZoneColor(static_cast<int>(i), Word(color, BrightnessLevel(e.brightness)));
+        const RgbColor color = e.MultiColor ? ColorWheel(z.colorIndex) : EntryColor(e);
+        engine.SetZoneColor(static_cast<int>(i), Word(color, BrightnessLevel(e.Brightness)));
     }
 }
 
 void CAreaEffects::AreaOffLayer(CZoneLightEngine& engine, const std::vector<AreaEntry>& list) {
     const size_t count = LayerCount(engine, list);
     for (size_t i = 0; i < count; ++i) {
-        if (list[i].mode == AreaModeOff) engine.SetZoneColor(static_cast<int>(i), 0);
+        if (list[i].Mode == AreaModeOff) engine.SetZoneColor(static_cast<int>(i), 0);
     }
 }
 
@@ -168,8 +168,8 @@ void CAreaEffects::CountBreath(CustomStep& step) {
 
 void CAreaEffects::PlayStep(CZoneLightEngine& engine, CustomStep& step) {
     ++m_passCounter;
-    const int due = SpeedRowValue(step.speed);
-    switch (step.mode) {
+    const int due = SpeedRowValue(step.Speed);
+    switch (step.Mode) {
         case CustomStepBreathing:
             if (m_passCounter >= due) {
                 if (++m_stepPhase >= kBreathingPhaseLimit) m_stepPhase = 0;
@@ -200,7 +200,7 @@ void CAreaEffects::PlayStep(CZoneLightEngine& engine, CustomStep& step) {
             RenderCustomWave(engine, step, static_cast<uint8_t>(m_stepPhase));
             break;
         case CustomStepColorWheel:
-            if (m_passCounter >= KeyboardSpeedRowValue(step.speed)) {
+            if (m_passCounter >= KeyboardSpeedRowValue(step.Speed)) {
                 if (++m_stepPhase >= kWheelLimit) m_stepPhase = 0;
                 m_passCounter = 0;
             }
@@ -213,39 +213,39 @@ void CAreaEffects::PlayStep(CZoneLightEngine& engine, CustomStep& step) {
 }
 
 void CAreaEffects::RenderCustomBreathing(CZoneLightEngine& engine, const CustomStep& step, uint8_t phase) {
-    const RgbColor color = step.multiColor ? ColorWheel(m_breathingColorIndex) : StepColor(step);
-    engine.SetAllZones(Word(color, ScaleByLevel(BreathingCurve(phase), BrightnessLevel(step.brightness))));
+    const RgbColor color = step.MultiColor ? ColorWheel(m_breathingColorIndex) : StepColor(step);
+    engine.SetAllZones(Word(color, ScaleByLevel(BreathingCurve(phase), BrightnessLevel(step.Brightness))));
 }
 
 void CAreaEffects::RenderCustomStatic(CZoneLightEngine& engine, const CustomStep& step) {
-    engine.SetAllZones(Word(StepColor(step), BrightnessLevel(step.brightness)));
+    engine.SetAllZones(Word(StepColor(step), BrightnessLevel(step.Brightness)));
 }
 
 void CAreaEffects::RenderCustomFlash(CZoneLightEngine& engine, const CustomStep& step, uint8_t phase) {
     const uint32_t now = engine.Clock().NowMs();
     // The flash pace follows the device's speed setting, not the step's.
-    if (now - m_flashToggleTime >= FlashPeriodMs(engine.GetEffectSettings().speed)) {
+    if (now - m_flashToggleTime >= FlashPeriodMs(engine.GetEffectSettings().Speed)) {
         m_flashOn = !m_flashOn;
         m_flashToggleTime = now;
         const int index = phase + kFlashColorStep;
         m_flashColorIndex = static_cast<uint8_t>(index >= kWheelLimit ? 0 : index);
     }
     if (!m_flashOn) return engine.TurnLightsOff();
-    const RgbColor color = step.multiColor ? ColorWheel(m_flashColorIndex) : StepColor(step);
-    engine.SetAllZones(Word(color, BrightnessLevel(step.brightness)));
+    const RgbColor color = step.MultiColor ? ColorWheel(m_flashColorIndex) : StepColor(step);
+    engine.SetAllZones(Word(color, BrightnessLevel(step.Brightness)));
 }
 
 void CAreaEffects::RenderCustomWave(CZoneLightEngine& engine, const CustomStep& step, uint8_t phase) {
     int k;
-    if (step.direction == 0) {
+    if (step.Direction == 0) {
         k = phase + 1 >= kWheelLimit ? 0 : phase + 1;
     } else {
         k = kWheelLimit - phase >= kWheelLimit ? kWheelLimit - 1 : kWheelLimit - phase;
     }
-    const uint8_t brightness = BrightnessLevel(step.brightness);
+    const uint8_t brightness = BrightnessLevel(step.Brightness);
     const int zones = engine.GetZoneCount();
     for (int i = 0; i < zones; ++i) {
-        if (step.multiColor) {
+        if (step.MultiColor) {
             engine.SetZoneColor(i, Word(ColorWheel(k), brightness));
             k += kWaveZoneStep;
             if (k >= kWheelLimit) k -= kWheelLimit;
@@ -257,5 +257,5 @@ void CAreaEffects::RenderCustomWave(CZoneLightEngine& engine, const CustomStep& 
 }
 
 void CAreaEffects::RenderCustomColorWheel(CZoneLightEngine& engine, const CustomStep& step, uint8_t phase) {
-    engine.SetAllZones(Word(ColorWheel(phase), BrightnessLevel(step.brightness)));
+    engine.SetAllZones(Word(ColorWheel(phase), BrightnessLevel(step.Brightness)));
 }

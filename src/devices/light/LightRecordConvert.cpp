@@ -16,10 +16,7 @@ LightSettings ToLightSettings(const LightSettingsImage& image) {
     return settings;
 }
 
-AreaEntry ToAreaEntry(const LightListEntry& e) {
-    return AreaEntry{e.Mode, e.Brightness, e.Speed, e.Direction, e.MultiColor,
-                     e.Red,  e.Green,      e.Blue,  e.Present};
-}
+AreaEntry ToAreaEntry(const LightListEntry& e) { return AreaEntry{LightParamsOf(e), e.Present}; }
 
 std::vector<AreaEntry> ToAreaList(const std::vector<LightListEntry>& list) {
     std::vector<AreaEntry> out;
@@ -30,14 +27,7 @@ std::vector<AreaEntry> ToAreaList(const std::vector<LightListEntry>& list) {
 
 CustomStep ToCustomStep(const LedEffectStep& s) {
     CustomStep step{};
-    step.mode = s.Mode;
-    step.brightness = s.Brightness;
-    step.speed = s.Speed;
-    step.direction = s.Direction;
-    step.multiColor = s.MultiColor;
-    step.red = s.Red;
-    step.green = s.Green;
-    step.blue = s.Blue;
+    LightParamsOf(step) = LightParamsOf(s);
     memcpy(step.work, s.Reserved, sizeof step.work);
     step.duration = s.Time;
     return step;

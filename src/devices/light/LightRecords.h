@@ -1,9 +1,12 @@
 #pragma once
 // The light engine's own view of the profile's light records: the 14-byte light settings image, one area
-// entry and one custom step. The profile records convert into these byte for byte, so the engine never
-// depends on how the profile names its fields.
+// entry and one custom step. Each starts with the same light values as the profile's records, so the
+// conversions copy those whole and add only what differs.
 #include <array>
 #include <cstdint>
+#include <cstring>
+
+#include "profile/LightParams.h"
 
 // Byte positions of the 14-byte light settings record.
 enum LightSettingsByte : int {
@@ -18,50 +21,26 @@ enum LightSettingsByte : int {
 };
 constexpr int kLightSettingsSize = 14;
 using LightSettingsImage = std::array<uint8_t, kLightSettingsSize>;
+static_assert(kLightBlue + 1 == static_cast<int>(sizeof(LightParams)), "the light values lead the image");
 
-// What the base effect steps read from the light settings.
-struct EffectSettings {
-    uint8_t mode;
-    uint8_t brightness;
-    uint8_t speed;
-    uint8_t direction;
-    uint8_t multiColor;
-    uint8_t red;
-    uint8_t green;
-    uint8_t blue;
-};
+// What the base effect steps read from the light settings: its first eight bytes.
+using EffectSettings = LightParams;
 
 inline EffectSettings ToEffectSettings(const LightSettingsImage& image) {
-    return EffectSettings{image[kLightMode],      image[kLightBrightness], image[kLightSpeed],
-                          image[kLightDirection], image[kLightMultiColor], image[kLightRed],
-                          image[kLightGreen],     image[kLightBlue]};
+    EffectSettings settings;
+    memcpy(&settings, image.data(), sizeof(settings));
+    return settings;
 }
 
 // One zone's own effect from the profile's light list.
-struct AreaEntry {
-    uint8_t mode;
-    uint8_t brightness;
-    uint8_t speed;
-    uint8_t direction;
-    uint8_t multiColor;
-    uint8_t red;
-    uint8_t green;
-    uint8_t blue;
-    uint8_t present;  // 1 for an object element of the list, 0 for a null one
+struct AreaEntry : LightParams {
+    uint8_t present = 0;  // 1 for an object element of the list, 0 for a null one
 };
 
 // One step of a custom light mode; work[0] counts completed breaths while the step plays.
-struct CustomStep {
-    uint8_t mode;
-    uint8_t brightness;
-    uint8_t speed;
-    uint8_t direction;
-    uint8_t multiColor;
-    uint8_t red;
-    uint8_t green;
-    uint8_t blue;
-    uint8_t work[3];
-    int32_t duration;  // milliseconds the step plays
+struct CustomStep : LightParams {
+    uint8_t work[3] = {0, 0, 0};
+    int32_t duration = 0;  // milliseconds the step plays
 };
 
 enum AreaMode : uint8_t {

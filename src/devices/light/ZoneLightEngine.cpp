@@ -16,7 +16,7 @@ constexpr uint8_t kFlashPhaseStep = 16;
 constexpr uint8_t kPaletteFlashLimit = 4;
 constexpr int kRingKeyCount = 9;
 
-RgbColor FixedColor(const EffectSettings& s) { return RgbColor{s.red, s.green, s.blue}; }
+RgbColor FixedColor(const EffectSettings& s) { return RgbColor{s.Red, s.Green, s.Blue}; }
 
 }  // namespace
 
@@ -69,40 +69,40 @@ EffectSettings CZoneLightEngine::GetEffectSettings() const {
 
 void CZoneLightEngine::StepBreathing() {
     const EffectSettings s = GetEffectSettings();
-    m_state.phase = StepPhase(s.direction != 0, kBreathingCurveSize, m_state.phase, 1);
+    m_state.phase = StepPhase(s.Direction != 0, kBreathingCurveSize, m_state.phase, 1);
     if (m_state.phase == 0) {
         m_state.colorIndex = static_cast<uint8_t>(m_state.colorIndex + kBreathingColorStep);
         if (m_state.colorIndex > kBreathingColorLast) m_state.colorIndex = 0;
     }
-    const RgbColor color = s.multiColor ? ColorWheel(m_state.colorIndex) : FixedColor(s);
-    FillZones(color, ScaleByLevel(BreathingCurve(m_state.phase), BrightnessLevel(s.brightness)));
+    const RgbColor color = s.MultiColor ? ColorWheel(m_state.colorIndex) : FixedColor(s);
+    FillZones(color, ScaleByLevel(BreathingCurve(m_state.phase), BrightnessLevel(s.Brightness)));
 }
 
 void CZoneLightEngine::StepPaletteBreathing() {
     const EffectSettings s = GetEffectSettings();
-    m_state.phase = StepPhase(s.direction != 0, kBreathingCurveSize, m_state.phase, 1);
+    m_state.phase = StepPhase(s.Direction != 0, kBreathingCurveSize, m_state.phase, 1);
     if (m_state.phase == 0) {
         m_state.colorIndex = static_cast<uint8_t>(m_state.colorIndex + 1);
         if (m_state.colorIndex >= kPaletteSize) m_state.colorIndex = 0;
     }
     FillZones(PaletteColor(m_state.colorIndex),
-              ScaleByLevel(BreathingCurve(m_state.phase), BrightnessLevel(s.brightness)));
+              ScaleByLevel(BreathingCurve(m_state.phase), BrightnessLevel(s.Brightness)));
 }
 
 void CZoneLightEngine::ShowStaticColor() {
     const EffectSettings s = GetEffectSettings();
-    FillZones(FixedColor(s), BrightnessLevel(s.brightness));
+    FillZones(FixedColor(s), BrightnessLevel(s.Brightness));
 }
 
 void CZoneLightEngine::StepColorCycle() {
     const EffectSettings s = GetEffectSettings();
-    m_state.phase = StepPhase(s.direction != 0, kColorCycleLimit, m_state.phase, 1);
-    FillZones(ColorWheel(m_state.phase), BrightnessLevel(s.brightness));
+    m_state.phase = StepPhase(s.Direction != 0, kColorCycleLimit, m_state.phase, 1);
+    FillZones(ColorWheel(m_state.phase), BrightnessLevel(s.Brightness));
 }
 
 void CZoneLightEngine::FlashToggle(const EffectSettings& s, uint8_t phaseStep, uint8_t phaseLimit) {
     const uint32_t now = m_clock->NowMs();
-    if (now - m_state.toggleTime < FlashPeriodMs(s.speed)) return;
+    if (now - m_state.toggleTime < FlashPeriodMs(s.Speed)) return;
     m_state.onFlag = !m_state.onFlag;
     m_state.toggleTime = now;
     m_state.phase = static_cast<uint8_t>(m_state.phase + phaseStep);
@@ -113,14 +113,14 @@ void CZoneLightEngine::StepFlash() {
     const EffectSettings s = GetEffectSettings();
     FlashToggle(s, kFlashPhaseStep, kColorCycleLimit);
     if (!m_state.onFlag) return SetAllZones(0);
-    FillZones(s.multiColor ? ColorWheel(m_state.phase) : FixedColor(s), BrightnessLevel(s.brightness));
+    FillZones(s.MultiColor ? ColorWheel(m_state.phase) : FixedColor(s), BrightnessLevel(s.Brightness));
 }
 
 void CZoneLightEngine::StepPaletteFlash() {
     const EffectSettings s = GetEffectSettings();
     FlashToggle(s, 1, kPaletteFlashLimit);
     if (!m_state.onFlag) return SetAllZones(0);
-    FillZones(PaletteColor(m_state.phase), BrightnessLevel(s.brightness));
+    FillZones(PaletteColor(m_state.phase), BrightnessLevel(s.Brightness));
 }
 
 void CZoneLightEngine::TurnLightsOff() { SetAllZones(0); }

@@ -61,14 +61,14 @@ void BuildMouseProfileRecord(const MouseRecordSource& source, MouseProfileRecord
 MouseRecordValues ParseMouseProfileRecord(const MouseProfileRecord& record) {
     const uint8_t* b = record.bytes;
     MouseRecordValues values;
-    values.lightMode = b[MouseRecordLightMode];
-    values.brightness = std::min(b[MouseRecordBrightness], kMouseMaxLevel);
+    values.light.Mode = b[MouseRecordLightMode];
+    values.light.Brightness = std::min(b[MouseRecordBrightness], kMouseMaxLevel);
     const uint8_t speed = b[MouseRecordSpeed];
-    values.speedIndex = speed > kMouseMaxLevel ? 0 : static_cast<uint8_t>(kMouseMaxLevel - speed);
-    values.multiColor = b[MouseRecordMultiColor];
-    values.red = b[MouseRecordRed];
-    values.green = b[MouseRecordGreen];
-    values.blue = b[MouseRecordBlue];
+    values.light.Speed = speed > kMouseMaxLevel ? 0 : static_cast<uint8_t>(kMouseMaxLevel - speed);
+    values.light.MultiColor = b[MouseRecordMultiColor];
+    values.light.Red = b[MouseRecordRed];
+    values.light.Green = b[MouseRecordGreen];
+    values.light.Blue = b[MouseRecordBlue];
     values.extraLight = b[MouseRecordExtraLight];
     values.hasActiveStage = b[MouseRecordActiveStage] < kMouseRecordStages;
     values.activeStage = values.hasActiveStage ? b[MouseRecordActiveStage] : 0;

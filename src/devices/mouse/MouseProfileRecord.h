@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "profile/DpiStage.h"
+#include "profile/LightParams.h"
 #include "profile/LightSettings.h"
 #include "profile/MouseSystemStages.h"
 
@@ -63,15 +64,10 @@ struct MouseRecordSource {
 };
 
 // What the host takes from a record it read, already bounded: brightness above 4 reads 4, a speed byte
-// above 4 gives speed index 0, and an active stage above 4 is not taken.
+// above 4 gives speed index 0, and an active stage above 4 is not taken. The record's direction byte is not
+// taken either: light.Direction stays 0.
 struct MouseRecordValues {
-    uint8_t lightMode = 0;
-    uint8_t brightness = 0;
-    uint8_t speedIndex = 0;
-    uint8_t multiColor = 0;
-    uint8_t red = 0;
-    uint8_t green = 0;
-    uint8_t blue = 0;
+    LightParams light;  // Speed is the speed index
     uint8_t extraLight = 0;
     bool hasActiveStage = false;
     uint8_t activeStage = 0;

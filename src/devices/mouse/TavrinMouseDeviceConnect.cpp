@@ -59,16 +59,12 @@ int CTavrinMouseDevice::ReadProfileRecord(uint8_t& profileNumber) {
 // page's copy. The record's stage DPIs and colours are not taken: the profile's stages stay.
 void CTavrinMouseDevice::TakeRecordValues(const MouseRecordValues& values) {
     LightSettings light = GetLightSettings();
-    light.Mode = values.lightMode;
-    light.Brightness = values.brightness;
-    light.Speed = values.speedIndex;
-    light.MultiColor = values.multiColor;
-    light.Red = values.red;
-    light.Green = values.green;
-    light.Blue = values.blue;
+    const uint8_t direction = light.Direction;  // the record's direction byte is the firmware's
+    LightParamsOf(light) = values.light;
+    light.Direction = direction;
     light.Reserved[0] = values.extraLight;
     CTavrinUSBDevice::SetLightSettings(light);
-    SetDeviceLight(values.lightMode, values.speedIndex);
+    SetDeviceLight(values.light.Mode, values.light.Speed);
     if (values.hasActiveStage) m_profileData.SetStageActive(values.activeStage);
     m_profileData.SetLightInfo(light);
     m_profileData.SaveProfile();

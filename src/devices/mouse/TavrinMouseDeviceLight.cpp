@@ -18,7 +18,7 @@ uint16_t PackDeviceLight(uint8_t mode, uint8_t speed) { return static_cast<uint1
 
 uint32_t Word(RgbColor c, uint8_t level) { return MakeZoneWord(c.red, c.green, c.blue, level); }
 
-RgbColor FixedColor(const EffectSettings& s) { return RgbColor{s.red, s.green, s.blue}; }
+RgbColor FixedColor(const EffectSettings& s) { return RgbColor{s.Red, s.Green, s.Blue}; }
 
 // The light buttons take red | blue << 8 | green << 16.
 DWORD ButtonTint(const ZoneColor& c) {
@@ -92,13 +92,13 @@ void CTavrinMouseDevice::RunLightStep(uint8_t mode) {
 void CTavrinMouseDevice::StepBreathingIn(bool fixedColor) {
     const EffectSettings s = m_engine.GetEffectSettings();
     LightEffectState& state = m_engine.State();
-    state.phase = CZoneLightEngine::StepPhase(s.direction != 0, kBreathingLimit, state.phase, 1);
+    state.phase = CZoneLightEngine::StepPhase(s.Direction != 0, kBreathingLimit, state.phase, 1);
     // Another mode may have left a colour position past the palette.
     if (state.colorIndex >= kMousePaletteSize) state.colorIndex = 0;
     if (state.phase == 0) state.colorIndex = static_cast<uint8_t>((state.colorIndex + 1) % kMousePaletteSize);
     const RgbColor color = fixedColor ? FixedColor(s) : MousePaletteColor(state.colorIndex);
     m_engine.SetAllZones(
-        Word(color, ScaleByLevel(BreathingCurve(state.phase), BrightnessLevel(s.brightness))));
+        Word(color, ScaleByLevel(BreathingCurve(state.phase), BrightnessLevel(s.Brightness))));
 }
 
 void CTavrinMouseDevice::StepBreathing() { StepBreathingIn(false); }
@@ -106,7 +106,7 @@ void CTavrinMouseDevice::StepBreathing() { StepBreathingIn(false); }
 void CTavrinMouseDevice::StepFixedColorBreathing() { StepBreathingIn(true); }
 
 void CTavrinMouseDevice::ShowFixedPattern() {
-    const uint8_t level = BrightnessLevel(m_engine.GetEffectSettings().brightness);
+    const uint8_t level = BrightnessLevel(m_engine.GetEffectSettings().Brightness);
     const int zones = m_engine.GetZoneCount();
     for (int i = 0; i < zones; ++i) m_engine.SetZoneColor(i, Word(MousePatternColor(i), level));
 }
@@ -114,13 +114,13 @@ void CTavrinMouseDevice::ShowFixedPattern() {
 void CTavrinMouseDevice::StepZoneWave() {
     const EffectSettings s = m_engine.GetEffectSettings();
     LightEffectState& state = m_engine.State();
-    const uint8_t brightness = BrightnessLevel(s.brightness);
-    const uint8_t limit = s.multiColor ? kWheelLimit : kWaveLimit;
-    state.phase = CZoneLightEngine::StepPhase(s.direction != 0, limit, state.phase, 1);
+    const uint8_t brightness = BrightnessLevel(s.Brightness);
+    const uint8_t limit = s.MultiColor ? kWheelLimit : kWaveLimit;
+    state.phase = CZoneLightEngine::StepPhase(s.Direction != 0, limit, state.phase, 1);
     uint8_t index = WrapBelow(state.phase + 1, limit);
     const int zones = m_engine.GetZoneCount();
     for (int i = 0; i < zones; ++i) {
-        const uint32_t word = s.multiColor ? Word(ColorWheel(index), brightness)
+        const uint32_t word = s.MultiColor ? Word(ColorWheel(index), brightness)
                                            : Word(FixedColor(s), ScaleByLevel(brightness, WaveCurve(index)));
         m_engine.SetZoneColor(i, word);
         index = WrapBelow(index + kWaveZoneStep, limit);
@@ -130,17 +130,17 @@ void CTavrinMouseDevice::StepZoneWave() {
 void CTavrinMouseDevice::StepRingChase() {
     const EffectSettings s = m_engine.GetEffectSettings();
     LightEffectState& state = m_engine.State();
-    const uint8_t brightness = BrightnessLevel(s.brightness);
-    state.phase = CZoneLightEngine::StepPhase(s.direction != 0, kWheelLimit, state.phase, 1);
+    const uint8_t brightness = BrightnessLevel(s.Brightness);
+    state.phase = CZoneLightEngine::StepPhase(s.Direction != 0, kWheelLimit, state.phase, 1);
     LightRingKeys();
-    RotateRing(s.direction != 0);
+    RotateRing(s.Direction != 0);
     const int zones = m_engine.GetZoneCount();
     const uint8_t mode = GetDeviceLight().mode;
     uint8_t colorPhase = state.phase;
     for (int group = 0; group < kMouseRingGroupCount; ++group) {
         DecayKeyBrightness(group, mode);
         RgbColor color = FixedColor(s);
-        if (s.multiColor) {
+        if (s.MultiColor) {
             colorPhase = static_cast<uint8_t>(colorPhase + kRingColorStep);
             color = ColorWheel(WrapBelow(colorPhase, kWheelLimit));
         }
