@@ -49,7 +49,8 @@ RowSums SumRow(const RowResult& result) {
 }
 
 void PrintRow(const RowResult& result) {
-    wprintf(L"\n== %ls\n", result.row.name.c_str());
+    wprintf(L"\n== %ls\n   started as: RX7KADriverSim.exe %ls%ls\n", result.row.name.c_str(),
+            result.row.options.c_str(), result.row.tray ? L", then a click on the tray icon" : L"");
     if (!result.measured) {
         wprintf(L"   not measured: %ls\n", result.failure.c_str());
         return;

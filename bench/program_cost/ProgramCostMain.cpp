@@ -111,9 +111,10 @@ bool MeasureRow(CChildProgram& child, const BenchOptions& options, DWORD serverP
 int wmain() {
     const BenchOptions options = ParseOptions();
     const DWORD serverPid = options.serverPid ? options.serverPid : FindWineServer();
-    wprintf(L"program cost: %lu s warm-up, %lu s measured per row; wine server %ls\n",
-            static_cast<unsigned long>(options.warmupSeconds), static_cast<unsigned long>(options.seconds),
-            serverPid ? (L"pid " + std::to_wstring(serverPid)).c_str() : L"not found");
+    wprintf(
+        L"program cost: %lu s warm-up, %lu s measured per row; wine server %ls\n",
+        static_cast<unsigned long>(options.warmupSeconds), static_cast<unsigned long>(options.seconds),
+        serverPid ? (L"pid " + std::to_wstring(serverPid)).c_str() : L"not found (--server-pid n names it)");
     std::vector<RowResult> results;
     for (const CostRow& row : CostRows()) {
         if (!options.rowFilter.empty() && row.name.find(options.rowFilter) == std::wstring::npos) continue;
