@@ -13,7 +13,7 @@
 //       status-query, light-control-set, light-control-notify, update-progress, instance-activate. A send
 //       waits --timeout ms (5000 by default), giving up at once on a hung window. Prints the result.
 //       Exit code: 0 done, 1 no such window, 2 the send failed or timed out, 3 bad arguments.
-//   TrellanProbe.exe copydata <bytes> <dwData>
+//   TrellanProbe.exe copydata <bytes> <dwData> [--timeout <ms>]
 //       Sends the same window one WM_COPYDATA carrying that many zero bytes (at most 64 MiB); exit codes as
 //       for send, except that a send the system refused is 0 too (what counts is what the window did).
 #include <windows.h>
@@ -203,6 +203,7 @@ int SendCopyData(int argc, wchar_t** argv) {
         std::printf("no window\n");
         return 1;
     }
+    const DWORD timeoutMs = NumberOption(argc, argv, L"--timeout", kDefaultSendTimeoutMs);
     std::string bytes(static_cast<size_t>(size), '\0');
     COPYDATASTRUCT data = {};
     data.dwData = static_cast<ULONG_PTR>(wcstoull(argv[3], nullptr, 0));
@@ -210,7 +211,7 @@ int SendCopyData(int argc, wchar_t** argv) {
     data.lpData = bytes.empty() ? nullptr : &bytes[0];
     DWORD_PTR result = 0;
     const LRESULT done = ::SendMessageTimeoutW(target, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
-                                               SMTO_ABORTIFHUNG, kDefaultSendTimeoutMs, &result);
+                                               SMTO_ABORTIFHUNG, timeoutMs, &result);
     const DWORD error = done ? 0 : ::GetLastError();
     std::printf("sent %d error %lu\n", done ? 1 : 0, error);
     return error == ERROR_TIMEOUT ? 2 : 0;
