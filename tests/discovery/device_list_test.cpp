@@ -264,8 +264,8 @@ TEST_F(DeviceList, SelectionShowsTheEntrysPowerPanel) {
     EXPECT_EQ(pages->GetCurSel(), 0);
 }
 
-// The version list's device rows: each entry's firmware version, from its device's wired interface while it
-// is connected, 0 otherwise.
+// The version list's device rows: each entry's firmware version, from its device's wired interface while
+// that interface is open, 0 otherwise.
 TEST_F(DeviceList, TheVersionListReadsEachEntrysFirmwareVersion) {
     auto* list = static_cast<CContainerUI*>(bench.Control(MainWndNames::DeviceList));
     const std::vector<int> none(kEntries, 0);
@@ -284,6 +284,10 @@ TEST_F(DeviceList, TheVersionListReadsEachEntrysFirmwareVersion) {
     EXPECT_EQ(known[1].version, 0x0102);
     bench.UnplugWiredMouse();
     ASSERT_TRUE(bench.PumpUntil(Want().Open(false)));
+    EXPECT_EQ(ReadEntryVersions(list), none);
+    // Through the receiver alone the wired interface is closed: what its attributes held before is not read.
+    bench.PlugReceiver();
+    ASSERT_TRUE(bench.PumpUntil(Want().ViaReceiver()));
     EXPECT_EQ(ReadEntryVersions(list), none);
 }
 
