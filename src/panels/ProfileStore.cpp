@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "base/DeviceKind.h"
-#include "base/NameHelpers.h"
 #include "base/TextConvert.h"
 #include "profile/JsonAccess.h"
 #include "profile/JsonFileHelper.h"

@@ -160,7 +160,7 @@ void CTavrinMouseDevice::ValidateMacroKeys() {
     // An unreadable list tells nothing about which macros exist: the keys keep theirs until it reads again.
     std::vector<MacroListEntry> list;
     if (CMacroFolder(GetUserDataFolder().str()).LoadList(list) == MacroListStatus::Unreadable) return;
-    const size_t macroCount = m_nameLists.macroNames.size();
+    const size_t macroCount = list.size();
     std::vector<KeyAssignment> keys = m_keyList;
     bool changed = false;
     for (KeyAssignment& key : keys) {
