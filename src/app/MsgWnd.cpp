@@ -1,5 +1,6 @@
 #include "app/MsgWnd.h"
 
+#include <memory>
 #include <utility>
 
 #include "app/DialogNames.h"
@@ -74,26 +75,25 @@ void CMsgWnd::OnClick(TNotifyUI& msg) {
     CControlUI* sender = msg.pSender;
     if (!sender || m_caption.HandleClick(sender, *this, 0)) return;
     if (_wcsicmp(sender->GetName(), DialogNames::ConfirmBtn) == 0) {
+        *m_answer = 1;
         Close(1);
     } else if (_wcsicmp(sender->GetName(), DialogNames::CancelBtn) == 0) {
+        *m_answer = 0;
         Close(0);
     }
 }
 
-void CMsgWnd::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
+// The box takes its old size scaled to the new DPI and centres again; lParam is not read, since any process
+// can send this number with any value.
+void CMsgWnd::OnDpiChanged(WPARAM wParam) {
     m_pm.SetDPI(LOWORD(wParam));
     m_pm.ResetDPIAssets();
-    // The suggested rectangle comes with the message from the system; its size is bounded by the screen.
-    const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-    if (suggested) {
-        ::SetWindowPos(m_hWnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                       suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    CenterWindow();
     if (CControlUI* root = m_pm.GetRoot()) root->NeedUpdate();
 }
 
-LRESULT CMsgWnd::HandleAppMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) {
-    if (uMsg == WM_DPICHANGED) OnDpiChanged(wParam, lParam);
+LRESULT CMsgWnd::HandleAppMessage(UINT uMsg, WPARAM wParam, LPARAM, BOOL& bHandled) {
+    if (uMsg == WM_DPICHANGED) OnDpiChanged(wParam);
     bHandled = FALSE;
     return 0;
 }
@@ -124,5 +124,8 @@ int ShowMessageBox(HWND parent, const CDuiString& title, const CDuiString& text,
     box->SetDpi(dpi);
     box->SetButtonMode(mode);
     box->CenterWindow();
-    return static_cast<int>(box->ShowModal());
+    // The close code is not the answer: any process can close the box with any code.
+    const std::shared_ptr<const int> answer = box->Answer();
+    box->ShowModal();
+    return *answer;
 }

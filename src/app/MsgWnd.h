@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 
 #include "app/window/CaptionButtons.h"
 #include "ui/WinImplBase.h"
@@ -21,6 +22,8 @@ public:
     void SetDpi(int dpi);
     void SetButtonMode(int mode);
     int GetDpi() const { return m_dpi; }
+    // 1 once the box's own confirm button was clicked, else 0; shared so that it outlives the box.
+    std::shared_ptr<const int> Answer() const { return m_answer; }
 
 protected:
     LPCTSTR GetWndClassName() const override;
@@ -31,11 +34,12 @@ protected:
 
 private:
     void OnClick(DuiLib::TNotifyUI& msg);
-    void OnDpiChanged(WPARAM wParam, LPARAM lParam);
+    void OnDpiChanged(WPARAM wParam);
     void ShowControl(LPCTSTR name, bool visible);
 
     CaptionButtons m_caption;
     int m_dpi = 96;
+    std::shared_ptr<int> m_answer = std::make_shared<int>(0);
 };
 
 // The window that owns a message box opened without a parent (the main window, once it exists).

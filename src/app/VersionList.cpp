@@ -1,5 +1,21 @@
 #include "app/VersionList.h"
 
+#include "app/discovery/DeviceOptionNames.h"
+#include "app/discovery/DeviceOptionUI.h"
+
+namespace {
+
+CDeviceOptionUI* AsEntry(DuiLib::CControlUI* item) {
+    return item ? static_cast<CDeviceOptionUI*>(item->GetInterface(DeviceOptionNames::Class)) : nullptr;
+}
+
+int EntryFirmwareVersion(const CDeviceOptionUI& entry) {
+    CTavrinUSBDevice* device = entry.GetDevice();
+    return device ? device->GetCommandChannel().WiredVersionNumber() : 0;
+}
+
+}  // namespace
+
 void BuildVersionList(std::vector<ProductInfo>& list, const std::vector<int>& entryVersions,
                       int installedVersion) {
     list.resize(static_cast<size_t>(ProductTableCount));
@@ -22,4 +38,19 @@ std::vector<ProductInfo> KnownVersions(const std::vector<ProductInfo>& list) {
         if (entry.version != 0) known.push_back(entry);
     }
     return known;
+}
+
+std::vector<int> ReadEntryVersions(DuiLib::CContainerUI* deviceList) {
+    std::vector<int> versions;
+    if (!deviceList) return versions;
+    for (int i = 0; i < deviceList->GetCount(); ++i) {
+        if (CDeviceOptionUI* entry = AsEntry(deviceList->GetItemAt(i)))
+            versions.push_back(EntryFirmwareVersion(*entry));
+    }
+    return versions;
+}
+
+void BuildVersionList(std::vector<ProductInfo>& list, DuiLib::CContainerUI* deviceList,
+                      int installedVersion) {
+    BuildVersionList(list, ReadEntryVersions(deviceList), installedVersion);
 }

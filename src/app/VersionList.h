@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/discovery/DeviceTables.h"
+#include "ui/UILib.h"
 
 // Device rows come first in the product table, in the order of the device list entries; the last row is
 // the application.
@@ -13,6 +14,13 @@ inline constexpr int kDeviceVersionRows = 3;
 // other entry 0.
 void BuildVersionList(std::vector<ProductInfo>& list, const std::vector<int>& entryVersions,
                       int installedVersion);
+
+// The firmware version of each entry of the device list, in list order: the wired interface's HID
+// VersionNumber of the entry's device while its command channel is open, else 0.
+std::vector<int> ReadEntryVersions(DuiLib::CContainerUI* deviceList);
+
+// The whole list: the product rows, the device list's versions and the installed version.
+void BuildVersionList(std::vector<ProductInfo>& list, DuiLib::CContainerUI* deviceList, int installedVersion);
 
 // The application's row: its version text is the one the About window shows.
 inline const ProductInfo& ApplicationProduct() { return ProductTable[ProductTableCount - 1]; }

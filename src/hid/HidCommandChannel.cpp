@@ -35,6 +35,12 @@ CHidCommandChannel::CHidCommandChannel()
 
 CHidCommandChannel::~CHidCommandChannel() { isOpen = 0; }
 
+uint16_t CHidCommandChannel::WiredVersionNumber() const {
+    const HANDLE handle = wiredDevice.handle;
+    if (!isOpen || handle == nullptr || handle == INVALID_HANDLE_VALUE) return 0;
+    return wiredDevice.attributes.VersionNumber;
+}
+
 CHidDevice& CHidCommandChannel::CurrentDevice() { return receiverMode ? receiverDevice : wiredDevice; }
 
 DWORD CHidCommandChannel::CurrentTimeout() const {

@@ -59,6 +59,9 @@ public:
     bool SetKeyTableSize(uint16_t size);
     int IsOpen() const { return isOpen.load(); }
     void SetInterfaceType(int type);
+    // The firmware version in the wired interface's HID attributes while that interface is open, else 0
+    // (attributes kept from an earlier opening are not the device's now). For the opening thread.
+    uint16_t WiredVersionNumber() const;
 
     // Each member's writer. keyTableSize: the UI thread at connect, before any other thread transacts.
     uint16_t keyTableSize;

@@ -82,7 +82,7 @@ void CLightControlUI::SetLightSettings(const LightSettings& settings) {
         0xFF000000u | (DWORD(settings.Red) << 16) | (DWORD(settings.Green) << 8) | settings.Blue;
     SetPaletteColor(color);
     SetColorButtonColor(color);
-    SetMultiColor(settings.MultiColor);
+    ShowMultiColor(settings.MultiColor);
     SetDirection(settings.Direction);
     UpdateSections(m_kind, settings.Mode);
 }
@@ -188,6 +188,11 @@ void CLightControlUI::SetColorButtonColor(DWORD argb) {
 void CLightControlUI::SetMultiColor(int flag) {
     // With notification: the main window's handler for the check runs as if the user had clicked it.
     if (COptionUI* check = OptionNamed(m_multiColor, MultiColorCheck)) check->Selected(flag != 0, true);
+}
+
+// Showing a record is no user's choice: the check changes without telling the main window.
+void CLightControlUI::ShowMultiColor(int flag) {
+    if (COptionUI* check = OptionNamed(m_multiColor, MultiColorCheck)) check->Selected(flag != 0, false);
 }
 
 int CLightControlUI::IsMultiColor() {

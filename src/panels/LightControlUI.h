@@ -59,6 +59,7 @@ private:
     void SetGroupState(LPCTSTR name, SectionState state);
     void SetGroupShown(LPCTSTR name, SectionShow show);
     void ApplySections(const LightSections& sections);
+    void ShowMultiColor(int flag);
 
     DuiLib::CColorPaletteUI* m_palette = nullptr;
     DuiLib::CComboUI* m_modeCombo = nullptr;

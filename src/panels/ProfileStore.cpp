@@ -3,11 +3,11 @@
 #include <windows.h>
 
 #include "base/DeviceKind.h"
-#include "base/NameHelpers.h"
 #include "base/TextConvert.h"
 #include "profile/JsonAccess.h"
 #include "profile/JsonFileHelper.h"
 #include "profile/ProfileFile.h"
+#include "profile/ProfileFileName.h"
 #include "profile/ProfileKeys.h"
 
 using DuiLib::CDuiString;
@@ -18,8 +18,7 @@ bool FileExists(const std::wstring& path) {
     return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-// An id from the list names a file of the folder only when it is one plain file-name component.
-bool IsUsableId(const std::string& id) { return IsPlainFileName(Utf8ToDuiString(id).str()); }
+bool IsUsableId(const std::string& id) { return IsUsableProfileId(Utf8ToDuiString(id)); }
 
 }  // namespace
 
@@ -31,8 +30,7 @@ void CProfileStore::SetPaths(const CDuiString& folder, const CDuiString& templat
 std::wstring CProfileStore::ListPath() const { return m_folder + L"ProfileList.ini"; }
 
 std::wstring CProfileStore::ProfilePath(const std::string& id) const {
-    if (!IsUsableId(id)) return std::wstring();
-    return m_folder + Utf8ToDuiString(id).str() + L".Json";
+    return ProfileFilePath(CDuiString(m_folder.c_str()), Utf8ToDuiString(id)).str();
 }
 
 Json::Value CProfileStore::LoadObject(const std::wstring& path) const {

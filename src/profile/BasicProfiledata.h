@@ -22,6 +22,9 @@ public:
     virtual void WriteProfileFile(const Json::Value& document, const DuiLib::CDuiString& path);
 
     void SetProfilePath(const DuiLib::CDuiString& path);
+    // No profile file: loads give the default entry and saves write nowhere, so a profile that cannot be
+    // opened never lands in the file of the one used before.
+    void ClearProfilePath() { m_profilePath.Empty(); }
     DuiLib::CDuiString GetProfilePath() const { return m_profilePath; }
     void SetDefaultProfilePath(const DuiLib::CDuiString& path);
     void SetLightConfigPath(const DuiLib::CDuiString& path) { m_lightConfigPath = path; }

@@ -7,6 +7,7 @@
 #include "ui/UIControl.h"
 #include "ui/UIImage.h"
 #include "ui/UIManagerList.h"
+#include "ui/UIMessageWait.h"
 
 namespace DuiLib {
 
@@ -86,7 +87,8 @@ int CPaintManagerUI::GetResourceType() { return g_resourceType; }
 
 int CPaintManagerUI::MessageLoop() {
     MSG msg = {};
-    while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    CMessageWait wait;
+    while (wait.Next(msg)) {
         ::TranslateMessage(&msg);
         ::DispatchMessageW(&msg);
     }

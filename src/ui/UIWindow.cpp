@@ -1,6 +1,7 @@
 #include "ui/UIWindow.h"
 
 #include "ui/UIManager.h"
+#include "ui/UIMessageWait.h"
 #include "ui/UITrace.h"
 
 namespace DuiLib {
@@ -49,9 +50,10 @@ UINT CWindowWnd::ShowModal() {
     if (owner) ::EnableWindow(owner, FALSE);
     MSG msg = {};
     bool quit = false;
+    CMessageWait wait;
     // The object may be deleted when its window goes; only locals are used from here on.
     while (::IsWindow(self)) {
-        if (::GetMessageW(&msg, nullptr, 0, 0) <= 0) {
+        if (!wait.Next(msg)) {
             quit = true;
             break;
         }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DiscoveryBench.h"
+#include "app/VersionList.h"
 
 namespace {
 
@@ -261,6 +262,33 @@ TEST_F(DeviceList, SelectionShowsTheEntrysPowerPanel) {
     Arrange({}, -1);
     EXPECT_EQ(powers->GetCurSel(), 0);
     EXPECT_EQ(pages->GetCurSel(), 0);
+}
+
+// The version list's device rows: each entry's firmware version, from its device's wired interface while
+// that interface is open, 0 otherwise.
+TEST_F(DeviceList, TheVersionListReadsEachEntrysFirmwareVersion) {
+    auto* list = static_cast<CContainerUI*>(bench.Control(MainWndNames::DeviceList));
+    const std::vector<int> none(kEntries, 0);
+    EXPECT_EQ(ReadEntryVersions(list), none);
+    bench.PlugWiredMouse();
+    ASSERT_TRUE(bench.PumpUntil(Want().Wired()));
+    const int firmware = sim::SimMouseVendorDesc(0, 0).versionNumber;
+    ASSERT_NE(firmware, 0);
+    EXPECT_EQ(ReadEntryVersions(list), (std::vector<int>{firmware, 0, 0}));
+    std::vector<ProductInfo> versions;
+    BuildVersionList(versions, list, 0x0102);
+    const std::vector<ProductInfo> known = KnownVersions(versions);
+    ASSERT_EQ(known.size(), 2u);
+    EXPECT_EQ(known[0].version, firmware);
+    EXPECT_STREQ(known[0].productCode.GetData(), ProductTable[0].productCode.GetData());
+    EXPECT_EQ(known[1].version, 0x0102);
+    bench.UnplugWiredMouse();
+    ASSERT_TRUE(bench.PumpUntil(Want().Open(false)));
+    EXPECT_EQ(ReadEntryVersions(list), none);
+    // Through the receiver alone the wired interface is closed: what its attributes held before is not read.
+    bench.PlugReceiver();
+    ASSERT_TRUE(bench.PumpUntil(Want().ViaReceiver()));
+    EXPECT_EQ(ReadEntryVersions(list), none);
 }
 
 }  // namespace

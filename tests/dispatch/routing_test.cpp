@@ -37,6 +37,7 @@ TEST(DispatchRouting, ByTypeAndName) {
         {L"click", L"Macro_Inset_MoveUpKey_Btn", {}},
         {L"click", L"bullet_selected_next", {L"OnShootBulletStep(1)"}},
         {L"click", L"custom_off_color_btn", {L"OnCustomLightColorButton(0)"}},
+        {L"click", L"custom_bright_color_btn", {L"OnCustomLightColorButton(1)"}},
         {L"click", L"reset_repeat_btn", {L"OnResetRepeatTestBox"}},
         {L"click", L"hs_eq_btn_save", {L"OnCustomEqSave"}},
         // Clicks: stage 2 by prefix and number; a tail that is not all digits takes no indexed row.

@@ -51,6 +51,33 @@ TEST_F(GameMessages, StartShowsTheModeAndTheRestoreBringsBackTheRemembered) {
     EXPECT_FALSE(RestorePending()) << "the restore is one-shot";
 }
 
+// The game's start remembers the mode the device had (0 and the modes above 20 as 1), and the restore
+// brings back exactly that one when the mouse's panel lists it (modes 0-11); one it does not list stays
+// remembered and is not shown.
+TEST_F(GameMessages, TheRestoreBringsBackTheModeFromBeforeTheGame) {
+    constexpr int kGameMode = 2;
+    struct Case {
+        int before;
+        int remembered;
+        int restored;
+    };
+    const Case cases[] = {{0, 1, 1},           {3, 3, 3},  {7, 7, 7},  {11, 11, 11},
+                          {20, 20, kGameMode}, {21, 1, 1}, {200, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode before the game " << c.before);
+        LightSettings settings = mouse->GetLightSettings();
+        settings.Mode = static_cast<uint8_t>(c.before);
+        settings.OldMode = 0;
+        mouse->SetLightSettings(settings);
+        Game(GameStart, 0, kGameMode);
+        ASSERT_EQ(mouse->GetLightSettings().Mode, kGameMode);
+        EXPECT_EQ(mouse->GetLightSettings().OldMode, c.remembered);
+        b.wnd.OnTimer(CMainWnd::TIMER_MAIN_GAME_RESTORE);
+        EXPECT_EQ(mouse->GetLightSettings().Mode, c.restored);
+        EXPECT_EQ(ShownMode(), c.restored);
+    }
+}
+
 TEST_F(GameMessages, OnlyKnownEventsAndListedModesChangeTheDeviceButEachSetsTheRestore) {
     struct Case {
         const char* what;

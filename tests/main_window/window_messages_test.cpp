@@ -72,6 +72,17 @@ TEST_F(MainWindow, TrayClickHidesThenShowsItPlacedForTheMonitor) {
     shot.SavePng(L"main_window_from_tray.png");
 }
 
+// A minimised window is out of sight: the tray click brings it back restored and placed, never hides it.
+TEST_F(MainWindow, TrayClickRestoresAMinimisedWindow) {
+    ASSERT_TRUE(b.Visible());
+    ::ShowWindow(b.hwnd, SW_MINIMIZE);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return ::IsIconic(b.hwnd) != FALSE; }, 2000));
+    Tray(WM_LBUTTONUP);
+    EXPECT_TRUE(::IsWindowVisible(b.hwnd));
+    EXPECT_FALSE(::IsIconic(b.hwnd));
+    e2e::ExpectPlacedForTheMonitor(b.wnd);
+}
+
 TEST_F(MainWindow, TrayRightClickOpensTheMenuOnItsTimer) {
     Tray(WM_RBUTTONUP);
     EXPECT_EQ(b.wnd.GetTrayMenu(), nullptr) << "the menu waits for its timer";
@@ -97,6 +108,10 @@ TEST_F(MainWindow, LightControlSetChangesOnlyOnItsOwnValues) {
         {"(1, 1) drives them", 1, 1, 1, names::HostControlsLight, true},
         {"(1, 7) keeps the flag and tells it again", 1, 7, 1, names::HostControlsLight, true},
         {"(0, 0) is ignored", 0, 0, 1, names::HostControlsLight, false},
+        // Only 0 and 1 are values: -1 (every bit set in lParam) keeps the flag, whichever it is.
+        {"(1, -1) keeps the flag on", 1, static_cast<LPARAM>(-1), 1, names::HostControlsLight, true},
+        {"(1, 0) leaves the lights again", 1, 0, 0, names::HostLeavesLight, true},
+        {"(1, -1) keeps the flag off", 1, static_cast<LPARAM>(-1), 0, names::HostLeavesLight, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

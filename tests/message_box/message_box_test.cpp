@@ -33,7 +33,7 @@ protected:
     }
 };
 
-enum class Press { Close, Confirm, Cancel, SystemClose, Escape };
+enum class Press { Close, Confirm, Cancel, SystemClose, Escape, ForeignCloseWithOne };
 
 struct ModeCase {
     const char* what;
@@ -56,6 +56,11 @@ TEST_F(MessageBoxTest, EachModeShowsItsButtonsAndEachWayOfClosingAnswers) {
          0},
         {"confirm and cancel, Escape", CMsgWnd::kConfirmCancel, Press::Escape, true, true, 0},
         {"another mode keeps the layout's buttons", 7, Press::Confirm, true, true, 1},
+        // Another program can post WM_CLOSE with any code: only the box's own confirm button answers 1.
+        {"confirm and cancel, closed from outside with code 1", CMsgWnd::kConfirmCancel,
+         Press::ForeignCloseWithOne, true, true, 0},
+        {"confirm only, closed from outside with code 1", CMsgWnd::kConfirmOnly, Press::ForeignCloseWithOne,
+         true, false, 0},
     };
     for (const ModeCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -79,6 +84,9 @@ TEST_F(MessageBoxTest, EachModeShowsItsButtonsAndEachWayOfClosingAnswers) {
                     break;
                 case Press::Escape:
                     ::SendMessageW(box, WM_KEYDOWN, VK_ESCAPE, 0);
+                    break;
+                case Press::ForeignCloseWithOne:
+                    ::PostMessageW(box, WM_CLOSE, 1, 0);
                     break;
             }
         });
@@ -168,22 +176,37 @@ TEST_F(MessageBoxTest, ADpiOutsideTheAcceptedSetIsReportedAndTakenAs96) {
     EXPECT_EQ(log.Count(L"MSG_WND DPI SET ERROR"), 1);
 }
 
-TEST_F(MessageBoxTest, ADpiChangeMovesTheBoxToTheSuggestedRectangle) {
-    RECT placed = {};
-    int dpi = 0;
-    dialogtest::ModalStep step(DialogNames::MsgWndClass, [&](HWND box) {
-        RECT suggested = {40, 30, 40 + 525, 30 + 245};
-        ::SendMessageW(box, WM_DPICHANGED, MAKEWPARAM(120, 120), reinterpret_cast<LPARAM>(&suggested));
-        ::GetWindowRect(box, &placed);
-        dpi = dialogtest::WindowObject(box)->GetPaintManager()->GetDPIObj()->GetDPI();
-        dialogtest::ClickControl(box, Find(box, DialogNames::CloseBtn));
-    });
-    EXPECT_EQ(ShowMessageBox(nullptr, L"", L"message_text_7", 96, 1, CMsgWnd::kConfirmOnly), 0);
-    EXPECT_EQ(dpi, 120);
-    EXPECT_EQ(placed.left, 40);
-    EXPECT_EQ(placed.top, 30);
-    EXPECT_EQ(placed.right - placed.left, 525);
-    EXPECT_EQ(placed.bottom - placed.top, 245);
+// The rectangle that comes with WM_DPICHANGED is never read: any process can send the number with any lParam.
+// The box takes its size scaled to the new DPI and stays centred where it was.
+TEST_F(MessageBoxTest, ADpiChangeScalesTheBoxAndLeavesTheSentRectangleUnread) {
+    struct DpiCase {
+        const char* what;
+        RECT sent;
+    };
+    const DpiCase cases[] = {
+        {"a rectangle like the system's", {40, 30, 40 + 525, 30 + 245}},
+        {"a forged rectangle far off and tiny", {-30000, -30000, -29990, -29990}},
+    };
+    for (const DpiCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        RECT before = {};
+        RECT placed = {};
+        int dpi = 0;
+        dialogtest::ModalStep step(DialogNames::MsgWndClass, [&](HWND box) {
+            ::GetWindowRect(box, &before);
+            RECT sent = c.sent;
+            ::SendMessageW(box, WM_DPICHANGED, MAKEWPARAM(120, 120), reinterpret_cast<LPARAM>(&sent));
+            ::GetWindowRect(box, &placed);
+            dpi = dialogtest::WindowObject(box)->GetPaintManager()->GetDPIObj()->GetDPI();
+            dialogtest::ClickControl(box, Find(box, DialogNames::CloseBtn));
+        });
+        EXPECT_EQ(ShowMessageBox(nullptr, L"", L"message_text_7", 96, 1, CMsgWnd::kConfirmOnly), 0);
+        EXPECT_EQ(dpi, 120);
+        EXPECT_EQ(placed.right - placed.left, 525);
+        EXPECT_EQ(placed.bottom - placed.top, 245);
+        EXPECT_NEAR((placed.left + placed.right) / 2, (before.left + before.right) / 2, 1);
+        EXPECT_NEAR((placed.top + placed.bottom) / 2, (before.top + before.bottom) / 2, 1);
+    }
 }
 
 struct PictureCase {

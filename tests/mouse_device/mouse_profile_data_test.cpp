@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "MouseTestSupport.h"
+#include "base/TextConvert.h"
+#include "panels/ProfileStore.h"
 
 namespace {
 
@@ -66,6 +68,40 @@ TEST(MouseProfileData, KeyListEditsReachTheProfileWithoutSaving) {
     bench.mouse.SaveProfile();
     reread.LoadProfile(bench.mouse.GetProfileName());
     EXPECT_EQ(reread.GetKeyList()[4].Current.Type, KeyTypeFire);
+}
+
+// The mouse names its profile's file by the profile list's own rule: an id the list can use is the same file
+// for both, and one it cannot use leaves no earlier profile's file in use, so nothing is saved into it.
+TEST(MouseProfileData, TheMouseFollowsTheProfileListsRuleForIds) {
+    MouseBench bench(HID_INTERFACE_WIRED);
+    CProfileStore store;
+    store.SetPaths(bench.roots.UserFolder().c_str(), L"");
+    const std::string listIds[] = {"profile_a", "my profile 2", "20260101.120000"};
+    for (const std::string& id : listIds) {
+        SCOPED_TRACE(id);
+        bench.mouse.SetProfileName(Utf8ToDuiString(id));
+        bench.mouse.LoadProfile();
+        EXPECT_EQ(bench.mouse.GetProfileName().str(), store.ProfilePath(id));
+        EXPECT_FALSE(bench.mouse.GetProfileName().IsEmpty());
+    }
+    const wchar_t* unusable[] = {L"..\\profile_a", L"sub/profile_a", L"a:b", L"CON", L""};
+    for (const wchar_t* id : unusable) {
+        SCOPED_TRACE(testing::Message() << "unusable id " << WideToUtf8(id));
+        bench.mouse.SetProfileName(L"profile_a");
+        bench.mouse.LoadProfile();
+        const std::wstring previous = bench.mouse.GetProfileName().str();
+        const std::string before = testsupport::ReadBytes(previous);
+        ASSERT_FALSE(before.empty());
+        bench.mouse.SetProfileName(id);
+        bench.mouse.LoadProfile();
+        EXPECT_TRUE(bench.mouse.GetProfileName().IsEmpty());
+        std::vector<DpiStage> stages = bench.mouse.GetDpiStages();
+        ASSERT_FALSE(stages.empty());
+        stages[0].DpiX += 7;
+        bench.mouse.SetDpiStages(stages);
+        bench.mouse.SaveProfile();
+        EXPECT_EQ(testsupport::ReadBytes(previous), before) << "saved into another profile's file";
+    }
 }
 
 TEST(MouseButtonMap, FirstMatchingKeyBelowTheKeyCountWins) {

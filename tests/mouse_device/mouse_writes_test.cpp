@@ -112,6 +112,37 @@ TEST_P(MouseWrites, AMacroBeyondTheListFallsBackToTheDefault) {
     EXPECT_EQ(reread.GetKeyList()[2].Current.Type, 0x10);
 }
 
+// Only a list that reads says which macros exist: a missing or empty "macro.config" holds none, so macro keys
+// fall back to their defaults; an unreadable one tells nothing, so the keys keep their macros.
+TEST_P(MouseWrites, OnlyAReadableOrMissingMacroListResetsMacroKeys) {
+    struct ListCase {
+        const char* what;
+        const char* text;  // null: no file
+        bool reset;
+    };
+    const ListCase cases[] = {
+        {"no list", nullptr, true},
+        {"an empty file", "", true},
+        {"a list without macros", "{\"MacroInfo\":[]}", true},
+        {"not JSON", "{\"MacroInfo\":[{\"MacroName\":", false},
+        {"JSON that is no object", "[1,2,3]", false},
+    };
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::wstring listPath = bench.roots.UserFolder() + L"macro.config";
+        ::DeleteFileW(listPath.c_str());
+        if (c.text) bench.roots.WriteUserFile(L"macro.config", c.text);
+        SetButton(4, Key(KeyTypeMacro, 0, 0));
+        ASSERT_NE(Mouse().GetKeyList()[4].Default.Type, static_cast<uint8_t>(KeyTypeMacro));
+        Mouse().ValidateMacroKeys();
+        EXPECT_EQ(Mouse().GetKeyList()[4].Current.Type,
+                  c.reset ? Mouse().GetKeyList()[4].Default.Type : static_cast<uint8_t>(KeyTypeMacro));
+        if (c.text) {
+            EXPECT_EQ(testsupport::ReadBytes(listPath), c.text) << "the list is the user's";
+        }
+    }
+}
+
 TEST_P(MouseWrites, ButtonsWithoutADeviceKeyAreNotWritten) {
     bench.rig.mouse.SetDeviceInfo(10, 8);
     Mouse().InitDevice();  // positions 4, 6, 8 and 9 have no key now

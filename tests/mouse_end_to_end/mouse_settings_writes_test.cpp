@@ -119,6 +119,31 @@ TEST_P(MouseSettingsWrites, PickedPollingRateWritesItsByteAndSavesIt) {
     EXPECT_EQ(app.boxes.Count(), 0u);
 }
 
+// The stage option losing its selection reports it too; only the pick runs the row, so one write carries
+// the picked stage, and the profile file has it first: a write the device refuses leaves the file with it.
+TEST_P(MouseSettingsWrites, PickedDpiStageWritesOnceAndIsSavedBeforeTheWrite) {
+    ASSERT_TRUE(PlugAndConnect(way()));
+    ASSERT_TRUE(OpenDpiTab());
+    for (int stage : {3, 1, 4}) {
+        SCOPED_TRACE(::testing::Message() << "stage " << stage);
+        e2e::FrameWatch watch(app.Firmware());
+        ASSERT_TRUE(app.SetChecked(Indexed(kDpiModelPrefix, stage).c_str()));
+        const std::vector<uint8_t> record = OneSettingsWrite(FramesAfter(watch));
+        ASSERT_EQ(record.size(), way().recordLength);
+        EXPECT_EQ(record[MouseRecordActiveStage], stage);
+        EXPECT_EQ(ActiveStage(), stage);
+        for (int other = 0; other < kMouseDpiStageCount; ++other)
+            EXPECT_EQ(app.State(Indexed(kDpiModelPrefix, other).c_str()).selected, other == stage) << other;
+    }
+    const std::vector<uint8_t> before = app.rig.mouse.Record(kRecordIndex);
+    app.rig.mouse.device.ArmFault({sim::SimFaultKind::StatusFE, CMD_WRITE_SETTINGS});
+    ASSERT_TRUE(app.SetChecked(Indexed(kDpiModelPrefix, 2).c_str()));
+    app.Settle();
+    EXPECT_EQ(app.boxes.Count(), 1u);
+    EXPECT_EQ(app.rig.mouse.Record(kRecordIndex), before) << "the device refused the record";
+    EXPECT_EQ(ActiveStage(), 2) << "the profile is saved before the device is written";
+}
+
 // A typed DPI is clamped to the lowest DPI first, so 100 gives step 2; the box then shows the step's DPI.
 TEST_P(MouseSettingsWrites, TypedDpiBecomesTheStepOfItsClamp) {
     ASSERT_TRUE(PlugAndConnect(way()));

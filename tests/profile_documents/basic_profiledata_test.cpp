@@ -133,6 +133,8 @@ TEST_F(BasicProfileTest, LoadThatAddsTheEntryKeepsTheOriginalBytesUnlessTheWrite
         bool keptAside;
     } cases[] = {
         {"as the program writes it", CJsonFileHelper().JsonFileText(written), false},
+        {"as the program writes it after a byte-order mark",
+         "\xEF\xBB\xBF" + CJsonFileHelper().JsonFileText(written), true},
         {"compact", R"({"profilename": "Mine", "Device": []})", true},
         {"with comments", "// mine\n{\"profilename\": \"Mine\" /* name */, \"Device\": []}\n", true},
         {"repeated key", R"({"profilename": "Old", "profilename": "Mine", "Device": []})", true},
@@ -202,6 +204,27 @@ TEST_F(BasicProfileTest, SaveKeepsProfileNameAndIdAndOnlyReplacesTheEntry) {
     CBasicProfiledata reread;
     reread.LoadProfile(Dui(profilePath));
     EXPECT_EQ(reread.GetLightInfo().Mode, 3);
+}
+
+// A file saved by an editor that leads with a UTF-8 byte-order mark reads as its JSON; a save rewrites it in
+// the program's form with every member, name and comment kept.
+TEST_F(BasicProfileTest, AProfileWithAByteOrderMarkKeepsItsContentThroughASave) {
+    testsupport::WriteBytes(
+        profilePath,
+        "\xEF\xBB\xBF// mine\r\n{\"profilename\": \"Mine\", \"profileUUID\": \"u1\", \"extra\": [1, 2],"
+        " \"Device\": [{\"LightInfo\": {\"Red\": 9}}]}\r\n");
+    EXPECT_EQ(doc.LoadProfile(Dui(profilePath))[ProfileKey::LightInfo][ProfileKey::Red].asInt(), 9);
+    LightSettings light = doc.GetLightInfo();
+    light.Red = 33;
+    doc.SetLightInfo(light);
+    doc.SaveProfile();
+    const std::string text = testsupport::ReadBytes(profilePath);
+    EXPECT_NE(text.find("// mine"), std::string::npos);
+    const Json::Value saved = ReadJson(profilePath);
+    EXPECT_EQ(saved[ProfileKey::ProfileName].asString(), "Mine");
+    EXPECT_EQ(saved[ProfileKey::ProfileUUID].asString(), "u1");
+    EXPECT_EQ(saved["extra"].size(), 2u);
+    EXPECT_EQ(saved[ProfileKey::Device][0][ProfileKey::LightInfo][ProfileKey::Red].asInt(), 33);
 }
 
 TEST_F(BasicProfileTest, LightInfoKeepsLowBitsAndReadsWrongTypesAsZero) {

@@ -111,6 +111,8 @@ TEST_F(StatusQueryTest, TheToolGetsTheBlockWhateverIsPluggedIn) {
             ASSERT_TRUE(m_probe.WaitForLines("copydata", before + 1));
             const CopyData reply = ParseCopyData(m_probe.LinesStartingWith("copydata").back());
             EXPECT_EQ(reply.id, StatusBlock::kCopyDataId);
+            // The tool knows the block by the number 5 itself, whatever our constant says.
+            EXPECT_EQ(reply.id, 5u);
             EXPECT_EQ(reply.size, StatusBlock::kSize);
             ExpectBlockLayout(reply.bytes);
         }

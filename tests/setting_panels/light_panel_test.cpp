@@ -131,6 +131,28 @@ TEST_F(LightPanel, MultiColorAndDirection) {
     EXPECT_EQ(panel->GetPresetColor(99), 0u);
 }
 
+// Showing a record from code is no user's choice: the multicolour check and the rest follow the record
+// without a notification, so no handler writes the device or saves the profile on the way.
+TEST_F(LightPanel, ShowingARecordSendsNoNotification) {
+    Init(KindMouse);
+    for (int multiColor : {1, 0, 1}) {
+        SCOPED_TRACE(testing::Message() << "multicolour " << multiColor);
+        LightSettings s;
+        s.Mode = 2;
+        s.Brightness = 3;
+        s.Speed = 1;
+        s.Direction = multiColor;
+        s.MultiColor = static_cast<uint8_t>(multiColor);
+        s.Red = 10;
+        s.Green = 20;
+        s.Blue = 30;
+        skin.notes.clear();
+        panel->SetLightSettings(s);
+        EXPECT_EQ(panel->IsMultiColor(), multiColor);
+        EXPECT_TRUE(skin.notes.Tagged().empty()) << skin.notes.Tagged().front();
+    }
+}
+
 TEST(LightPanelWithoutControls, GettersGiveTheirFallbacks) {
     paneltest::SkinPanel skin(L"<LightControl><Label name=\"deng_light_layout\"/></LightControl>");
     auto* panel = skin.Panel<CLightControlUI>(LightPanelNames::Class);

@@ -5,10 +5,10 @@
 #include "devices/WirelessDeviceState.h"
 #include "macro/MacroFiles.h"
 #include "panels/LightControlUI.h"
+#include "profile/ProfileFileName.h"
 
 namespace {
 
-constexpr wchar_t kProfileExtension[] = L".Json";
 constexpr wchar_t kLightConfigExtension[] = L".config";
 
 // A file in the user data folder named by a title from a user file: plain titles only.
@@ -51,7 +51,14 @@ void CTavrinMouseDevice::BuildProfilePaths() {
     const DuiLib::CDuiString folder = GetUserDataFolder();
     // The model name arrives after construction; the default profile follows it.
     m_profileData.SetDefaultProfilePath(GetDefaultProfilePath());
-    m_profileData.SetProfilePath(UserFilePath(folder, m_profileName, kProfileExtension));
+    // The profile list's own rule for ids; an id it cannot use leaves no earlier profile's file in use.
+    const DuiLib::CDuiString profile =
+        folder.IsEmpty() ? DuiLib::CDuiString() : ProfileFilePath(folder, m_profileName);
+    if (profile.IsEmpty()) {
+        m_profileData.ClearProfilePath();
+    } else {
+        m_profileData.SetProfilePath(profile);
+    }
     m_profileData.SetLightConfigPath(UserFilePath(folder, m_lightConfigName, kLightConfigExtension));
 }
 
@@ -150,7 +157,10 @@ std::vector<int> CTavrinMouseDevice::CollectKeyMacros() {
 
 void CTavrinMouseDevice::ValidateMacroKeys() {
     LoadNameLists();
-    const size_t macroCount = m_nameLists.macroNames.size();
+    // An unreadable list tells nothing about which macros exist: the keys keep theirs until it reads again.
+    std::vector<MacroListEntry> list;
+    if (CMacroFolder(GetUserDataFolder().str()).LoadList(list) == MacroListStatus::Unreadable) return;
+    const size_t macroCount = list.size();
     std::vector<KeyAssignment> keys = m_keyList;
     bool changed = false;
     for (KeyAssignment& key : keys) {

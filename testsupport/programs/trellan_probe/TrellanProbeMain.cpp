@@ -13,6 +13,9 @@
 //       status-query, light-control-set, light-control-notify, update-progress, instance-activate. A send
 //       waits --timeout ms (5000 by default), giving up at once on a hung window. Prints the result.
 //       Exit code: 0 done, 1 no such window, 2 the send failed or timed out, 3 bad arguments.
+//   TrellanProbe.exe copydata <bytes> <dwData> [--timeout <ms>]
+//       Sends the same window one WM_COPYDATA carrying that many zero bytes (at most 64 MiB); exit codes as
+//       for send, except that a send the system refused is 0 too (what counts is what the window did).
 #include <windows.h>
 
 #include <cstdio>
@@ -190,6 +193,30 @@ int SendOrPost(bool send, int argc, wchar_t** argv) {
     return done ? 0 : 2;
 }
 
+int SendCopyData(int argc, wchar_t** argv) {
+    constexpr unsigned long long kMostBytes = 64ull << 20;
+    if (argc < 4) return 3;
+    const unsigned long long size = wcstoull(argv[2], nullptr, 0);
+    if (size > kMostBytes) return 3;
+    HWND target = ::FindWindowW(kMainClass, kProductName);
+    if (!target) {
+        std::printf("no window\n");
+        return 1;
+    }
+    const DWORD timeoutMs = NumberOption(argc, argv, L"--timeout", kDefaultSendTimeoutMs);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    COPYDATASTRUCT data = {};
+    data.dwData = static_cast<ULONG_PTR>(wcstoull(argv[3], nullptr, 0));
+    data.cbData = static_cast<DWORD>(size);
+    data.lpData = bytes.empty() ? nullptr : &bytes[0];
+    DWORD_PTR result = 0;
+    const LRESULT done = ::SendMessageTimeoutW(target, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
+                                               SMTO_ABORTIFHUNG, timeoutMs, &result);
+    const DWORD error = done ? 0 : ::GetLastError();
+    std::printf("sent %d error %lu\n", done ? 1 : 0, error);
+    return error == ERROR_TIMEOUT ? 2 : 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -197,7 +224,9 @@ int wmain(int argc, wchar_t** argv) {
     if (argc >= 3 && wcscmp(argv[1], L"listen") == 0) return Listen(argv[2], argc, argv);
     if (argc >= 2 && wcscmp(argv[1], L"send") == 0) return SendOrPost(true, argc, argv);
     if (argc >= 2 && wcscmp(argv[1], L"post") == 0) return SendOrPost(false, argc, argv);
+    if (argc >= 2 && wcscmp(argv[1], L"copydata") == 0) return SendCopyData(argc, argv);
     std::printf(
-        "usage: TrellanProbe listen <log> [--stall ms] [--hang ms] [--life ms] | send|post <msg> <w> <l>\n");
+        "usage: TrellanProbe listen <log> [--stall ms] [--hang ms] [--life ms] | send|post <msg> <w> <l>"
+        " | copydata <bytes> <dwData>\n");
     return 3;
 }
