@@ -17,6 +17,11 @@ void CopyRequest(HidReportFrame& frame, const uint8_t* request, uint32_t length)
     if (request) std::memcpy(frame.bytes, request, length < HID_FRAME_SIZE ? length : HID_FRAME_SIZE);
 }
 
+// A report the device sent on its own: only replies carry the vendor report ID.
+bool IsForeignReport(const HidReportFrame& report, DWORD length) {
+    return length > FRAME_REPORT_ID && report.bytes[FRAME_REPORT_ID] != HID_VENDOR_REPORT_ID;
+}
+
 }  // namespace
 
 HidResult HidResultFromStatus(uint8_t status) {
@@ -54,10 +59,6 @@ void CHidCommandChannel::DrainQueuedReplies() {
         if (!device.ReadReport(stale.bytes, sizeof(stale.bytes), &got, 0)) return;
         if (IsForeignReport(stale, got)) SetAside(stale);
     }
-}
-
-bool CHidCommandChannel::IsForeignReport(const HidReportFrame& report, DWORD length) {
-    return length > FRAME_REPORT_ID && report.bytes[FRAME_REPORT_ID] != HID_VENDOR_REPORT_ID;
 }
 
 void CHidCommandChannel::SetAside(const HidReportFrame& report) {

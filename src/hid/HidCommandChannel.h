@@ -121,7 +121,6 @@ private:
     HidResult TransactLocked(HidReportFrame& request, HidReportFrame& reply, CCriticalSection* lock);
     HidResult Attempt(const HidReportFrame& request, HidReportFrame& reply, DWORD* bytesRead);
     HidResult ReadReply(CHidDevice& device, DWORD timeoutMs, HidReportFrame& reply, DWORD* bytesRead);
-    bool IsForeignReport(const HidReportFrame& report, DWORD length);
     void SetAside(const HidReportFrame& report);
     void DrainQueuedReplies();
     CHidDevice& CurrentDevice();
