@@ -1,5 +1,6 @@
 #include "base/WorkerThread.h"
 
+#include <atomic>
 #include <cwchar>
 #include <utility>
 
@@ -11,7 +12,17 @@ namespace {
 // The cancel is repeated at this pace while Stop waits.
 const DWORD kCancelRepeatMs = 20;
 
+HANDLE CreateWithSystem(LPTHREAD_START_ROUTINE routine, LPVOID argument) {
+    return ::CreateThread(nullptr, 0, routine, argument, 0, nullptr);
+}
+
+std::atomic<CWorkerThread::ThreadCreator> g_creator{&CreateWithSystem};
+
 }  // namespace
+
+void CWorkerThread::SetThreadCreator(ThreadCreator creator) {
+    g_creator = creator ? creator : &CreateWithSystem;
+}
 
 CWorkerThread::CWorkerThread(const wchar_t* name)
     : m_name(name ? name : L"worker"), m_stopEvent(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
@@ -24,7 +35,7 @@ bool CWorkerThread::Start(Body body, Cancel cancel) {
     ::ResetEvent(m_stopEvent.Get());
     m_body = std::move(body);
     m_cancel = std::move(cancel);
-    m_thread.Reset(::CreateThread(nullptr, 0, ThreadMain, this, 0, nullptr));
+    m_thread.Reset(g_creator.load()(ThreadMain, this));
     if (m_thread.IsValid()) NameThread(m_thread.Get(), m_name.c_str());
     return m_thread.IsValid();
 }
@@ -43,8 +54,11 @@ bool CWorkerThread::Stop(DWORD boundMs, const Cancel& cancel) {
     const DWORD elapsed = ::GetTickCount() - started;
     if (!byItself) {
         ::TerminateThread(m_thread.Get(), 1);
-        // TerminateThread returns before the thread is gone; its handle is signalled when it is.
-        ::WaitForSingleObject(m_thread.Get(), INFINITE);
+        // TerminateThread returns before the thread is gone; its handle is signalled when it is. A stop is
+        // bounded even then: a thread the system cannot end is left behind, said in the log.
+        if (::WaitForSingleObject(m_thread.Get(), kTerminatedGoneMs) != WAIT_OBJECT_0) {
+            Log(L"still not gone after terminate", kTerminatedGoneMs);
+        }
     }
     m_thread.Reset();
     m_lastEnding = byItself ? Ending::ByItself : Ending::Terminated;

@@ -21,6 +21,13 @@ public:
     enum class Ending { None, ByItself, Terminated };
 
     static constexpr DWORD kDefaultStopMs = 1000;
+    // How long a stop waits for a terminated thread to be gone before it lets go of its handle anyway.
+    static constexpr DWORD kTerminatedGoneMs = 1000;
+
+    // What makes the thread: CreateThread unless a test stands in a creator that refuses, to see what a
+    // thread that never started leaves behind. Null puts CreateThread back.
+    using ThreadCreator = HANDLE (*)(LPTHREAD_START_ROUTINE routine, LPVOID argument);
+    static void SetThreadCreator(ThreadCreator creator);
 
     explicit CWorkerThread(const wchar_t* name = L"worker");
     ~CWorkerThread();  // Stop(kDefaultStopMs) with the cancel given to Start

@@ -17,6 +17,11 @@ void CopyRequest(HidReportFrame& frame, const uint8_t* request, uint32_t length)
     if (request) std::memcpy(frame.bytes, request, length < HID_FRAME_SIZE ? length : HID_FRAME_SIZE);
 }
 
+// A report the device sent on its own: only replies carry the vendor report ID.
+bool IsForeignReport(const HidReportFrame& report, DWORD length) {
+    return length > FRAME_REPORT_ID && report.bytes[FRAME_REPORT_ID] != HID_VENDOR_REPORT_ID;
+}
+
 }  // namespace
 
 HidResult HidResultFromStatus(uint8_t status) {
@@ -53,23 +58,63 @@ void CHidCommandChannel::SetReplyTimeouts(DWORD wiredMs, DWORD receiverMs) {
 }
 
 void CHidCommandChannel::DrainQueuedReplies() {
-    uint8_t stale[HID_FRAME_SIZE];
     CHidDevice& device = CurrentDevice();
     for (int i = 0; i < MAX_DRAINED_REPORTS; ++i) {
-        if (!device.ReadReport(stale, sizeof(stale), nullptr, 0)) return;
+        HidReportFrame stale = {};
+        DWORD got = 0;
+        if (!device.ReadReport(stale.bytes, sizeof(stale.bytes), &got, 0)) return;
+        if (IsForeignReport(stale, got)) SetAside(stale);
     }
 }
 
-// One write and one read under ioLock. A reply too short to hold the status byte counts as not read.
+void CHidCommandChannel::SetAside(const HidReportFrame& report) {
+    if (m_setAsideCount == kSetAsideCapacity) {
+        m_setAsideFirst = (m_setAsideFirst + 1) % kSetAsideCapacity;
+        --m_setAsideCount;
+    }
+    m_setAside[(m_setAsideFirst + m_setAsideCount) % kSetAsideCapacity] = report;
+    ++m_setAsideCount;
+}
+
+bool CHidCommandChannel::TakeSetAsideReport(HidReportFrame& report) {
+    CSingleLock io(&ioLock, true);
+    if (m_setAsideCount == 0) return false;
+    report = m_setAside[m_setAsideFirst];
+    m_setAsideFirst = (m_setAsideFirst + 1) % kSetAsideCapacity;
+    --m_setAsideCount;
+    return true;
+}
+
+// The collection's input queue holds the device's own reports beside the replies: one of another ID is
+// set aside and the wait for the reply goes on, within the one time-out. A reply too short to hold the
+// status byte counts as not read.
+HidResult CHidCommandChannel::ReadReply(CHidDevice& device, DWORD timeoutMs, HidReportFrame& reply,
+                                        DWORD* bytesRead) {
+    const DWORD started = GetTickCount();
+    for (int i = 0; i <= MAX_DRAINED_REPORTS; ++i) {
+        const DWORD elapsed = GetTickCount() - started;
+        const DWORD left = elapsed >= timeoutMs ? 0 : timeoutMs - elapsed;
+        HidReportFrame report = {};
+        DWORD got = 0;
+        if (!device.ReadReport(report.bytes, sizeof(report.bytes), &got, left)) return HID_FAILED;
+        if (IsForeignReport(report, got)) {
+            SetAside(report);
+            continue;
+        }
+        reply = report;
+        if (bytesRead) *bytesRead = got;
+        return got > FRAME_STATUS ? HID_OK : HID_FAILED;
+    }
+    return HID_FAILED;
+}
+
+// One write and one read under ioLock.
 HidResult CHidCommandChannel::Attempt(const HidReportFrame& request, HidReportFrame& reply,
                                       DWORD* bytesRead) {
     CHidDevice& device = CurrentDevice();
     const DWORD timeout = CurrentTimeout();
     if (!device.WriteReport(request.bytes, HID_FRAME_SIZE, nullptr, timeout)) return HID_WRITE_FAILED;
-    DWORD got = 0;
-    const bool read = device.ReadReport(reply.bytes, HID_FRAME_SIZE, &got, timeout);
-    if (bytesRead) *bytesRead = got;
-    return read && got > FRAME_STATUS ? HID_OK : HID_FAILED;
+    return ReadReply(device, timeout, reply, bytesRead);
 }
 
 HidResult CHidCommandChannel::Transact(const uint8_t* request, uint32_t requestLength, uint8_t* reply,
@@ -115,7 +160,11 @@ HidResult CHidCommandChannel::TransactNoRetry(const uint8_t* request, uint32_t r
     if (!wiredDevice.WriteReport(frame.bytes, HID_FRAME_SIZE, nullptr, HID_WIRED_TIMEOUT_MS)) {
         return HID_WRITE_FAILED;
     }
-    if (wiredDevice.ReadReport(reply, replyLength, bytesRead, HID_WIRED_TIMEOUT_MS)) return HID_OK;
+    HidReportFrame answer = {};
+    if (ReadReply(wiredDevice, HID_WIRED_TIMEOUT_MS, answer, bytesRead) == HID_OK) {
+        std::memcpy(reply, answer.bytes, replyLength < HID_FRAME_SIZE ? replyLength : HID_FRAME_SIZE);
+        return HID_OK;
+    }
     replyMayBeQueued = true;
     return HID_FAILED;
 }

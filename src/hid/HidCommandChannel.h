@@ -82,6 +82,12 @@ public:
     int receiverMode;
     uint8_t chunkSize;
 
+    // Reports of another ID than the replies' that came while a reply was awaited (the device's own
+    // reports on its vendor collection): kept for whoever reads device events, never taken as an answer.
+    // The oldest goes when more than kSetAsideCapacity wait. False when none waits. Any thread.
+    static constexpr int kSetAsideCapacity = 8;
+    bool TakeSetAsideReport(HidReportFrame& report);
+
     // How long a reply is awaited, by cable and through the receiver. Set before any transaction (tests
     // that fault a device shorten them); HID_WIRED_TIMEOUT_MS and HID_RECEIVER_TIMEOUT_MS otherwise.
     void SetReplyTimeouts(DWORD wiredMs, DWORD receiverMs);
@@ -95,6 +101,11 @@ private:
     // transaction first drains the reports queued on the handle, so a late reply never answers a later
     // command; until then a drain would only cost time.
     bool replyMayBeQueued = false;
+
+    // Under ioLock: a ring of the reports set aside, oldest at m_setAsideFirst.
+    HidReportFrame m_setAside[kSetAsideCapacity] = {};
+    int m_setAsideFirst = 0;
+    int m_setAsideCount = 0;
 
     enum class Direction { Read, Write };
     struct Chunked {
@@ -112,6 +123,8 @@ private:
     HidResult RunSingle(HidReportFrame& request, HidReportFrame& reply);
     HidResult TransactLocked(HidReportFrame& request, HidReportFrame& reply, CCriticalSection* lock);
     HidResult Attempt(const HidReportFrame& request, HidReportFrame& reply, DWORD* bytesRead);
+    HidResult ReadReply(CHidDevice& device, DWORD timeoutMs, HidReportFrame& reply, DWORD* bytesRead);
+    void SetAside(const HidReportFrame& report);
     void DrainQueuedReplies();
     CHidDevice& CurrentDevice();
     DWORD CurrentTimeout() const;

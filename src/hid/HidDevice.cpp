@@ -51,6 +51,25 @@ void CHidDevice::Close() {
     ShutDownLocked(lock);
 }
 
+namespace {
+
+bool ThreadHasEnded(DWORD threadId) {
+    HANDLE thread = OpenThread(SYNCHRONIZE, FALSE, threadId);
+    if (thread == nullptr) return true;
+    const bool ended = WaitForSingleObject(thread, 0) == WAIT_OBJECT_0;
+    CloseHandle(thread);
+    return ended;
+}
+
+}  // namespace
+
+// A thread ended by TerminateThread left its flag set; the system ended its I/O with it and the cancel
+// below ends it at the handle, so nothing of that transfer is left to wait for.
+void CHidDevice::ForgetTransfersOfEndedThreads() {
+    if (readPending && ThreadHasEnded(readThreadId)) readPending = readThreadId = 0;
+    if (writePending && ThreadHasEnded(writeThreadId)) writePending = writeThreadId = 0;
+}
+
 // A waiting transfer holds the caller's buffer and may hold one of ours, so it must have completed
 // before anything is freed. cancelEvent releases one waiting transfer; cancelling at the handle also
 // ends the other one and a transfer that has not started waiting yet.
@@ -58,9 +77,16 @@ void CHidDevice::ShutDownLocked(std::unique_lock<std::mutex>& lock) {
     HidBackend& backend = GetHidBackend();
     if (readPending || writePending) {
         SetEvent(cancelEvent);
+        const DWORD started = GetTickCount();
         while (readPending || writePending) {
             if (handle != nullptr) backend.CancelIoEx(handle, nullptr);
             transfersIdle.wait_for(lock, std::chrono::milliseconds(10));
+            ForgetTransfersOfEndedThreads();
+            if ((readPending || writePending) && GetTickCount() - started >= kHidShutDownBoundMs) {
+                LogHidError(L"close: transfer still pending, given up", ERROR_TIMEOUT);
+                readPending = writePending = 0;
+                readThreadId = writeThreadId = 0;
+            }
         }
     }
     FreeCapabilities();

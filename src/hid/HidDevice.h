@@ -5,7 +5,9 @@
 //
 // Threads: one ReadReport and one WriteReport may run at once from different threads. Close, Reopen and
 // the destructor may be called from another thread while a transfer waits (even with INFINITE time-out):
-// they cancel it and wait until it has completed before buffers are freed or the handle is closed.
+// they cancel it and wait until it has completed before buffers are freed or the handle is closed. The
+// wait is bounded: a transfer whose thread was terminated is not waited for, and one that outlasts
+// kHidShutDownBoundMs is given up (said in the log).
 // Everything else is serialised by the caller. The path list belongs to the thread that enumerates.
 #include <atomic>
 #include <condition_variable>
@@ -39,6 +41,7 @@ struct HidDataItem {
 };
 
 constexpr size_t kHidDevicePathChars = 260;  // including the terminator
+constexpr DWORD kHidShutDownBoundMs = 2000;
 
 class CHidDevice {
 public:
@@ -135,6 +138,7 @@ private:
                         USHORT valueCapCount, const ReportKind& kind);
     void FreeCapabilities();
     void ShutDownLocked(std::unique_lock<std::mutex>& lock);
+    void ForgetTransfersOfEndedThreads();
     bool OpenLocked();
 
     bool Transfer(bool isWrite, void* buffer, DWORD length, DWORD* bytes, DWORD timeoutMs);
@@ -142,6 +146,10 @@ private:
 
     std::mutex transferLock;
     std::condition_variable transfersIdle;
+    // The thread in ReadReport / WriteReport while the pending flag is set, under transferLock: a thread
+    // terminated in the middle of a transfer never clears its flag, and a close must not wait for it.
+    DWORD readThreadId = 0;
+    DWORD writeThreadId = 0;
     std::atomic<DWORD> lastReadError{0};   // written by the thread in ReadReport
     std::atomic<DWORD> lastWriteError{0};  // written by the thread in WriteReport
 };

@@ -34,6 +34,7 @@ bool CHidDevice::Transfer(bool isWrite, void* buffer, DWORD length, DWORD* bytes
             return false;
         }
         pending = 1;
+        (isWrite ? writeThreadId : readThreadId) = GetCurrentThreadId();
         file = handle;
     }
     const DWORD error = IssueAndWait(isWrite, file, buffer, length, bytes, timeoutMs);
@@ -42,7 +43,12 @@ bool CHidDevice::Transfer(bool isWrite, void* buffer, DWORD length, DWORD* bytes
     // Notified under the lock: once the destructor sees the flag clear it may free this object, so
     // nothing of it may be touched after the lock is released.
     std::lock_guard<std::mutex> guard(transferLock);
-    pending = 0;
+    // A close that gave up waiting has let the flag go; it may belong to a later transfer by now.
+    DWORD& owner = isWrite ? writeThreadId : readThreadId;
+    if (pending && owner == GetCurrentThreadId()) {
+        pending = 0;
+        owner = 0;
+    }
     transfersIdle.notify_all();
     return error == ERROR_SUCCESS;
 }

@@ -1,4 +1,5 @@
 // Results of the channel's operations when the device or the link misbehaves.
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -97,6 +98,55 @@ TEST_F(ChannelTest, WrongEchoIsResentOnceAndASecondOneAccepted) {
         EXPECT_EQ(std::memcmp(frames[0].request.bytes, frames[1].request.bytes, HID_FRAME_SIZE), 0);
         EXPECT_EQ(back[2], 9);
     }
+}
+
+// The device's own reports share the vendor collection's input queue with the replies. Two of them
+// queued before a request would once have been taken for the first reply and, resent, for the second.
+TEST_F(ChannelTest, ReportsOfAnotherIdAreSetAsideAndNeverTakenAsTheReply) {
+    const std::vector<std::vector<uint8_t>> foreign = {
+        {0x01, 0, 0, 0x77, 3, 0, 0, 0, 0x11, 0x12, 0x13},
+        // Echoes the request's command: only its ID tells it from the reply.
+        {0x05, 0, 0, CMD_READ_SETTINGS, 3, 0, 0, 0, 0xAA, 0xBB, 0xCC},
+    };
+    for (int type : {HID_INTERFACE_WIRED, HID_INTERFACE_RECEIVER}) {
+        SCOPED_TRACE(type);
+        Open(type);
+        firmware().ClearRecords();
+        firmware().settings.Set(0, {7, 8, 9});
+        sim::SimCollection& vendor = type == HID_INTERFACE_RECEIVER ? *rig.receiver : *rig.wired;
+        for (const std::vector<uint8_t>& report : foreign) ASSERT_EQ(vendor.SendInputReport(report), 1u);
+
+        uint8_t back[3] = {};
+        EXPECT_EQ(channel.ReadSettings(back, 3, 0), HID_OK);
+        EXPECT_EQ(std::vector<uint8_t>(back, back + 3), (std::vector<uint8_t>{7, 8, 9}));
+        EXPECT_EQ(firmware().FrameCount(), 1);  // no resend: the reply came after them
+        for (const std::vector<uint8_t>& report : foreign) {
+            HidReportFrame aside = {};
+            ASSERT_TRUE(channel.TakeSetAsideReport(aside));
+            EXPECT_TRUE(std::equal(report.begin(), report.end(), aside.bytes));
+        }
+        HidReportFrame none = {};
+        EXPECT_FALSE(channel.TakeSetAsideReport(none));
+        // Nothing was left queued to answer the next command.
+        EXPECT_EQ(channel.ReadSettings(back, 2, 1), HID_OK);
+        EXPECT_EQ(back[0], 8);
+        sim::SimVendorRig::CloseChannel(channel);
+    }
+}
+
+// Only so many are kept, the newest.
+TEST_F(ChannelTest, SetAsideReportsKeepTheNewest) {
+    Open(HID_INTERFACE_WIRED);
+    const int sent = CHidCommandChannel::kSetAsideCapacity + 3;
+    for (int i = 0; i < sent; ++i) rig.wired->SendInputReport({0x02, static_cast<uint8_t>(i)});
+    EXPECT_EQ(channel.BeginSession(), HID_OK);
+    for (int i = sent - CHidCommandChannel::kSetAsideCapacity; i < sent; ++i) {
+        HidReportFrame aside = {};
+        ASSERT_TRUE(channel.TakeSetAsideReport(aside));
+        EXPECT_EQ(aside.bytes[1], i);
+    }
+    HidReportFrame none = {};
+    EXPECT_FALSE(channel.TakeSetAsideReport(none));
 }
 
 TEST_F(ChannelTest, LostReceiverLinkFailsAtOnceWithoutResend) {

@@ -2,8 +2,11 @@
 // receiver.
 #include <gtest/gtest.h>
 
+#include "MousePageSupport.h"
 #include "MouseTestSupport.h"
 #include "devices/WirelessDeviceState.h"
+#include "panels/MpDevicePowerUI.h"
+#include "panels/PowerControls.h"
 
 namespace {
 
@@ -109,6 +112,65 @@ TEST_P(MouseConnect, ReadsTheRecordOfTheCurrentProfile) {
     EXPECT_EQ(reread.GetStageActive(), 4);
 }
 
+// Each light byte of the record lands in its own field; the record's direction byte is never taken.
+TEST_P(MouseConnect, GreenAndTheExtraLightByteAreReadAndTheDirectionIsKept) {
+    ASSERT_TRUE(bench.Connect());
+    LightSettings before = bench.mouse.GetLightSettings();
+    before.Direction = 1;
+    bench.mouse.SetLightSettings(before);
+    std::vector<uint8_t> record(128, 0);
+    record[MouseRecordDirection] = 0;
+    record[MouseRecordRed] = 0x10;
+    record[MouseRecordGreen] = 0x5C;
+    record[MouseRecordBlue] = 0x30;
+    record[MouseRecordExtraLight] = 0xA7;
+    bench.rig.mouse.SetRecord(0, record);
+
+    uint8_t profile = 0xEE;
+    ASSERT_EQ(bench.mouse.ReadProfileRecord(profile), 1);
+    const LightSettings light = bench.mouse.GetLightSettings();
+    EXPECT_EQ(light.Red, 0x10);
+    EXPECT_EQ(light.Green, 0x5C);
+    EXPECT_EQ(light.Blue, 0x30);
+    EXPECT_EQ(light.Reserved[0], 0xA7);
+    EXPECT_EQ(light.Direction, 1);
+    CMouseProfiledata reread;
+    reread.SetDeviceIndex(0);
+    reread.LoadProfile(bench.mouse.GetProfileName());
+    // The profile file has no place for the extra byte; the device keeps it.
+    EXPECT_EQ(reread.GetLightInfo().Green, 0x5C);
+    EXPECT_EQ(reread.GetLightInfo().Direction, 1);
+}
+
+// The device knows stages 0-4: a record naming another keeps the profile's active stage, in the file too.
+TEST_P(MouseConnect, AnActiveStageAboveFourIsNotTaken) {
+    ASSERT_TRUE(bench.Connect());
+    const int before = bench.mouse.ProfileData().GetStageActive();
+    for (uint8_t stage : {uint8_t{5}, uint8_t{0xFF}}) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        std::vector<uint8_t> record(128, 0);
+        record[MouseRecordActiveStage] = stage;
+        record[MouseRecordLightMode] = 2;  // the rest of the record is still taken
+        bench.rig.mouse.SetRecord(0, record);
+        uint8_t profile = 0xEE;
+        ASSERT_EQ(bench.mouse.ReadProfileRecord(profile), 1);
+        EXPECT_EQ(bench.mouse.GetLightSettings().Mode, 2);
+        EXPECT_EQ(bench.mouse.ProfileData().GetStageActive(), before);
+        CMouseProfiledata reread;
+        reread.SetDeviceIndex(0);
+        reread.LoadProfile(bench.mouse.GetProfileName());
+        reread.GetDpiStages();
+        EXPECT_EQ(reread.GetStageActive(), before);
+    }
+    // A stage the device knows is taken.
+    std::vector<uint8_t> record(128, 0);
+    record[MouseRecordActiveStage] = static_cast<uint8_t>(before == 3 ? 2 : 3);
+    bench.rig.mouse.SetRecord(0, record);
+    uint8_t profile = 0xEE;
+    ASSERT_EQ(bench.mouse.ReadProfileRecord(profile), 1);
+    EXPECT_EQ(bench.mouse.ProfileData().GetStageActive(), before == 3 ? 2 : 3);
+}
+
 TEST_P(MouseConnect, AFailedReadChangesNothing) {
     ASSERT_TRUE(bench.Connect());
     const LightSettings before = bench.mouse.GetLightSettings();
@@ -207,6 +269,34 @@ TEST(MousePower, EachReadTellsTheOwnerWindow) {
         const std::vector<sim::SimFrameRecord> reads = bench.Firmware().FramesOf(CMD_READ_POWER_STATE);
         ASSERT_EQ(reads.size(), 1u);
         EXPECT_EQ(reads[0].request.Length(), 6);
+    }
+}
+
+// The power panel shows the wireless logo by the way the host reaches the mouse, whatever the device put
+// in the report's wireless byte.
+TEST(MousePower, TheWirelessByteIsTheWayTheHostReachesTheMouse) {
+    for (int way : {HID_INTERFACE_WIRED, HID_INTERFACE_RECEIVER}) {
+        SCOPED_TRACE(mousetest::WayName(way));
+        const bool receiver = way == HID_INTERFACE_RECEIVER;
+        MouseBench bench(way);
+        DuiLib::CPaintManagerUI::SetResourcePath(mousetest::SkinFolder());
+        mousetest::RegisterPageControls();
+        testsupport::DetachedTree tree;
+        tree.Build(PowerPanelNames::LayoutFile, 400, 100);
+        ASSERT_NE(tree.root, nullptr);
+        auto* panel = static_cast<CMpDevicePowerUI*>(tree.root->GetInterface(PowerPanelNames::Class));
+        ASSERT_NE(panel, nullptr);
+        panel->SetDeviceKind(KindMouse, 0);
+        bench.mouse.SetHasPowerReport(1);
+        bench.mouse.SetPowerPanel(panel);
+        ASSERT_TRUE(bench.rig.mouse.OpenChannel(bench.mouse.GetCommandChannel(), way));
+        DuiLib::CControlUI* logo = tree.Find(PowerPanelNames::WirelessLogo);
+        ASSERT_NE(logo, nullptr);
+        // The device's byte says the other way each time.
+        bench.rig.mouse.SetPowerReport({55, 2, 0, static_cast<uint8_t>(receiver ? 0 : 1), 0, 0});
+        bench.mouse.ReadPowerState();
+        EXPECT_EQ(logo->IsVisible(), receiver);
+        bench.mouse.SetPowerPanel(nullptr);
     }
 }
 

@@ -187,6 +187,32 @@ TEST_P(MouseListener, AStopWhileAReadWaitsNeedsNoTerminate) {
     EXPECT_TRUE(Events().WaitForOpenHandleCount(0, 1000));
 }
 
+// Stands in a thread creator that refuses while it lives.
+class RefusedThreads {
+public:
+    RefusedThreads() {
+        CWorkerThread::SetThreadCreator([](LPTHREAD_START_ROUTINE, LPVOID) -> HANDLE {
+            ::SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+            return nullptr;
+        });
+    }
+    ~RefusedThreads() { CWorkerThread::SetThreadCreator(nullptr); }
+};
+
+// A listener marked open without a thread would never read, and the collection would not be opened again.
+TEST_P(MouseListener, AListenerWhoseThreadDidNotStartIsNotOpen) {
+    {
+        RefusedThreads refused;
+        EXPECT_FALSE(Open());
+        EXPECT_FALSE(bench.mouse.IsEventListenerOpen(Kind()));
+        EXPECT_EQ(bench.mouse.EventThreadCount(Kind()), 0);
+        EXPECT_TRUE(Events().WaitForOpenHandleCount(0, 1000));
+    }
+    EXPECT_TRUE(Open());
+    EXPECT_EQ(bench.mouse.EventThreadCount(Kind()), 1);
+    EXPECT_TRUE(Events().WaitForPendingReadCount(1, 2000));
+}
+
 INSTANTIATE_TEST_SUITE_P(CableAndReceiver, MouseListener,
                          ::testing::Values(Way{kMouseListenerWired, sim::SimPort::Wired},
                                            Way{kMouseListenerReceiver, sim::SimPort::Receiver}),

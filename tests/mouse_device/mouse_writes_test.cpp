@@ -161,6 +161,30 @@ TEST_P(MouseWrites, ButtonsWithoutADeviceKeyAreNotWritten) {
     }
 }
 
+// Writing a table the device never gave would wipe the function of every key the page does not show.
+TEST_P(MouseWrites, AKeyTableNotReadOnThisConnectionIsNeverWritten) {
+    Firmware().ArmFault({sim::SimFaultKind::StatusFF, CMD_READ_KEY_TABLE, -1, 1});
+    Mouse().InitDevice();  // connected again; this time the key table cannot be read
+    ASSERT_FALSE(Firmware().FramesOf(CMD_READ_KEY_TABLE).empty());
+    Firmware().ClearRecords();
+    EXPECT_EQ(Mouse().WriteCurrentKeyAssignments(), 0);
+    EXPECT_EQ(Mouse().WriteKeyAssignments(Mouse().GetKeyList()), 0);
+    EXPECT_TRUE(Firmware().FramesOf(CMD_WRITE_KEY_TABLE).empty());
+
+    Mouse().InitDevice();  // read this time
+    EXPECT_EQ(Mouse().WriteCurrentKeyAssignments(), 1);
+    const std::vector<uint8_t> table = bench.rig.mouse.WrittenKeyTable();
+    const std::vector<uint8_t> layout = sim::SimMouseKeyLayout();
+    ASSERT_EQ(table.size(), 48u);
+    EXPECT_TRUE(std::equal(table.begin(), table.end(), layout.begin()));
+
+    // A channel opened without a connect has read no table either.
+    MouseBench unconnected(GetParam());
+    ASSERT_TRUE(unconnected.rig.mouse.OpenChannel(unconnected.mouse.GetCommandChannel(), GetParam()));
+    EXPECT_EQ(unconnected.mouse.WriteCurrentKeyAssignments(), 0);
+    EXPECT_TRUE(unconnected.Firmware().FramesOf(CMD_WRITE_KEY_TABLE).empty());
+}
+
 TEST_P(MouseWrites, MacrosThatDoNotFitAreNotSent) {
     mousetest::WriteMacros(bench.roots, {100, 300});
     Firmware().ClearRecords();

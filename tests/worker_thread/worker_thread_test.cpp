@@ -2,9 +2,11 @@
 
 #include <atomic>
 #include <string>
+#include <thread>
 
 #include "base/ScopedHandle.h"
 #include "base/WorkerThread.h"
+#include "common/DebugLogCapture.h"
 
 namespace {
 
@@ -186,6 +188,41 @@ TEST(WorkerThread, StoppingWhatDoesNotRunIsANoOp) {
     EXPECT_FALSE(quick.Stop(20));
     EXPECT_TRUE(quick.Stop(20));
     EXPECT_EQ(quick.LastEnding(), CWorkerThread::Ending::Terminated);
+}
+
+// Stands in for a thread that a terminate does not end: an event nobody sets, so the body never runs.
+HANDLE g_undying = nullptr;
+HANDLE UndyingThread(LPTHREAD_START_ROUTINE, LPVOID) {
+    HANDLE copy = nullptr;
+    ::DuplicateHandle(::GetCurrentProcess(), g_undying, ::GetCurrentProcess(), &copy, 0, FALSE,
+                      DUPLICATE_SAME_ACCESS);
+    return copy;
+}
+
+TEST(WorkerThread, AThreadThatOutlivesItsTerminateDoesNotHoldTheStop) {
+    testsupport::DebugLogCapture log;
+    CScopedHandle undying(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    g_undying = undying.Get();
+    CWorkerThread::SetThreadCreator(&UndyingThread);
+    CWorkerThread worker(L"undying");
+    const bool started = worker.Start([](HANDLE) {});
+    CWorkerThread::SetThreadCreator(nullptr);
+    ASSERT_TRUE(started);
+
+    // Stopped on a thread of its own, so a stop that waits for ever fails the test rather than hanging it.
+    std::atomic<bool> stopped{false};
+    std::thread stopper([&] {
+        worker.Stop(50);
+        stopped = true;
+    });
+    for (int i = 0; i < 200 && !stopped; ++i) ::Sleep(25);
+    const bool stoppedInTime = stopped;
+    ::SetEvent(undying.Get());  // a stop still waiting ends now
+    stopper.join();
+    EXPECT_TRUE(stoppedInTime);
+    EXPECT_EQ(worker.LastEnding(), CWorkerThread::Ending::Terminated);
+    EXPECT_FALSE(worker.IsRunning());
+    EXPECT_EQ(log.Count(L"still not gone after terminate"), 1);
 }
 
 TEST(WorkerThread, NoBodyStartsNothing) {

@@ -171,11 +171,11 @@ public:
     void ShowFixedPattern();
 
     // Event listeners of the consumer collection: kind 2 by cable, kind 6 through the receiver. Open is
-    // false when the kind is unknown or its HID object could not be opened.
+    // false when the kind is unknown, its HID object could not be opened or its thread did not start.
     bool OpenEventListener(const wchar_t* path, int kind);
     void CloseEventListener(int kind);
     bool ReopenEventListener(const wchar_t* path, int kind);
-    void StartEventThread(int kind);
+    bool StartEventThread(int kind);
     void StopEventThread(int kind);
     bool IsEventListenerOpen(int kind);
     // How the listeners reach the UI thread; set by the owner on the UI thread, used by listener threads.
@@ -215,6 +215,8 @@ private:
     int MacroCount() const;
 
     uint8_t m_keyTableImage[kKeyTableImageSize] = {};
+    // Set once this connection's key table was read: a table never read must never be written back.
+    bool m_keyTableRead = false;
     std::atomic<uint8_t> m_deviceProfileNumber{0};
     std::atomic<uint16_t> m_deviceLight{0};  // mode | speed << 8
     std::vector<KeyAssignment> m_keyList;
@@ -235,6 +237,7 @@ private:
     void HandOff(DeviceEventRequest request);
     void OnListenerEvent(uint16_t code);
     CHidDevice* ListenerObject(int kind);
+    void CloseListenerObject(int kind);
     int ListenerSlot(int kind) const;
     void StepBreathingIn(bool fixedColor);
     CWorkerThread m_lightThread{L"mouse light"};

@@ -22,6 +22,7 @@ void CTavrinMouseDevice::SyncFromDevice() {
 // that went wrong.
 void CTavrinMouseDevice::InitDevice() {
     CHidCommandChannel& channel = m_commandChannel;
+    m_keyTableRead = false;
     if (!channel.IsOpen()) return;
     if (channel.receiverMode && !channel.CheckReceiverLink()) return;
     channel.BeginSession();
@@ -30,6 +31,7 @@ void CTavrinMouseDevice::InitDevice() {
     uint8_t table[kKeyTableImageSize] = {};
     if (channel.ReadKeyTable(table) != HID_OK) return;
     std::memcpy(m_keyTableImage, table, sizeof(m_keyTableImage));
+    m_keyTableRead = true;
     channel.EndSession();
     BuildButtonMap();
     SetDpiSliderRanges();

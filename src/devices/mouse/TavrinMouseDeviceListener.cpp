@@ -26,7 +26,8 @@ bool CTavrinMouseDevice::IsEventListenerOpen(int kind) {
     return false;
 }
 
-// A failed open leaves the listener closed and starts no thread.
+// A failed open, or a thread that did not start, leaves the listener closed: one marked open would never
+// read, and the main window would not open it again while the collection stays.
 bool CTavrinMouseDevice::OpenEventListener(const wchar_t* path, int kind) {
     if (!IsListenerKind(kind)) return false;
     StopEventThread(kind);
@@ -42,13 +43,20 @@ bool CTavrinMouseDevice::OpenEventListener(const wchar_t* path, int kind) {
         opened = path && m_eventChannel.receiverDevice.Open(path, 1, 1, 1, 0);
         m_eventChannel.receiverMode = opened ? 1 : 0;
     }
-    if (opened) StartEventThread(kind);
-    return opened;
+    if (!opened) return false;
+    if (StartEventThread(kind)) return true;
+    CloseListenerObject(kind);
+    return false;
 }
 
 void CTavrinMouseDevice::CloseEventListener(int kind) {
     if (!IsEventListenerOpen(kind)) return;
     StopEventThread(kind);
+    CloseListenerObject(kind);
+}
+
+// Only while no listener thread of the kind runs.
+void CTavrinMouseDevice::CloseListenerObject(int kind) {
     if (kind == kMouseListenerWired) {
         CSingleLock hold(&m_eventChannel.ioLock, true);
         m_eventChannel.isOpen = 0;
@@ -66,10 +74,10 @@ bool CTavrinMouseDevice::ReopenEventListener(const wchar_t* path, int kind) {
 }
 
 // The open flag is read by the thread only while no open or close can run: both stop the thread first.
-void CTavrinMouseDevice::StartEventThread(int kind) {
+bool CTavrinMouseDevice::StartEventThread(int kind) {
     CHidDevice* object = ListenerObject(kind);
-    if (!object) return;
-    m_listeners[ListenerSlot(kind)].Start(
+    if (!object) return false;
+    return m_listeners[ListenerSlot(kind)].Start(
         *object, [this, kind] { return IsEventListenerOpen(kind); },
         [this](uint16_t code) { OnListenerEvent(code); });
 }

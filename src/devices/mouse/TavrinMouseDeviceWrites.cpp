@@ -44,6 +44,9 @@ int CTavrinMouseDevice::WriteCurrentKeyAssignments() { return WriteKeyAssignment
 int CTavrinMouseDevice::WriteKeyAssignments(const std::vector<KeyAssignment>& keyList) {
     std::vector<KeyAssignment> keys = keyList;
     CHidCommandChannel& channel = m_commandChannel;
+    // The table is written whole: without the device's own table every key the page does not show would
+    // lose its function.
+    if (!m_keyTableRead) return kWriteFailed;
     if (!channel.IsOpen() || !ReceiverLinkReady(channel)) return kWriteFailed;
     if (channel.ReadDeviceInfo(m_deviceInfo) != HID_OK) return kWriteFailed;
     const int keyCount = m_deviceInfo.KeyCount();
