@@ -8,17 +8,17 @@ namespace {
 // The listeners are operations of each device class, not of the base; a class joins here when it exists.
 CTavrinMouseDevice* AsMouse(CTavrinUSBDevice* device) { return dynamic_cast<CTavrinMouseDevice*>(device); }
 
-// How a device's listener threads reach the UI thread: through its list entry, taken here on the UI
-// thread. A sync request arms the entry's sync timer; a refresh reads the device's current profile again
-// and refreshes its page at once. Requests whose entry has gone are dropped.
-DeviceEventHandOff MakeHandOff(CTavrinUSBDevice* device) {
-    CDeviceOptionUI* entry = device->GetOwnerOption();
+}  // namespace
+
+// A sync request arms the entry's sync timer; a refresh reads the device's current profile again and
+// refreshes its page at once. Requests whose entry has gone are dropped.
+DeviceEventHandOff MakeDeviceHandOff(CTavrinUSBDevice* device) {
+    CDeviceOptionUI* entry = device ? device->GetOwnerOption() : nullptr;
     if (!entry) return nullptr;
     const DeviceRequestTarget target = entry->GetRequestTarget();
-    const int index = device->GetTableIndex();
-    return [target, index](DeviceEventRequest request) {
+    return [target, device](DeviceEventRequest request) {
         if (request == DeviceEventRequest::Sync) {
-            RequestDeviceSync(target, index, DeviceRequest::Sync);
+            RequestDeviceSync(target, device);
             return;
         }
         CDeviceOptionUI* owner = target.entry;
@@ -29,8 +29,6 @@ DeviceEventHandOff MakeHandOff(CTavrinUSBDevice* device) {
     };
 }
 
-}  // namespace
-
 bool IsDeviceListenerOpen(CTavrinUSBDevice* device, int kind) {
     CTavrinMouseDevice* mouse = AsMouse(device);
     return mouse && mouse->IsEventListenerOpen(kind);
@@ -39,14 +37,14 @@ bool IsDeviceListenerOpen(CTavrinUSBDevice* device, int kind) {
 bool OpenDeviceListener(CTavrinUSBDevice* device, const wchar_t* path, int kind) {
     CTavrinMouseDevice* mouse = AsMouse(device);
     if (!mouse) return false;
-    mouse->SetEventHandOff(MakeHandOff(device));
+    mouse->SetEventHandOff(MakeDeviceHandOff(device));
     return mouse->OpenEventListener(path, kind);
 }
 
 bool ReopenDeviceListener(CTavrinUSBDevice* device, const wchar_t* path, int kind) {
     CTavrinMouseDevice* mouse = AsMouse(device);
     if (!mouse) return false;
-    mouse->SetEventHandOff(MakeHandOff(device));
+    mouse->SetEventHandOff(MakeDeviceHandOff(device));
     return mouse->ReopenEventListener(path, kind);
 }
 

@@ -38,6 +38,11 @@ bool CMainWnd::SwitchWiredWireless(int slotIndex) {
     }
     if (!switched) {
         if (!restored) CloseAndHide(device);
+        // The way that did not open stays claimed by no device: freed, the next pass offers it again, as
+        // a failed arrival is. When it is the slot of the arrival being handled, the scan frees it itself.
+        const bool slotIsReceiver = IsReceiverKind(slot.deviceType);
+        const int toSlot = (toWired == slotIsReceiver) ? static_cast<int>(slot.partnerSlot) : slotIndex;
+        if (toSlot != slotIndex) FreeSlot(toSlot);
         return false;
     }
     CDeviceOptionUI* entry = GetDeviceEntry(EntryIndexOfDevice(device));
