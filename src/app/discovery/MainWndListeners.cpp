@@ -1,14 +1,7 @@
 #include "app/discovery/MainWndListeners.h"
 
 #include "app/discovery/DeviceOptionUI.h"
-#include "devices/mouse/TavrinMouseDevice.h"
-
-namespace {
-
-// The listeners are operations of each device class, not of the base; a class joins here when it exists.
-CTavrinMouseDevice* AsMouse(CTavrinUSBDevice* device) { return dynamic_cast<CTavrinMouseDevice*>(device); }
-
-}  // namespace
+#include "devices/TavrinUSBDevice.h"
 
 // A sync request arms the entry's sync timer; a refresh reads the device's current profile again and
 // refreshes its page at once. Requests whose entry has gone are dropped.
@@ -30,24 +23,21 @@ DeviceEventHandOff MakeDeviceHandOff(CTavrinUSBDevice* device) {
 }
 
 bool IsDeviceListenerOpen(CTavrinUSBDevice* device, int kind) {
-    CTavrinMouseDevice* mouse = AsMouse(device);
-    return mouse && mouse->IsEventListenerOpen(kind);
+    return device && device->IsEventListenerOpen(kind);
 }
 
 bool OpenDeviceListener(CTavrinUSBDevice* device, const wchar_t* path, int kind) {
-    CTavrinMouseDevice* mouse = AsMouse(device);
-    if (!mouse) return false;
-    mouse->SetEventHandOff(MakeDeviceHandOff(device));
-    return mouse->OpenEventListener(path, kind);
+    if (!device) return false;
+    device->SetEventHandOff(MakeDeviceHandOff(device));
+    return device->OpenEventListener(path, kind);
 }
 
 bool ReopenDeviceListener(CTavrinUSBDevice* device, const wchar_t* path, int kind) {
-    CTavrinMouseDevice* mouse = AsMouse(device);
-    if (!mouse) return false;
-    mouse->SetEventHandOff(MakeDeviceHandOff(device));
-    return mouse->ReopenEventListener(path, kind);
+    if (!device) return false;
+    device->SetEventHandOff(MakeDeviceHandOff(device));
+    return device->ReopenEventListener(path, kind);
 }
 
 void CloseDeviceListener(CTavrinUSBDevice* device, int kind) {
-    if (CTavrinMouseDevice* mouse = AsMouse(device)) mouse->CloseEventListener(kind);
+    if (device) device->CloseEventListener(kind);
 }

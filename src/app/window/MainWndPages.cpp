@@ -7,7 +7,7 @@
 #include "app/window/MainWnd.h"
 #include "app/window/MainWndNames.h"
 #include "base/DeviceKind.h"
-#include "devices/mouse/TavrinMouseDevice.h"
+#include "devices/TavrinUSBDevice.h"
 #include "panels/MpDevicePowerUI.h"
 #include "panels/PowerControls.h"
 
@@ -84,7 +84,7 @@ bool CMainWnd::BuildDevicePage(int slotRow, int subType, std::vector<CTavrinUSBD
     auto* powerPanel = As<CMpDevicePowerUI>(powerTree.get(), PowerPanelNames::Class);
     auto* entry = As<CDeviceOptionUI>(entryTree.get(), DeviceOptionNames::Class);
     // The page's root element names the device class; a layout may name any element there.
-    auto* device = dynamic_cast<CTavrinUSBDevice*>(pageTree.get());
+    auto* device = As<CTavrinUSBDevice>(pageTree.get(), DevicePageNames::Class);
     if (!powerPanel || !entry || !device) return false;
 
     powers->Add(powerTree.release());
@@ -109,7 +109,7 @@ void CMainWnd::SetUpDevice(CTavrinUSBDevice* device, int categoryRow, const Devi
     device->SetZoneCount(page.ledCount);
     device->SetTableIndex(categoryRow);
     device->SetHasPowerReport(page.showPower);
-    if (auto* mouse = dynamic_cast<CTavrinMouseDevice*>(device)) mouse->SetLogoZone(page.logoZone);
+    device->SetLogoZone(page.logoZone);
     device->SetProfileName(m_profileName);
     device->SetModelName(category.kindName);
     device->SetPowerPanel(powerPanel);

@@ -60,11 +60,6 @@ void CTavrinMouseDevice::CloseEventListener(int kind) {
     }
 }
 
-bool CTavrinMouseDevice::ReopenEventListener(const wchar_t* path, int kind) {
-    CloseEventListener(kind);
-    return OpenEventListener(path, kind);
-}
-
 // The open flag is read by the thread only while no open or close can run: both stop the thread first.
 void CTavrinMouseDevice::StartEventThread(int kind) {
     CHidDevice* object = ListenerObject(kind);
@@ -86,18 +81,10 @@ CWorkerThread::Ending CTavrinMouseDevice::LastEventThreadEnding(int kind) const 
     return IsListenerKind(kind) ? m_listeners[ListenerSlot(kind)].LastEnding() : CWorkerThread::Ending::None;
 }
 
-void CTavrinMouseDevice::SetEventHandOff(DeviceEventHandOff handOff) {
-    std::lock_guard<std::mutex> guard(m_handOffLock);
-    m_handOff = std::move(handOff);
-}
-
-void CTavrinMouseDevice::HandOff(DeviceEventRequest request) {
-    DeviceEventHandOff handOff;
-    {
-        std::lock_guard<std::mutex> guard(m_handOffLock);
-        handOff = m_handOff;
-    }
-    if (handOff) handOff(request);
+void CTavrinMouseDevice::StopDeviceThreads() {
+    StopLightThread();
+    StopEventThread(kMouseListenerWired);
+    StopEventThread(kMouseListenerReceiver);
 }
 
 // Listener thread.
