@@ -96,22 +96,12 @@ bool CMainWnd::AttachTwoWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>&
     if (!device) return true;
     CHidCommandChannel& channel = device->GetCommandChannel();
     if (channel.IsOpen()) {
-        const bool onReceiver = channel.receiverMode != 0;
+        const bool onReceiver = channel.ReceiverMode() != 0;
         if (IsPartnerConnected(slotIndex) && !receiver && onReceiver) return SwitchWiredWireless(slotIndex);
         return true;
     }
-    bool opened = false;
-    {
-        CSingleLock io(&channel.ioLock, true);
-        CHidDevice& way = receiver ? channel.receiverDevice : channel.wiredDevice;
-        opened = way.Open(slot.devicePath, 1, 1, 1, 0);
-        if (opened) {
-            channel.isOpen = 1;
-            channel.SetInterfaceType(receiver ? kReceiverInterface : kWiredInterface);
-            device->SetDeviceSlot(GetSlot(keySlot));
-        }
-    }
-    if (!opened) return false;
+    if (!channel.OpenWay(slot.devicePath, receiver ? kReceiverInterface : kWiredInterface)) return false;
+    device->SetDeviceSlot(GetSlot(keySlot));
     // Through the receiver the entry waits for the link poll to find the device.
     ShowAttachedEntry(device, !receiver);
     return true;
@@ -128,7 +118,7 @@ void CMainWnd::DetachTwoWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>&
     if (!device) return;
     CHidCommandChannel& channel = device->GetCommandChannel();
     if (IsPartnerConnected(slotIndex)) {
-        const bool onThisWay = (channel.receiverMode != 0) == IsReceiverKind(slot.deviceType);
+        const bool onThisWay = (channel.ReceiverMode() != 0) == IsReceiverKind(slot.deviceType);
         if (channel.IsOpen() && onThisWay) SwitchWiredWireless(slotIndex);
         return;
     }
@@ -143,9 +133,7 @@ bool CMainWnd::AttachOneWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>&
     if (!device) return true;
     CHidCommandChannel& channel = device->GetCommandChannel();
     if (!channel.IsOpen()) {
-        CSingleLock io(&channel.ioLock, true);
-        if (!channel.wiredDevice.Open(slot.devicePath, 1, 1, 1, 0)) return false;
-        channel.isOpen = 1;
+        if (!channel.OpenWay(slot.devicePath, HID_INTERFACE_UNSET)) return false;
         device->SetDeviceSlot(slot);
     }
     ShowAttachedEntry(device, true);
@@ -161,12 +149,8 @@ void CMainWnd::DetachOneWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>&
     if (CTavrinUSBDevice* device = FindDeviceBySlot(list, slotIndex)) CloseAndHide(device);
 }
 
-// Closed without ioLock: closing cancels a transfer that waits, which may hold that lock.
 void CMainWnd::CloseAndHide(CTavrinUSBDevice* device) {
-    CHidCommandChannel& channel = device->GetCommandChannel();
-    channel.isOpen = 0;
-    channel.wiredDevice.Close();
-    channel.receiverDevice.Close();
+    device->GetCommandChannel().Close();
     HideDeviceEntry(EntryIndexOfDevice(device));
 }
 

@@ -22,22 +22,12 @@ bool CMainWnd::SwitchWiredWireless(int slotIndex) {
     const DeviceSlot& wiredWay = IsReceiverKind(slot.deviceType) ? partner : slot;
     const DeviceSlot& receiverWay = IsReceiverKind(slot.deviceType) ? slot : partner;
     CHidCommandChannel& channel = device->GetCommandChannel();
-    const bool toWired = channel.receiverMode != 0;
-    bool switched = false;
-    bool restored = false;
-    {
-        CSingleLock io(&channel.ioLock, true);
-        channel.isOpen = 0;
-        CHidDevice& to = toWired ? channel.wiredDevice : channel.receiverDevice;
-        CHidDevice& from = toWired ? channel.receiverDevice : channel.wiredDevice;
-        to.Close();
-        switched = to.Open(toWired ? wiredWay.devicePath : receiverWay.devicePath, 1, 1, 1, 0);
-        restored = !switched && from.Reopen();
-        if (switched) channel.SetInterfaceType(toWired ? HID_INTERFACE_WIRED : HID_INTERFACE_RECEIVER);
-        if (switched || restored) channel.isOpen = 1;
-    }
-    if (!switched) {
-        if (!restored) CloseAndHide(device);
+    const bool toWired = channel.ReceiverMode() != 0;
+    const CHidCommandChannel::SwitchOutcome outcome =
+        channel.SwitchWay(toWired ? wiredWay.devicePath : receiverWay.devicePath,
+                          toWired ? HID_INTERFACE_WIRED : HID_INTERFACE_RECEIVER);
+    if (outcome != CHidCommandChannel::SwitchOutcome::Switched) {
+        if (outcome == CHidCommandChannel::SwitchOutcome::Lost) CloseAndHide(device);
         // The way that did not open stays claimed by no device: freed, the next pass offers it again, as
         // a failed arrival is. When it is the slot of the arrival being handled, the scan frees it itself.
         const bool slotIsReceiver = IsReceiverKind(slot.deviceType);

@@ -1,7 +1,6 @@
-// The event listeners of the mouse's consumer collection, one per way of reaching it. They use only the
-// event channel's two HID objects: the wired one, flagged by the channel's open flag under its I/O lock,
-// and the receiver's, flagged by its receiver-mode field under its command lock. A listener thread runs
-// only while its object is open, and is stopped before its object is closed or opened again.
+// The event listeners of the mouse's consumer collection, one per way of reaching it: each opens the event
+// channel's way of its kind, and is open while that way's object is. A listener thread runs only while its
+// way is open, and is stopped before the way is closed or opened again.
 #include <utility>
 
 #include "devices/mouse/TavrinMouseDevice.h"
@@ -10,38 +9,25 @@ namespace {
 
 bool IsListenerKind(int kind) { return kind == kMouseListenerWired || kind == kMouseListenerReceiver; }
 
+int WayOf(int kind) { return kind == kMouseListenerReceiver ? HID_INTERFACE_RECEIVER : HID_INTERFACE_WIRED; }
+
 }  // namespace
 
 int CTavrinMouseDevice::ListenerSlot(int kind) const { return kind == kMouseListenerReceiver ? 1 : 0; }
 
 CHidDevice* CTavrinMouseDevice::ListenerObject(int kind) {
-    if (kind == kMouseListenerWired) return &m_eventChannel.wiredDevice;
-    if (kind == kMouseListenerReceiver) return &m_eventChannel.receiverDevice;
-    return nullptr;
+    return IsListenerKind(kind) ? &m_eventChannel.RawWay(WayOf(kind)) : nullptr;
 }
 
 bool CTavrinMouseDevice::IsEventListenerOpen(int kind) {
-    if (kind == kMouseListenerWired) return m_eventChannel.isOpen.load() != 0;
-    if (kind == kMouseListenerReceiver) return m_eventChannel.receiverMode != 0;
-    return false;
+    return IsListenerKind(kind) && m_eventChannel.IsWayOpen(WayOf(kind));
 }
 
 // A failed open leaves the listener closed and starts no thread.
 bool CTavrinMouseDevice::OpenEventListener(const wchar_t* path, int kind) {
     if (!IsListenerKind(kind)) return false;
     StopEventThread(kind);
-    bool opened = false;
-    if (kind == kMouseListenerWired) {
-        CSingleLock hold(&m_eventChannel.ioLock, true);
-        m_eventChannel.wiredDevice.Close();
-        opened = path && m_eventChannel.wiredDevice.Open(path, 1, 1, 1, 0);
-        m_eventChannel.isOpen = opened ? 1 : 0;
-    } else {
-        CSingleLock hold(&m_eventChannel.commandLock, true);
-        m_eventChannel.receiverDevice.Close();
-        opened = path && m_eventChannel.receiverDevice.Open(path, 1, 1, 1, 0);
-        m_eventChannel.receiverMode = opened ? 1 : 0;
-    }
+    const bool opened = m_eventChannel.OpenWay(path, WayOf(kind));
     if (opened) StartEventThread(kind);
     return opened;
 }
@@ -49,15 +35,7 @@ bool CTavrinMouseDevice::OpenEventListener(const wchar_t* path, int kind) {
 void CTavrinMouseDevice::CloseEventListener(int kind) {
     if (!IsEventListenerOpen(kind)) return;
     StopEventThread(kind);
-    if (kind == kMouseListenerWired) {
-        CSingleLock hold(&m_eventChannel.ioLock, true);
-        m_eventChannel.isOpen = 0;
-        m_eventChannel.wiredDevice.Close();
-    } else {
-        CSingleLock hold(&m_eventChannel.commandLock, true);
-        m_eventChannel.receiverMode = 0;
-        m_eventChannel.receiverDevice.Close();
-    }
+    m_eventChannel.CloseWay(WayOf(kind));
 }
 
 // The open flag is read by the thread only while no open or close can run: both stop the thread first.
