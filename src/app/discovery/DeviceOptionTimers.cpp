@@ -59,7 +59,9 @@ UINT CDeviceOptionUI::GetTimerPeriod(UINT timerId) const {
 
 bool CDeviceOptionUI::IsChannelOpen() { return m_device && m_device->GetCommandChannel().IsOpen() != 0; }
 
-bool CDeviceOptionUI::IsReceiverMode() { return m_device && m_device->GetCommandChannel().ReceiverMode() != 0; }
+bool CDeviceOptionUI::IsReceiverMode() {
+    return m_device && m_device->GetCommandChannel().ReceiverMode() != 0;
+}
 
 void CDeviceOptionUI::StartLinkPoll() { ArmTimer(TIMER_DEVICE_LINK_POLL, kLinkPollFirst); }
 

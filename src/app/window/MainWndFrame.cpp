@@ -67,11 +67,7 @@ LRESULT CMainWnd::OnGetMinMaxInfo(UINT, WPARAM, LPARAM, BOOL& bHandled) {
 // After the workers: every light thread and event listener of every device object, so that nothing of the
 // program runs once the window is gone. Classes without threads have nothing to stop.
 void CMainWnd::StopDeviceThreads() {
-    for (auto* list : {&m_mousePads, &m_mice, &m_keyboards, &m_headsets}) {
-        for (CTavrinUSBDevice* device : *list) {
-            if (device) device->StopDeviceThreads();
-        }
-    }
+    for (CTavrinUSBDevice* device : m_discovery.AllDevices()) device->StopDeviceThreads();
 }
 
 void CMainWnd::ShowSettingProgress() {

@@ -13,11 +13,7 @@ void CMainWnd::OnLanguageChanged(WPARAM wParam) {
     if (!m_settingsWindow || !::IsWindow(m_settingsWindow)) return;
     if (wParam >= static_cast<WPARAM>(GetLanguageCount())) return;
     ApplyLanguage(static_cast<int>(wParam));
-    for (auto* list : {&m_keyboards, &m_mice, &m_mousePads, &m_headsets}) {
-        for (CTavrinUSBDevice* device : *list) {
-            if (device) device->RefreshKeyCaptions();
-        }
-    }
+    for (CTavrinUSBDevice* device : m_discovery.AllDevices()) device->RefreshKeyCaptions();
 }
 
 int CMainWnd::GetLanguageCount() const {

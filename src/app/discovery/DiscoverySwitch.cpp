@@ -1,5 +1,6 @@
 // Moving a device between its cable and its receiver while both are present.
 #include "app/discovery/DeviceOptionUI.h"
+#include "app/discovery/DeviceDiscovery.h"
 #include "app/window/MainWnd.h"
 #include "base/DebugOutput.h"
 #include "base/DeviceKind.h"
@@ -13,7 +14,7 @@ constexpr DWORD kLinkRetryMs = 10;
 }  // namespace
 
 // On failure the previous way is opened again; when that fails too, the device is detached.
-bool CMainWnd::SwitchWiredWireless(int slotIndex) {
+bool CDeviceDiscovery::SwitchWiredWireless(int slotIndex) {
     const DeviceSlot slot = GetSlot(slotIndex);
     if (!slot.hasPartner) return false;
     CTavrinUSBDevice* device = FindDeviceOfWays(slotIndex);
@@ -35,7 +36,7 @@ bool CMainWnd::SwitchWiredWireless(int slotIndex) {
         if (toSlot != slotIndex) FreeSlot(toSlot);
         return false;
     }
-    CDeviceOptionUI* entry = GetDeviceEntry(EntryIndexOfDevice(device));
+    CDeviceOptionUI* entry = m_window.GetDeviceEntry(m_window.EntryIndexOfDevice(device));
     if (toWired) {
         if (entry) entry->StartLinkPoll();
         if (device->HasPowerReport()) device->ReadPowerState();
@@ -48,7 +49,7 @@ bool CMainWnd::SwitchWiredWireless(int slotIndex) {
 
 // The checks go on only while the receiver answers that its link is down; a receiver that does not answer
 // at all would cost its full time-out each time.
-void CMainWnd::ReadLinkAfterSwitch(CTavrinUSBDevice* device) {
+void CDeviceDiscovery::ReadLinkAfterSwitch(CTavrinUSBDevice* device) {
     if (!device->HasPowerReport()) return;
     CHidCommandChannel& channel = device->GetCommandChannel();
     for (int check = 0; check < kLinkChecks; ++check) {

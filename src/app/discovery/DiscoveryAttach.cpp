@@ -1,6 +1,7 @@
 // Arrival and removal of a claimed collection, on the UI thread inside the scan's message: the command
 // collection opens on its device's command channel (by cable or through the receiver), the report
 // collection on its device's event listener.
+#include "app/discovery/DeviceDiscovery.h"
 #include "app/discovery/DeviceOptionUI.h"
 #include "app/window/MainWnd.h"
 #include "base/DebugOutput.h"
@@ -13,81 +14,48 @@ constexpr int kReceiverInterface = HID_INTERFACE_RECEIVER;
 
 }  // namespace
 
-bool CMainWnd::OnDeviceArrived(int slotIndex) {
+bool CDeviceDiscovery::OnDeviceArrived(int slotIndex) {
     if (slotIndex < 0 || slotIndex >= GetSlotCount()) return false;
-    bool taken = true;
-    switch (GetSlot(slotIndex).deviceType) {
-        case KindKeyboard:
-        case KindKeyboardReceiver:
-            DebugOutput(L"添加一个键盘设备");
-            taken = AttachKeyboard(slotIndex);
-            break;
-        case KindMouse:
-        case KindMouseReceiver:
-            DebugOutput(L"添加一个鼠标设备");
-            taken = AttachMouse(slotIndex);
-            break;
-        case KindMousePad:
-            DebugOutput(L"添加一个鼠标垫设备");
-            taken = AttachMousePad(slotIndex);
-            break;
-        case KindUsbHeadset:
-            taken = AttachHeadset(slotIndex);
-            break;
-        default:
-            break;
-    }
+    const DeviceKindRow* row = FindDeviceKindRow(GetSlot(slotIndex).deviceType);
+    if (row && row->arrivedLine) DebugOutput(row->arrivedLine);
+    const bool taken = Attach(slotIndex);
     // A collection that failed is offered again every pass; raising the window each time would not help.
-    if (taken) BringToFront();
+    if (taken) m_window.BringToFront();
     return taken;
 }
 
-void CMainWnd::OnDeviceRemoved(int slotIndex) {
+void CDeviceDiscovery::OnDeviceRemoved(int slotIndex) {
     if (slotIndex < 0 || slotIndex >= GetSlotCount()) return;
-    switch (GetSlot(slotIndex).deviceType) {
-        case KindKeyboard:
-        case KindKeyboardReceiver:
-            DebugOutput(L"删除一个键盘设备");
-            DetachKeyboard(slotIndex);
-            break;
-        case KindMouse:
-        case KindMouseReceiver:
-            DebugOutput(L"删除一个鼠标设备");
-            DetachMouse(slotIndex);
-            break;
-        case KindMousePad:
-            DebugOutput(L"删除一个鼠标垫设备");
-            DetachMousePad(slotIndex);
-            break;
-        case KindUsbHeadset:
-            DetachHeadset(slotIndex);
-            break;
-        default:
-            break;
+    const DeviceKindRow* row = FindDeviceKindRow(GetSlot(slotIndex).deviceType);
+    if (row && row->removedLine) DebugOutput(row->removedLine);
+    Detach(slotIndex);
+}
+
+// The kind's row says whether its device is reached by cable or through a receiver too.
+bool CDeviceDiscovery::Attach(int slotIndex) {
+    const DeviceSlot slot = GetSlot(slotIndex);
+    const DeviceKindRow* row = FindDeviceKindRow(slot.deviceType);
+    std::vector<CTavrinUSBDevice*>* list = DeviceListOfKind(slot.deviceType);
+    if (!row || !list) return true;
+    return IsTwoWay(*row) ? AttachTwoWayDevice(slotIndex, *list) : AttachOneWayDevice(slotIndex, *list);
+}
+
+void CDeviceDiscovery::Detach(int slotIndex) {
+    const DeviceSlot slot = GetSlot(slotIndex);
+    const DeviceKindRow* row = FindDeviceKindRow(slot.deviceType);
+    std::vector<CTavrinUSBDevice*>* list = DeviceListOfKind(slot.deviceType);
+    if (!row || !list) return;
+    if (!IsTwoWay(*row)) {
+        DetachOneWayDevice(slotIndex, *list);
+        return;
     }
+    if (slot.role != kSlotRoleReport && row->lostLine) DebugOutput(row->lostLine);
+    DetachTwoWayDevice(slotIndex, *list);
 }
-
-bool CMainWnd::AttachMouse(int slotIndex) { return AttachTwoWayDevice(slotIndex, m_mice); }
-bool CMainWnd::AttachKeyboard(int slotIndex) { return AttachTwoWayDevice(slotIndex, m_keyboards); }
-bool CMainWnd::AttachMousePad(int slotIndex) { return AttachOneWayDevice(slotIndex, m_mousePads); }
-bool CMainWnd::AttachHeadset(int slotIndex) { return AttachOneWayDevice(slotIndex, m_headsets); }
-
-void CMainWnd::DetachMouse(int slotIndex) {
-    if (GetSlot(slotIndex).role != kSlotRoleReport) DebugOutput(L"鼠标设备丢失");
-    DetachTwoWayDevice(slotIndex, m_mice);
-}
-
-void CMainWnd::DetachKeyboard(int slotIndex) {
-    if (GetSlot(slotIndex).role != kSlotRoleReport) DebugOutput(L"键盘设备丢失");
-    DetachTwoWayDevice(slotIndex, m_keyboards);
-}
-
-void CMainWnd::DetachMousePad(int slotIndex) { DetachOneWayDevice(slotIndex, m_mousePads); }
-void CMainWnd::DetachHeadset(int slotIndex) { DetachOneWayDevice(slotIndex, m_headsets); }
 
 // While the device's other way is in use, the new way only takes over from a receiver: the cable wins.
 // A device whose channel is closed (its other way failed to open) is attached here as if alone.
-bool CMainWnd::AttachTwoWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>& list) {
+bool CDeviceDiscovery::AttachTwoWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>& list) {
     const DeviceSlot slot = GetSlot(slotIndex);
     if (slot.role == kSlotRoleReport) return AttachReportCollection(slotIndex, slot.deviceType);
     const bool receiver = IsReceiverKind(slot.deviceType);
@@ -108,7 +76,7 @@ bool CMainWnd::AttachTwoWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>&
 }
 
 // With the device's other way still present, losing the way in use moves the device there.
-void CMainWnd::DetachTwoWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>& list) {
+void CDeviceDiscovery::DetachTwoWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>& list) {
     const DeviceSlot slot = GetSlot(slotIndex);
     if (slot.role == kSlotRoleReport) {
         DetachReportCollection(slotIndex, slot.deviceType);
@@ -126,7 +94,7 @@ void CMainWnd::DetachTwoWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>&
 }
 
 // The pad and the headset keep the chunk size they start with: their channels never get an interface type.
-bool CMainWnd::AttachOneWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>& list) {
+bool CDeviceDiscovery::AttachOneWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>& list) {
     const DeviceSlot slot = GetSlot(slotIndex);
     if (slot.role == kSlotRoleReport) return AttachReportCollection(slotIndex, slot.deviceType);
     CTavrinUSBDevice* device = FindDeviceBySlot(list, slotIndex);
@@ -140,7 +108,7 @@ bool CMainWnd::AttachOneWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>&
     return true;
 }
 
-void CMainWnd::DetachOneWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>& list) {
+void CDeviceDiscovery::DetachOneWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>& list) {
     const DeviceSlot slot = GetSlot(slotIndex);
     if (slot.role == kSlotRoleReport) {
         DetachReportCollection(slotIndex, slot.deviceType);
@@ -149,30 +117,30 @@ void CMainWnd::DetachOneWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>&
     if (CTavrinUSBDevice* device = FindDeviceBySlot(list, slotIndex)) CloseAndHide(device);
 }
 
-void CMainWnd::CloseAndHide(CTavrinUSBDevice* device) {
+void CDeviceDiscovery::CloseAndHide(CTavrinUSBDevice* device) {
     device->GetCommandChannel().Close();
-    HideDeviceEntry(EntryIndexOfDevice(device));
+    m_window.HideDeviceEntry(m_window.EntryIndexOfDevice(device));
 }
 
-void CMainWnd::ShowAttachedEntry(CTavrinUSBDevice* device, bool show) {
-    const int index = EntryIndexOfDevice(device);
-    CDeviceOptionUI* entry = GetDeviceEntry(index);
+void CDeviceDiscovery::ShowAttachedEntry(CTavrinUSBDevice* device, bool show) {
+    const int index = m_window.EntryIndexOfDevice(device);
+    CDeviceOptionUI* entry = m_window.GetDeviceEntry(index);
     if (!entry) return;
     int first = -1;
     int count = 0;
-    const bool anyVisible = GetConnectedDevices(first, count);
-    if (show) ShowDeviceEntry(index, true, !anyVisible);
+    const bool anyVisible = m_window.GetConnectedDevices(first, count);
+    if (show) m_window.ShowDeviceEntry(index, true, !anyVisible);
     entry->StartLinkPoll();
 }
 
 // The receiver's command slot stands for its wired partner: the device remembers the wired identity.
-int CMainWnd::KeySlotOf(int slotIndex) const {
+int CDeviceDiscovery::KeySlotOf(int slotIndex) const {
     const DeviceSlot slot = GetSlot(slotIndex);
     return IsReceiverKind(slot.deviceType) && slot.hasPartner ? slot.partnerSlot : slotIndex;
 }
 
-CTavrinUSBDevice* CMainWnd::FindDeviceBySlot(const std::vector<CTavrinUSBDevice*>& list,
-                                             int slotIndex) const {
+CTavrinUSBDevice* CDeviceDiscovery::FindDeviceBySlot(const std::vector<CTavrinUSBDevice*>& list,
+                                                     int slotIndex) const {
     const DeviceSlot key = GetSlot(slotIndex);
     for (CTavrinUSBDevice* device : list) {
         if (device->GetDeviceSlot().Equals(key)) return device;
@@ -180,31 +148,12 @@ CTavrinUSBDevice* CMainWnd::FindDeviceBySlot(const std::vector<CTavrinUSBDevice*
     return nullptr;
 }
 
-CTavrinUSBDevice* CMainWnd::FindDeviceOfWays(int slotIndex) const {
+CTavrinUSBDevice* CDeviceDiscovery::FindDeviceOfWays(int slotIndex) const {
     const DeviceSlot slot = GetSlot(slotIndex);
     const DeviceSlot partner = slot.hasPartner ? GetSlot(slot.partnerSlot) : slot;
-    for (const std::vector<CTavrinUSBDevice*>* list : {&m_keyboards, &m_mice, &m_mousePads, &m_headsets}) {
-        for (CTavrinUSBDevice* device : *list) {
-            const DeviceSlot own = device->GetDeviceSlot();
-            if (own.Equals(slot) || own.Equals(partner)) return device;
-        }
+    for (CTavrinUSBDevice* device : AllDevices()) {
+        const DeviceSlot own = device->GetDeviceSlot();
+        if (own.Equals(slot) || own.Equals(partner)) return device;
     }
     return nullptr;
-}
-
-std::vector<CTavrinUSBDevice*>* CMainWnd::DeviceListOfKind(int kind) {
-    switch (kind) {
-        case KindKeyboard:
-        case KindKeyboardReceiver:
-            return &m_keyboards;
-        case KindMouse:
-        case KindMouseReceiver:
-            return &m_mice;
-        case KindMousePad:
-            return &m_mousePads;
-        case KindUsbHeadset:
-            return &m_headsets;
-        default:
-            return nullptr;
-    }
 }
