@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "EntryTestSupport.h"
-#include "app/discovery/MainWndListeners.h"
+#include "app/discovery/DiscoveryListeners.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the device whose slot has the collection's vendor and product id and kind; through the receiver, those of
 // the collection's wired partner, since a device remembers its wired identity.
 #include "app/discovery/DeviceDiscovery.h"
-#include "app/discovery/MainWndListeners.h"
+#include "app/discovery/DiscoveryListeners.h"
 #include "base/DeviceKind.h"
 #include "devices/TavrinUSBDevice.h"
 

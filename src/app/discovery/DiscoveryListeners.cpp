@@ -1,4 +1,4 @@
-#include "app/discovery/MainWndListeners.h"
+#include "app/discovery/DiscoveryListeners.h"
 
 #include "app/discovery/DeviceOptionUI.h"
 #include "devices/TavrinUSBDevice.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The event listeners of a device object, whatever its class: the report collections of the main window's
-// slots open and close them here. Kinds are the slot kinds (1, 2 by cable; 6, 9 through the receiver;
+// The event listeners of a device object, whatever its class, reached through the device base: the report
+// collections of the discovery's slots open and close them here, with the hand-off to the UI thread. Kinds are the slot kinds (1, 2 by cable; 6, 9 through the receiver;
 // 3 and 7 the pad's and the headset's single listener). A class without listeners has none open and opens
 // none.
 #include "devices/DeviceEventCode.h"
