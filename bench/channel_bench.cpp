@@ -68,9 +68,9 @@ int main() {
     ping.Seal();
     const Measured bare = Measure(rig, total.frames, [&] {
         uint8_t reply[HID_FRAME_SIZE];
-        CSingleLock io(&channel.ioLock, true);
-        const bool ok = channel.wiredDevice.WriteReport(ping.bytes, HID_FRAME_SIZE, nullptr, 1000) &&
-                        channel.wiredDevice.ReadReport(reply, HID_FRAME_SIZE, nullptr, 1000);
+        CHidDevice& wired = channel.RawWay(HID_INTERFACE_WIRED);
+        const bool ok = wired.WriteReport(ping.bytes, HID_FRAME_SIZE, nullptr, 1000) &&
+                        wired.ReadReport(reply, HID_FRAME_SIZE, nullptr, 1000);
         return ok ? HID_OK : HID_FAILED;
     });
     Report("bare HID write/read pairs", bare);

@@ -22,6 +22,7 @@ RANK = {
 }
 SIBLINGS_ALLOWED = {("devices", "devices/audio")}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+DEVICE_CAST = re.compile(r'dynamic_cast\s*<\s*(const\s+)?CTavrin')
 SHARED_DEVICE_FOLDERS = ("light", "audio")
 
 
@@ -76,6 +77,11 @@ def main():
                         if theirs and theirs != mine:
                             where = f"devices/{mine}" if mine else "the device base"
                             bad.append(f"{rel}:{number}: {where} includes devices/{theirs} ({m.group(1)})")
+            if own == "app":
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    for number, line in enumerate(f, 1):
+                        if DEVICE_CAST.search(line):
+                            bad.append(f"{rel}:{number}: app casts to a device class")
     for line in bad:
         print(line)
     print(f"include layers: {len(bad)} wrong")

@@ -1,7 +1,7 @@
 #include "devices/GuardedSteps.h"
 
 bool ReceiverLinkReady(CHidCommandChannel& channel) {
-    if (!channel.receiverMode) return true;
+    if (!channel.ReceiverMode()) return true;
     return channel.IsOpen() && channel.CheckReceiverLink();
 }
 

@@ -1,5 +1,8 @@
 #include "devices/TavrinUSBDevice.h"
 
+#include <cwchar>
+#include <utility>
+
 #include "ui/UIControlFactory.h"
 
 CTavrinUSBDevice::CTavrinUSBDevice() = default;
@@ -9,7 +12,9 @@ CTavrinUSBDevice::~CTavrinUSBDevice() = default;
 
 LPCTSTR CTavrinUSBDevice::GetClass() const { return DevicePageNames::Class; }
 
+// Every device class answers the base's name: the page builder finds the device at a page's root by it.
 LPVOID CTavrinUSBDevice::GetInterface(LPCTSTR pstrName) {
+    if (pstrName && wcscmp(pstrName, DevicePageNames::Class) == 0) return this;
     return CHorizontalLayoutUI::GetInterface(pstrName);
 }
 
@@ -18,6 +23,26 @@ void CTavrinUSBDevice::SetKeyIndexMap(const std::map<int, int>& map) { m_keyInde
 void CTavrinUSBDevice::SetDeviceIndex(int row) { m_deviceClassRow = row; }
 
 void CTavrinUSBDevice::SelectKey(int index) { m_selectedKey = index; }
+
+bool CTavrinUSBDevice::ReopenEventListener(const wchar_t* path, int kind) {
+    CloseEventListener(kind);
+    return OpenEventListener(path, kind);
+}
+
+void CTavrinUSBDevice::SetEventHandOff(DeviceEventHandOff handOff) {
+    std::lock_guard<std::mutex> guard(m_handOffLock);
+    m_handOff = std::move(handOff);
+}
+
+// Called outside the lock: the hand-off posts to the UI thread, which may be setting a new one.
+void CTavrinUSBDevice::HandOff(DeviceEventRequest request) {
+    DeviceEventHandOff handOff;
+    {
+        std::lock_guard<std::mutex> guard(m_handOffLock);
+        handOff = m_handOff;
+    }
+    if (handOff) handOff(request);
+}
 
 DuiLib::CControlUI* CreateTavrinUSBDevice() { return new CTavrinUSBDevice(); }
 

@@ -9,10 +9,12 @@
 
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <vector>
 
 #include "base/DeviceKind.h"
 #include "base/DeviceSlot.h"
+#include "devices/DeviceEventCode.h"
 #include "devices/DeviceNameLists.h"
 #include "devices/TavrinUSBDeviceNames.h"
 #include "devices/light/LightFrameOutput.h"
@@ -33,6 +35,26 @@ class CMpDevicePowerUI;
 class CDeviceKeyButtonUI;
 
 constexpr int kMaxKeyButtons = 512;
+
+// The setting rows of the notification dispatch that a device class answers (the DPI stages and the
+// system settings); n is the stage or choice number where the row has one.
+enum class DeviceSettingRow {
+    SettingOption,
+    DpiEnableCheck,
+    PollingRateOption,
+    DpiModelOption,
+    PointerPrecisionCheck,
+    ScrollsPageCheck,
+    DpiSliderChanged,
+    DpiSliderMoving,
+    PointerSpeedChanged,
+    ScrollSpeedChanged,
+    DoubleClickChanged,
+    DpiEditKillFocus,
+};
+// What the owner does after a row the device took: nothing more, save the profile, or save it and then
+// write the device's settings.
+enum class SettingRowFollowUp { None, SaveProfile, SaveAndWrite };
 
 // Function page numbers: the operation tabs of the profile panel.
 enum DeviceFunctionPage : int {
@@ -103,6 +125,25 @@ public:
 
     // A copy of the light settings: the body every device class shares.
     LightSettings GetLightSettings() const;
+
+    // Event listeners, one per report collection kind the class listens on (the slot kinds). A class
+    // without listeners has none open and opens none. Reopen closes and opens again, for every class.
+    virtual bool IsEventListenerOpen(int kind) { return false; }
+    virtual bool OpenEventListener(const wchar_t* path, int kind) { return false; }
+    virtual void CloseEventListener(int kind) {}
+    bool ReopenEventListener(const wchar_t* path, int kind);
+    // How the listeners reach the UI thread; set by the owner on the UI thread, used by listener threads.
+    void SetEventHandOff(DeviceEventHandOff handOff);
+    // Every thread of the device (light output, listeners), stopped within each one's bound: at shutdown,
+    // so that nothing of the device runs once its window is gone.
+    virtual void StopDeviceThreads() {}
+    // The texts on the page's key buttons, after a language change; pages without captions have none.
+    virtual void RefreshKeyCaptions() {}
+    // A setting row on this device's page; a class whose page has no such row does nothing.
+    virtual SettingRowFollowUp RunSettingRow(DeviceSettingRow row, int n) { return SettingRowFollowUp::None; }
+    // The light zone the page's logo button shows (-1: none).
+    void SetLogoZone(int zone) { m_logoZone = zone; }
+    int GetLogoZone() const { return m_logoZone; }
 
     // Page set-up, called by the main window in this order before InitPage.
     void SetPageXml(const DuiLib::CDuiString& path);
@@ -180,6 +221,8 @@ protected:
     void SetLightPanel(CLightControlUI* panel) { m_lightPanel = panel; }
     void SetProfilePanel(CDeviceProfileUI* panel) { m_profilePanel = panel; }
     void SetSelectPanel(CSelectPanelUI* panel) { m_selectPanel = panel; }
+    // Listener threads: hands a request to the UI thread through the owner's hand-off, when one is set.
+    void HandOff(DeviceEventRequest request);
 
     // Threads: every member not marked here is the UI thread's alone. The channels are opened and closed by
     // the UI thread; the command channel transacts on the UI thread (the light output's frames included),
@@ -219,6 +262,7 @@ protected:
     int m_hasPowerReport = 0;
     DeviceSlot m_deviceSlot;
     int m_deviceClassRow = 0;
+    int m_logoZone = -1;
     // Lookups of the page's controls, reported against the page XML; UI thread only.
     CControlBinder m_binder;
 
@@ -234,6 +278,9 @@ private:
     };
 
     bool FindFunctionSwitches();
+
+    std::mutex m_handOffLock;
+    DeviceEventHandOff m_handOff;
 };
 
 // The control factory's creator for DevicePageNames::FactoryClass.

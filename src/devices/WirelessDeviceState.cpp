@@ -13,16 +13,16 @@ static_assert(sizeof(PowerReport) == kPowerReportLength, "the power report is re
 }  // namespace
 
 bool IsReceiverLinked(CHidCommandChannel& channel) {
-    return channel.IsOpen() && channel.receiverMode && channel.CheckReceiverLink();
+    return channel.IsOpen() && channel.ReceiverMode() && channel.CheckReceiverLink();
 }
 
 LRESULT ReadWirelessPowerReport(CTavrinUSBDevice& device) {
     CHidCommandChannel& channel = device.GetCommandChannel();
     if (!channel.IsOpen()) return 0;
-    if (channel.receiverMode && !channel.CheckReceiverLink()) return 0;
+    if (channel.ReceiverMode() && !channel.CheckReceiverLink()) return 0;
     uint8_t report[kPowerReportLength] = {};
     if (channel.ReadPowerState(report, kPowerReportLength, 0) != HID_OK) return 0;
-    report[kPowerWirelessByte] = channel.receiverMode ? 1 : 0;
+    report[kPowerWirelessByte] = channel.ReceiverMode() ? 1 : 0;
     if (CMpDevicePowerUI* panel = device.GetPowerPanel()) {
         panel->ShowPowerReport(report, static_cast<int>(kPowerReportLength));
     }

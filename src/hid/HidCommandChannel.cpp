@@ -33,8 +33,8 @@ HidResult HidResultFromStatus(uint8_t status) {
 CHidCommandChannel::CHidCommandChannel()
     : keyTableSize(HID_MAX_KEY_TABLE_SIZE),
       busy(0),
-      isOpen(0),
       lightSync(0),
+      isOpen(0),
       receiverMode(0),
       chunkSize(HID_RECEIVER_CHUNK) {}
 

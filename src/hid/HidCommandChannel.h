@@ -4,8 +4,8 @@
 //
 // Locks: an operation takes its own lock (commandLock or lightLock) first, then ioLock inside the
 // transaction. ioLock covers the write and the read of one attempt, so no other thread's frame can come
-// between a request and its reply. The main window takes ioLock alone to open a CHidDevice and set
-// isOpen and the interface type.
+// between a request and its reply. Opening a way takes ioLock alone: it opens the way's HID object and sets
+// the open flag and the interface type together, so a transaction sees all of them or none.
 #include <atomic>
 #include <cstdint>
 
@@ -23,6 +23,9 @@ constexpr DWORD HID_WIRED_TIMEOUT_MS = 1000;
 constexpr DWORD HID_RECEIVER_TIMEOUT_MS = 5000;
 constexpr int HID_INTERFACE_WIRED = 1;
 constexpr int HID_INTERFACE_RECEIVER = 2;
+// A device reached only by its cable: the wired object, with the interface type (and chunk size) the
+// channel already has.
+constexpr int HID_INTERFACE_UNSET = 0;
 
 class CHidCommandChannel {
 public:
@@ -57,30 +60,43 @@ public:
     ReceiverLink AskReceiverLink();
 
     bool SetKeyTableSize(uint16_t size);
-    int IsOpen() const { return isOpen.load(); }
     void SetInterfaceType(int type);
     // The firmware version in the wired interface's HID attributes while that interface is open, else 0
     // (attributes kept from an earlier opening are not the device's now). For the opening thread.
     uint16_t WiredVersionNumber() const;
 
+    // Opening (the owner's thread, the UI thread in the program). `way` is HID_INTERFACE_WIRED,
+    // HID_INTERFACE_RECEIVER or HID_INTERFACE_UNSET. OpenWay opens `path` on the way's object (closed
+    // first); on success the channel is open and uses that way. On failure the object stays closed, and a
+    // channel that used that way is closed.
+    bool OpenWay(const wchar_t* path, int way);
+    // Moves the open channel to `way` at `path`. When that way does not open, the way in use before is
+    // opened again (Kept) or, when that fails too, the channel stays closed (Lost).
+    enum class SwitchOutcome { Switched, Kept, Lost };
+    SwitchOutcome SwitchWay(const wchar_t* path, int way);
+    // Closes one way's object; when the channel used that way it is closed.
+    void CloseWay(int way);
+    // Closes both ways. Without ioLock: closing cancels a transfer that waits, which may hold that lock.
+    void Close();
+
+    // Read-only state, any thread.
+    int IsOpen() const { return isOpen.load(); }
+    int ReceiverMode() const { return receiverMode; }
+    uint8_t ChunkSize() const { return chunkSize; }
+    // Whether a way's object holds an open handle, and that handle (null when closed).
+    bool IsWayOpen(int way) const;
+    HANDLE WayHandle(int way) const;
+    // A way's HID object, for transfers outside the transactions: an event listener's reads (it runs only
+    // while the way is open and is stopped before the way is opened or closed again). Never opened or
+    // closed through this.
+    CHidDevice& RawWay(int way);
+
     // Each member's writer. keyTableSize: the UI thread at connect, before any other thread transacts.
     uint16_t keyTableSize;
     // busy: the thread running a command transaction (UI thread, event listener); read by light senders.
     std::atomic<uint8_t> busy;
-    // isOpen: the UI thread (the main window, under ioLock, at arrival and removal); read by every thread.
-    std::atomic<int> isOpen;
     // lightSync: the UI thread (light commands); read by the light threads; the channel itself ignores it.
     std::atomic<int> lightSync;
-    // Opened and closed by the UI thread under ioLock; their transfers run on the transacting thread, also
-    // under ioLock.
-    CHidDevice wiredDevice;
-    CHidDevice receiverDevice;
-    CCriticalSection ioLock;
-    CCriticalSection commandLock;
-    CCriticalSection lightLock;
-    // receiverMode and chunkSize: the UI thread under ioLock (SetInterfaceType); read by transacting threads.
-    int receiverMode;
-    uint8_t chunkSize;
 
     // Reports of another ID than the replies' that came while a reply was awaited (the device's own
     // reports on its vendor collection): kept for whoever reads device events, never taken as an answer.
@@ -93,6 +109,20 @@ public:
     void SetReplyTimeouts(DWORD wiredMs, DWORD receiverMs);
 
 private:
+    // isOpen, the HID objects, receiverMode and chunkSize: written by the opening methods under ioLock;
+    // the transfers run on the transacting thread, also under ioLock; the flags are read by every thread.
+    std::atomic<int> isOpen;
+    CHidDevice wiredDevice;
+    CHidDevice receiverDevice;
+    CCriticalSection ioLock;
+    CCriticalSection commandLock;
+    CCriticalSection lightLock;
+    int receiverMode;
+    uint8_t chunkSize;
+
+    CHidDevice& WayObject(int way);
+    const CHidDevice& WayObject(int way) const;
+
     DWORD m_wiredTimeoutMs = HID_WIRED_TIMEOUT_MS;
     DWORD m_receiverTimeoutMs = HID_RECEIVER_TIMEOUT_MS;
 

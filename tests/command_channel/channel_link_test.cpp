@@ -44,7 +44,7 @@ TEST(ChannelLink, TruthTable) {
 
 TEST_F(ChannelTest, ClosedReceiverLinkIsDown) {
     Open(HID_INTERFACE_RECEIVER);
-    channel.isOpen = 0;
+    channel.Close();
     EXPECT_FALSE(channel.CheckReceiverLink());
     EXPECT_EQ(firmware().FrameCount(), 0);
 }

@@ -23,7 +23,7 @@ TEST_F(ChannelTest, ClosedChannelReturnsFailedWithoutIo) {
     };
     for (int type : {HID_INTERFACE_WIRED, HID_INTERFACE_RECEIVER}) {
         Open(type);
-        channel.isOpen = 0;
+        channel.Close();
         for (size_t i = 0; i < operations.size(); ++i)
             EXPECT_EQ(operations[i](), HID_FAILED) << type << "/" << i;
         // Light frames go out wired even when the channel is set to the receiver, and fail the same way.
@@ -185,18 +185,18 @@ TEST_F(ChannelTest, RefusedArgumentsSendNothing) {
 TEST_F(ChannelTest, ConstructionAndInterfaceTypes) {
     CHidCommandChannel fresh;
     EXPECT_EQ(fresh.keyTableSize, 512);
-    EXPECT_EQ(fresh.chunkSize, 24);
-    EXPECT_EQ(fresh.receiverMode, 0);
+    EXPECT_EQ(fresh.ChunkSize(), 24);
+    EXPECT_EQ(fresh.ReceiverMode(), 0);
     EXPECT_EQ(fresh.IsOpen(), 0);
     EXPECT_EQ(fresh.lightSync, 0);
     for (int type : {0, 1, 3}) {
         fresh.SetInterfaceType(type);
-        EXPECT_EQ(fresh.receiverMode, 0);
-        EXPECT_EQ(fresh.chunkSize, 56);
+        EXPECT_EQ(fresh.ReceiverMode(), 0);
+        EXPECT_EQ(fresh.ChunkSize(), 56);
     }
     fresh.SetInterfaceType(2);
-    EXPECT_EQ(fresh.receiverMode, 1);
-    EXPECT_EQ(fresh.chunkSize, 24);
+    EXPECT_EQ(fresh.ReceiverMode(), 1);
+    EXPECT_EQ(fresh.ChunkSize(), 24);
 }
 
 TEST_F(ChannelTest, LightFrameChunksAreDroppedWhileACommandRuns) {

@@ -67,7 +67,7 @@ TEST_F(ChannelTest, SilentDeviceTimesOutAndItsLateReplyIsDrained) {
     EXPECT_EQ(channel.ReadSettings(back, 3, 0), HID_FAILED);
     EXPECT_EQ(firmware().FramesOf(CMD_READ_SETTINGS).size(), 1u);  // no resend after a time-out
     ASSERT_TRUE(rig.device.WaitUntilDelivered(2000));
-    ASSERT_TRUE(WaitForQueuedReport(channel.wiredDevice.handle, 1000));
+    ASSERT_TRUE(WaitForQueuedReport(channel.WayHandle(HID_INTERFACE_WIRED), 1000));
 
     // Same command, so only draining tells the stale answer {1,2,3} from the real one.
     firmware().settings.Set(0, {9, 8, 7});

@@ -1,7 +1,7 @@
 // Requests of a device's event listener reach the UI thread through a list entry: another thread hands over
-// the device's list index and the request; the UI thread arms the settings re-read on that entry after the
-// kind's delay, or refreshes the device's page. Nothing runs before the UI thread's turn, and a request for
-// an index or an entry that is no longer there does nothing.
+// the device; the UI thread arms the settings re-read on the entry bound to it after the kind's delay.
+// Nothing runs before the UI thread's turn, and a request for a device or an entry that is no longer there
+// does nothing.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -9,15 +9,16 @@
 #include <thread>
 
 #include "EntryTestSupport.h"
+#include "app/discovery/DiscoveryListeners.h"
 
 namespace {
 
 using entrytest::CountingDevice;
 
 // From a thread of its own, as a listener hands it over.
-bool RequestFromAnotherThread(const DeviceRequestTarget& target, int index, DeviceRequest request) {
+bool RequestFromAnotherThread(const DeviceRequestTarget& target, const CTavrinUSBDevice* device) {
     bool queued = false;
-    std::thread listener([&] { queued = RequestDeviceSync(target, index, request); });
+    std::thread listener([&] { queued = RequestDeviceSync(target, device); });
     listener.join();
     return queued;
 }
@@ -62,7 +63,7 @@ TEST(EntryHandOff, SyncDelayByKind) {
         CountingDevice device(c.kind);
         entrytest::EntryList list;
         CDeviceOptionUI* entry = list.AddEntry(&device, c.kind);
-        ASSERT_TRUE(RequestFromAnotherThread(entry->GetRequestTarget(), 0, DeviceRequest::Sync));
+        ASSERT_TRUE(RequestFromAnotherThread(entry->GetRequestTarget(), &device));
         EXPECT_FALSE(list.Armed(entry, TIMER_DEVICE_READ_SETTINGS));  // nothing before the UI thread's turn
         list.pm.RunPosted();
         EXPECT_EQ(entry->GetTimerPeriod(TIMER_DEVICE_READ_SETTINGS), c.delay);
@@ -73,39 +74,28 @@ TEST(EntryHandOff, SyncDelayByKind) {
     }
 }
 
-TEST_F(ThreeEntries, TheIndexNamesTheEntryThatActs) {
-    ASSERT_TRUE(RequestFromAnotherThread(entries[0]->GetRequestTarget(), 2, DeviceRequest::Sync));
+TEST_F(ThreeEntries, TheDeviceNamesTheEntryThatActs) {
+    ASSERT_TRUE(RequestFromAnotherThread(entries[0]->GetRequestTarget(), devices[2].get()));
     list.pm.RunPosted();
     EXPECT_EQ(SyncArmed(), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(entries[2]->GetTimerPeriod(TIMER_DEVICE_READ_SETTINGS), 50u);  // the keyboard's delay
 }
 
-TEST_F(ThreeEntries, RefreshRunsTheDevicesPageRefreshOnTheUiThread) {
-    ASSERT_TRUE(RequestFromAnotherThread(entries[1]->GetRequestTarget(), 1, DeviceRequest::RefreshPage));
-    EXPECT_EQ(Refreshes(), 0);
-    list.pm.RunPosted();
-    EXPECT_EQ(devices[1]->calls.refreshes, 1);
-    EXPECT_EQ(Refreshes(), 1);
-    EXPECT_EQ(SyncArmed(), (std::vector<bool>{false, false, false}));
-}
-
-TEST_F(ThreeEntries, AnIndexOutsideTheListDoesNothing) {
-    for (int index : {-1, 3, 4, INT_MAX, INT_MIN}) {
-        for (DeviceRequest request : {DeviceRequest::Sync, DeviceRequest::RefreshPage}) {
-            SCOPED_TRACE(::testing::Message()
-                         << "index " << index << ", request " << static_cast<int>(request));
-            EXPECT_TRUE(RequestFromAnotherThread(entries[1]->GetRequestTarget(), index, request));
-            list.pm.RunPosted();
-            EXPECT_EQ(SyncArmed(), (std::vector<bool>{false, false, false}));
-            EXPECT_EQ(Refreshes(), 0);
-        }
+TEST_F(ThreeEntries, ADeviceOutsideTheListDoesNothing) {
+    CountingDevice stranger(KindMouse);
+    for (const CTavrinUSBDevice* device :
+         {static_cast<const CTavrinUSBDevice*>(nullptr), static_cast<const CTavrinUSBDevice*>(&stranger)}) {
+        SCOPED_TRACE(::testing::Message() << "device " << device);
+        EXPECT_TRUE(RequestFromAnotherThread(entries[1]->GetRequestTarget(), device));
+        list.pm.RunPosted();
+        EXPECT_EQ(SyncArmed(), (std::vector<bool>{false, false, false}));
+        EXPECT_EQ(Refreshes(), 0);
     }
 }
 
 TEST_F(ThreeEntries, AnEntryWithoutADeviceDoesNothing) {
     entries[2]->SetDevice(nullptr);
-    RequestFromAnotherThread(entries[0]->GetRequestTarget(), 2, DeviceRequest::Sync);
-    RequestFromAnotherThread(entries[0]->GetRequestTarget(), 2, DeviceRequest::RefreshPage);
+    RequestFromAnotherThread(entries[0]->GetRequestTarget(), devices[2].get());
     list.pm.RunPosted();
     EXPECT_EQ(SyncArmed(), (std::vector<bool>{false, false, false}));
     EXPECT_EQ(Refreshes(), 0);
@@ -115,25 +105,25 @@ TEST_F(ThreeEntries, AnEntryWithoutADeviceDoesNothing) {
 // after it the request is dropped at the UI thread's turn.
 TEST_F(ThreeEntries, AnEntryGoneBeforeItsTurnDropsTheRequest) {
     const DeviceRequestTarget leaving = entries[1]->GetRequestTarget();
-    ASSERT_TRUE(RequestFromAnotherThread(leaving, 0, DeviceRequest::Sync));
-    ASSERT_TRUE(RequestFromAnotherThread(leaving, 0, DeviceRequest::RefreshPage));
+    ASSERT_TRUE(RequestFromAnotherThread(leaving, devices[0].get()));
     list.List()->Remove(entries[1]);
     entries.erase(entries.begin() + 1);
     list.pm.RunPosted();
     EXPECT_EQ(SyncArmed(), (std::vector<bool>{false, false}));
     EXPECT_EQ(Refreshes(), 0);
 
-    EXPECT_FALSE(RequestFromAnotherThread(leaving, 0, DeviceRequest::Sync));
+    EXPECT_FALSE(RequestFromAnotherThread(leaving, devices[0].get()));
     list.pm.RunPosted();
     EXPECT_EQ(SyncArmed(), (std::vector<bool>{false, false}));
 }
 
 TEST(EntryHandOff, ATargetTakenOutsideAListRefusesRequests) {
     DeviceRequestTarget none;
-    EXPECT_FALSE(RequestDeviceSync(none, 0, DeviceRequest::Sync));
+    CountingDevice device(KindMouse);
+    EXPECT_FALSE(RequestDeviceSync(none, &device));
     CDeviceOptionUI loose;  // in no paint manager
     EXPECT_EQ(loose.GetRequestTarget().entry, nullptr);
-    EXPECT_FALSE(RequestDeviceSync(loose.GetRequestTarget(), 0, DeviceRequest::Sync));
+    EXPECT_FALSE(RequestDeviceSync(loose.GetRequestTarget(), &device));
 }
 
 // A listener may hand over the same request many times before the UI thread's turn: the re-read still runs
@@ -141,13 +131,33 @@ TEST(EntryHandOff, ATargetTakenOutsideAListRefusesRequests) {
 TEST_F(ThreeEntries, RepeatedRequestsArmOneTimer) {
     const DeviceRequestTarget target = entries[0]->GetRequestTarget();
     std::thread listener([&] {
-        for (int i = 0; i < 20; ++i) RequestDeviceSync(target, 0, DeviceRequest::Sync);
+        for (int i = 0; i < 20; ++i) RequestDeviceSync(target, devices[0].get());
     });
     listener.join();
     list.pm.RunPosted();
     ASSERT_TRUE(list.Fire(entries[0], TIMER_DEVICE_READ_SETTINGS));
     EXPECT_FALSE(list.Armed(entries[0], TIMER_DEVICE_READ_SETTINGS));
     EXPECT_EQ(devices[0]->calls.syncs, 1);
+}
+
+// The listener hook-up names the entry by its device, whatever the device's table row: the row and the
+// list position differ as soon as a category has no page.
+TEST_F(ThreeEntries, TheListenersHandOffArmsItsOwnDevicesEntry) {
+    const int tableRows[3] = {2, 0, 1};
+    for (int i = 0; i < 3; ++i) devices[i]->SetTableIndex(tableRows[i]);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        DeviceEventHandOff handOff = MakeDeviceHandOff(devices[i].get());
+        ASSERT_TRUE(handOff);
+        std::thread listener([&] { handOff(DeviceEventRequest::Sync); });
+        listener.join();
+        list.pm.RunPosted();
+        std::vector<bool> want(3, false);
+        want[i] = true;
+        EXPECT_EQ(SyncArmed(), want);
+        ASSERT_TRUE(list.Fire(entries[i], TIMER_DEVICE_READ_SETTINGS));
+    }
+    EXPECT_EQ(MakeDeviceHandOff(nullptr), nullptr);
 }
 
 }  // namespace

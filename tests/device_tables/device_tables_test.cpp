@@ -217,8 +217,10 @@ TEST(DeviceSlots, ClaimMatchesIdsCollectionAndUsage) {
 TEST(DeviceSlots, ZeroIdRowsFillInRowOrderThenRunOut) {
     SlotVector slots = MakeSlotVector();
     const int expected[] = {0, 2, 8, -1};
-    for (int want : expected) {
-        DeviceSlot c = Candidate(0, 0, 1, 4, 0xFF1C, 0x92, L"zero");
+    const wchar_t* paths[] = {L"zero-a", L"zero-b", L"zero-c", L"zero-d"};
+    for (int i = 0; i < 4; ++i) {
+        const int want = expected[i];
+        DeviceSlot c = Candidate(0, 0, 1, 4, 0xFF1C, 0x92, paths[i]);
         int index = -1;
         EXPECT_EQ(ClaimSlot(slots, c, index), want >= 0);
         if (want >= 0) {
@@ -227,6 +229,32 @@ TEST(DeviceSlots, ZeroIdRowsFillInRowOrderThenRunOut) {
     }
     EXPECT_FALSE(HasFreeSlotFor(slots, Candidate(0, 0, 1, 4, 0xFF1C, 0x92, L"zero")));
     EXPECT_FALSE(AreAllSlotsTaken(slots));
+}
+
+// The scan offers every present collection on every pass: one that already holds a slot (whatever the
+// case of its path) is neither offered a free row of the same identity nor given one.
+TEST(DeviceSlots, APathThatHoldsASlotClaimsNoOther) {
+    SlotVector slots = MakeSlotVector();
+    DeviceSlot first = Candidate(0, 0, 1, 4, 0xFF1C, 0x92, L"usb#hid#zero");
+    int index = -1;
+    ASSERT_TRUE(ClaimSlot(slots, first, index));
+    EXPECT_EQ(index, 0);
+    for (const wchar_t* again : {L"usb#hid#zero", L"USB#HID#ZERO"}) {
+        SCOPED_TRACE(::testing::Message() << again);
+        DeviceSlot c = Candidate(0, 0, 1, 4, 0xFF1C, 0x92, again);
+        EXPECT_FALSE(HasFreeSlotFor(slots, c));
+        int other = -1;
+        EXPECT_FALSE(ClaimSlot(slots, c, other));
+        EXPECT_EQ(other, -1);
+    }
+    EXPECT_FALSE(slots[2].connected);
+    EXPECT_FALSE(slots[8].connected);
+    // Once its slot is freed (the collection went), the path may claim again.
+    slots[0].connected = 0;
+    slots[0].devicePath.Empty();
+    DeviceSlot back = Candidate(0, 0, 1, 4, 0xFF1C, 0x92, L"usb#hid#zero");
+    EXPECT_TRUE(ClaimSlot(slots, back, index));
+    EXPECT_EQ(index, 0);
 }
 
 TEST(DeviceSlots, PartnerConnectedNeedsBothLinks) {

@@ -112,8 +112,8 @@ public:
         if (CTavrinMouseDevice* mouse = Mouse()) {
             CHidCommandChannel& channel = mouse->GetCommandChannel();
             s.open = channel.IsOpen() != 0;
-            s.receiverMode = channel.receiverMode;
-            s.chunk = channel.chunkSize;
+            s.receiverMode = channel.ReceiverMode();
+            s.chunk = channel.ChunkSize();
             s.wiredListener = mouse->IsEventListenerOpen(kMouseListenerWired);
             s.receiverListener = mouse->IsEventListenerOpen(kMouseListenerReceiver);
         }

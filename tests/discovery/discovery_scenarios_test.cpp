@@ -256,7 +256,10 @@ std::vector<Scenario> Scenarios() {
                b.rig.backend.FailWriteOpens(b.rig.mouse.receiverVendor->Path(), 1);
                UnplugCable(b);
            },
-           NoMouse().Claimed({6, 7})}}},
+           Want(), [](Bench& b) { return b.rig.backend.FailedWriteOpens() == 1; }},
+          {"the receiver's claim was freed: the next pass attaches the mouse through it", nullptr,
+           Want().Claimed({6, 7}).ViaReceiver().Entry(true).Listeners(false, true),
+           [](Bench& b) { return b.rig.backend.FailedWriteOpens() == 1; }}}},
         {"ScanStuckPastTheBoundIsEnded",
          {{"start", Start, Started()},
           {"the scan hangs in an open: the window waits its bound, then ends the thread",

@@ -76,7 +76,7 @@ TEST_F(MainWindow, PreviousAndNextKeepTheOneMouseReachedBothWays) {
         if (!cable) {
             app.UnplugWiredMouse();
             ASSERT_TRUE(app.PumpUntil([&] {
-                return app.Mouse()->GetCommandChannel().chunkSize == HID_RECEIVER_CHUNK && MouseListed();
+                return app.Mouse()->GetCommandChannel().ChunkSize() == HID_RECEIVER_CHUNK && MouseListed();
             }));
         }
         for (const Case& c : cases) {

@@ -45,12 +45,12 @@ protected:
     }
     bool OnReceiver() {
         return app.Mouse()->GetCommandChannel().IsOpen() &&
-               app.Mouse()->GetCommandChannel().chunkSize == HID_RECEIVER_CHUNK &&
+               app.Mouse()->GetCommandChannel().ChunkSize() == HID_RECEIVER_CHUNK &&
                app.Mouse()->IsEventListenerOpen(kMouseListenerReceiver);
     }
     bool OnCable() {
         return app.Mouse()->GetCommandChannel().IsOpen() &&
-               app.Mouse()->GetCommandChannel().chunkSize == HID_WIRED_CHUNK &&
+               app.Mouse()->GetCommandChannel().ChunkSize() == HID_WIRED_CHUNK &&
                app.Mouse()->IsEventListenerOpen(kMouseListenerWired);
     }
 };

@@ -78,7 +78,7 @@ public:
         const bool connected = app.PumpUntil(
             [&] {
                 return EntryShown() && mouse.IsLightThreadRunning() && mouse.GetCommandChannel().IsOpen() &&
-                       mouse.GetCommandChannel().chunkSize == way.chunk &&
+                       mouse.GetCommandChannel().ChunkSize() == way.chunk &&
                        mouse.IsEventListenerOpen(way.listenerKind);
             },
             8000);
@@ -87,7 +87,7 @@ public:
                    << "the mouse did not connect " << way.name << ": entry shown " << EntryShown()
                    << ", light thread " << mouse.IsLightThreadRunning() << ", channel open "
                    << mouse.GetCommandChannel().IsOpen() << " with chunks of "
-                   << int(mouse.GetCommandChannel().chunkSize) << ", listener open "
+                   << int(mouse.GetCommandChannel().ChunkSize()) << ", listener open "
                    << mouse.IsEventListenerOpen(way.listenerKind);
         }
         if (!Events(way).WaitForPendingReadCount(1, 2000))

@@ -94,21 +94,11 @@ void SimMouse::PlugReceiver(bool plugged) {
 }
 
 bool SimMouse::OpenChannel(CHidCommandChannel& channel, int interfaceType) {
-    CSingleLock io(&channel.ioLock, true);
     const bool viaReceiver = interfaceType == HID_INTERFACE_RECEIVER;
-    CHidDevice& hid = viaReceiver ? channel.receiverDevice : channel.wiredDevice;
-    hid.Close();
-    if (!hid.Open((viaReceiver ? receiverVendor : wiredVendor)->Path().c_str(), 1, 1, 1, 0)) return false;
-    channel.SetInterfaceType(interfaceType);
-    channel.isOpen = 1;
-    return true;
+    return channel.OpenWay((viaReceiver ? receiverVendor : wiredVendor)->Path().c_str(), interfaceType);
 }
 
-void SimMouse::CloseChannel(CHidCommandChannel& channel) {
-    channel.isOpen = 0;
-    channel.wiredDevice.Close();
-    channel.receiverDevice.Close();
-}
+void SimMouse::CloseChannel(CHidCommandChannel& channel) { channel.Close(); }
 
 SimCollection* SimMouse::EventsOf(SimPort port) const {
     return (port == SimPort::Receiver ? receiverEvents : wiredEvents).get();

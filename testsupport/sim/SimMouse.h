@@ -56,8 +56,8 @@ public:
     // The receiver's wireless link: while down it answers every command with the lost-link echo.
     void SetLinkUp(bool up) { device.firmware.SetLinkUp(up); }
 
-    // What the main window does on arrival: open the way's vendor collection into the channel, set the
-    // interface type and mark the channel open. On removal: close it.
+    // What the main window does on arrival: the channel opens the way's vendor collection. On removal: the
+    // channel closes.
     bool OpenChannel(CHidCommandChannel& channel, int interfaceType);
     static void CloseChannel(CHidCommandChannel& channel);
 

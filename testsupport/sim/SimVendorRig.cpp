@@ -22,19 +22,10 @@ SimVendorRig::SimVendorRig()
 }
 
 bool SimVendorRig::OpenChannel(CHidCommandChannel& channel, int interfaceType) {
-    CSingleLock io(&channel.ioLock, true);
     const bool viaReceiver = interfaceType == HID_INTERFACE_RECEIVER;
-    CHidDevice& hid = viaReceiver ? channel.receiverDevice : channel.wiredDevice;
-    if (!hid.Open((viaReceiver ? receiver : wired)->Path().c_str(), 1, 1, 1, 0)) return false;
-    channel.SetInterfaceType(interfaceType);
-    channel.isOpen = 1;
-    return true;
+    return channel.OpenWay((viaReceiver ? receiver : wired)->Path().c_str(), interfaceType);
 }
 
-void SimVendorRig::CloseChannel(CHidCommandChannel& channel) {
-    channel.isOpen = 0;
-    channel.wiredDevice.Close();
-    channel.receiverDevice.Close();
-}
+void SimVendorRig::CloseChannel(CHidCommandChannel& channel) { channel.Close(); }
 
 }  // namespace sim

@@ -19,10 +19,10 @@ class SimVendorRig {
 public:
     SimVendorRig();
 
-    // What the main window does on attach: under ioLock, open the interface of the given type (1 wired,
-    // 2 receiver) read/write/overlapped/shared, set the interface type and mark the channel open.
+    // What the main window does on attach: the channel opens the way of the given type (1 wired,
+    // 2 receiver) on this rig's collection of that way.
     bool OpenChannel(CHidCommandChannel& channel, int interfaceType);
-    // And on removal: close both interfaces and clear isOpen.
+    // And on removal: the channel closes both ways.
     static void CloseChannel(CHidCommandChannel& channel);
 
     SimHidBackend backend;

@@ -59,7 +59,9 @@ UINT CDeviceOptionUI::GetTimerPeriod(UINT timerId) const {
 
 bool CDeviceOptionUI::IsChannelOpen() { return m_device && m_device->GetCommandChannel().IsOpen() != 0; }
 
-bool CDeviceOptionUI::IsReceiverMode() { return m_device && m_device->GetCommandChannel().receiverMode != 0; }
+bool CDeviceOptionUI::IsReceiverMode() {
+    return m_device && m_device->GetCommandChannel().ReceiverMode() != 0;
+}
 
 void CDeviceOptionUI::StartLinkPoll() { ArmTimer(TIMER_DEVICE_LINK_POLL, kLinkPollFirst); }
 
@@ -158,26 +160,24 @@ DeviceRequestTarget CDeviceOptionUI::GetRequestTarget() {
     return DeviceRequestTarget{m_pManager->GetPostTarget(this), this};
 }
 
-void CDeviceOptionUI::HandleDeviceRequest(int index, DeviceRequest request) {
+void CDeviceOptionUI::HandleDeviceRequest(const CTavrinUSBDevice* device) {
     CControlUI* parent = GetParent();
     auto* list = parent ? static_cast<CContainerUI*>(parent->GetInterface(L"Container")) : nullptr;
-    if (!list || index < 0 || index >= list->GetCount()) return;
-    CControlUI* item = list->GetItemAt(index);
-    auto* entry =
-        item ? static_cast<CDeviceOptionUI*>(item->GetInterface(DeviceOptionNames::Class)) : nullptr;
-    if (!entry || !entry->m_device) return;
-    if (request == DeviceRequest::Sync) {
+    if (!list || !device) return;
+    for (int i = 0; i < list->GetCount(); ++i) {
+        CControlUI* item = list->GetItemAt(i);
+        auto* entry =
+            item ? static_cast<CDeviceOptionUI*>(item->GetInterface(DeviceOptionNames::Class)) : nullptr;
+        if (!entry || entry->m_device != device) continue;
         entry->ArmTimer(TIMER_DEVICE_READ_SETTINGS, SyncDelayOf(entry->m_device->GetDeviceKind()));
-    } else {
-        entry->m_device->RefreshPage();
+        return;
     }
 }
 
 // The entry pointer travels inside the closure and is used only on the UI thread, where the paint manager
 // runs the closure only while the entry that had this target is still in its tree.
-bool RequestDeviceSync(const DeviceRequestTarget& target, int index, DeviceRequest request) {
+bool RequestDeviceSync(const DeviceRequestTarget& target, const CTavrinUSBDevice* device) {
     if (!target.entry || target.post.control == 0) return false;
     CDeviceOptionUI* entry = target.entry;
-    return CPaintManagerUI::Post(target.post,
-                                 [entry, index, request] { entry->HandleDeviceRequest(index, request); });
+    return CPaintManagerUI::Post(target.post, [entry, device] { entry->HandleDeviceRequest(device); });
 }

@@ -44,12 +44,6 @@ constexpr UINT kWirelessCheckPeriod = 3000;
 constexpr UINT kSyncDelayMouseKeyboard = 50;
 constexpr UINT kSyncDelayPadHeadset = 500;
 
-// What a device's event listener asks of the UI thread.
-enum class DeviceRequest : int {
-    Sync,         // re-read the device's settings: timer 1002 after the kind's delay
-    RefreshPage,  // the listener stored a new profile number: refresh the device's page now
-};
-
 class CDeviceOptionUI;
 
 // What a listener thread keeps to reach its device's entry: taken on the UI thread, copied freely. The
@@ -104,9 +98,9 @@ public:
 
     // UI thread: the value a listener thread keeps to reach this entry (see RequestDeviceSync).
     DeviceRequestTarget GetRequestTarget();
-    // UI thread: what RequestDeviceSync runs for the entry at `index` of this entry's list; an index
-    // outside the list, or an entry without a device, does nothing.
-    void HandleDeviceRequest(int index, DeviceRequest request);
+    // UI thread: what RequestDeviceSync runs: the entry of this entry's list bound to `device` arms its
+    // settings re-read after the kind's delay; a device no entry of the list holds does nothing.
+    void HandleDeviceRequest(const CTavrinUSBDevice* device);
 
 private:
     DuiLib::COptionUI* Option(DuiLib::COptionUI*& cache, const wchar_t* name);
@@ -138,10 +132,11 @@ private:
     CControlBinder m_binder{DeviceOptionNames::LayoutFile};
 };
 
-// Any thread: hands `request` for the device at `index` of the device list (its table index) to the UI
-// thread through a list entry's target. False when it was dropped at once (the entry or its window is
-// gone); a request whose entry leaves before its turn is dropped then.
-bool RequestDeviceSync(const DeviceRequestTarget& target, int index, DeviceRequest request);
+// Any thread: asks the UI thread, through a list entry's target, to re-read the settings of `device` (the
+// entry is named by its device, never by a position). The pointer is only compared, never followed, until
+// an entry of the list is found bound to it. False when the request was dropped at once (the entry or its
+// window is gone); a request whose entry leaves before its turn is dropped then.
+bool RequestDeviceSync(const DeviceRequestTarget& target, const CTavrinUSBDevice* device);
 
 // The delay of timer 1002 for a device kind.
 UINT SyncDelayOf(int deviceKind);

@@ -9,6 +9,16 @@ bool SameCollection(const DeviceSlot& a, const DeviceSlot& b) {
 bool SameClaimIdentity(const DeviceSlot& a, const DeviceSlot& b) {
     return SameCollection(a, b) && a.usagePage == b.usagePage && a.usage == b.usage;
 }
+
+// Rows may share an identity (the id-0 rows do): a collection already held must not take a second one on
+// a later pass, or one device would be attached as several.
+bool HoldsASlot(const SlotVector& slots, const DeviceSlot& candidate) {
+    if (candidate.devicePath.IsEmpty()) return false;
+    for (const DeviceSlot& slot : slots) {
+        if (slot.connected && slot.devicePath.CompareNoCase(candidate.devicePath.GetData()) == 0) return true;
+    }
+    return false;
+}
 }  // namespace
 
 SlotVector MakeSlotVector() { return SlotVector(DeviceSlotTable, DeviceSlotTable + DeviceSlotTableCount); }
@@ -24,7 +34,7 @@ bool HasFreeSlotFor(const SlotVector& slots, const DeviceSlot& candidate) {
     bool inTable = false;
     for (int i = 0; i < DeviceSlotTableCount && !inTable; ++i)
         inTable = SameCollection(DeviceSlotTable[i], candidate);
-    if (!inTable) return false;
+    if (!inTable || HoldsASlot(slots, candidate)) return false;
     for (const DeviceSlot& slot : slots) {
         if (SameCollection(slot, candidate) && slot.IsFree()) return true;
     }
@@ -36,7 +46,7 @@ bool ClaimSlot(SlotVector& slots, DeviceSlot& candidate, int& slotIndex) {
     for (int i = 0; i < DeviceSlotTableCount && !row; ++i) {
         if (SameClaimIdentity(DeviceSlotTable[i], candidate)) row = &DeviceSlotTable[i];
     }
-    if (!row) return false;
+    if (!row || HoldsASlot(slots, candidate)) return false;
     candidate.deviceType = row->deviceType;
     candidate.role = row->role;
     for (size_t i = 0; i < slots.size(); ++i) {

@@ -180,11 +180,9 @@ void CMainWnd::OnDeviceEntrySelected() {
 }
 
 void CMainWnd::SetMultiDeviceMode(bool multi) {
-    for (const std::vector<CTavrinUSBDevice*>* list : {&m_keyboards, &m_mice, &m_mousePads, &m_headsets}) {
-        for (CTavrinUSBDevice* device : *list) {
-            if (CLightControlUI* light = device->GetLightPanel()) light->SetMultiDeviceFlag(multi ? 1 : 0);
-            if (!multi) device->GetCommandChannel().lightSync = 0;
-        }
+    for (CTavrinUSBDevice* device : m_discovery.AllDevices()) {
+        if (CLightControlUI* light = device->GetLightPanel()) light->SetMultiDeviceFlag(multi ? 1 : 0);
+        if (!multi) device->GetCommandChannel().lightSync = 0;
     }
 }
 

@@ -46,17 +46,10 @@ void CMainWnd::InitWindow() {
 // The device part of the window's start. The window stays hidden until a device arrives or the scan's
 // first pass ends; the placement timer sizes it for the monitor meanwhile.
 void CMainWnd::OnWindowInit() {
-    {
-        CSingleLock hold(&m_slotLock, true);
-        if (!m_slots.empty()) return;
-    }
+    if (!m_discovery.MakeSlots()) return;
     AdmitRegisteredMessages();
     AnnounceHostLightControl(m_hostLightControl);
     ApplyLanguage(ReadLanguageIndex());
-    {
-        CSingleLock hold(&m_slotLock, true);
-        m_slots = MakeSlotVector();
-    }
     CreateDevicePages();
     screenWidth = ::GetSystemMetrics(SM_CXSCREEN);
     screenHeight = ::GetSystemMetrics(SM_CYSCREEN);

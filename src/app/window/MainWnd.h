@@ -1,19 +1,19 @@
 #pragma once
-// CMainWnd: the program's top-level window and the owner of the device machinery: the slot vector (one live
-// slot per supported HID collection), the device pages with their list entries and power panels, one device
-// list per kind, and the worker slots whose slot 0 runs the device scan.
+// CMainWnd: the program's top-level window. It owns the device discovery (slots, scan, attach and detach,
+// the device lists; CDeviceDiscovery), the device pages with their list entries and power panels, and the
+// worker slots whose slot 0 runs the discovery's scan. The discovery operations it names stay here as
+// one-line calls into it (MainWndDiscovery.cpp).
 //
-// Threads: everything here runs on the UI thread except DeviceScanThread. The scan claims and frees slots
-// itself, under the slot lock, and hands every change to the UI thread with a synchronous message; attach
-// and detach run inside that message while the scan waits. The lock is never held across a message.
+// Threads: everything here runs on the UI thread, but for the scan thread's body in the discovery.
 #include <windows.h>
 
 #include <memory>
 #include <vector>
 
-#include "app/discovery/DeviceSlots.h"
+#include "app/discovery/DeviceDiscovery.h"
 #include "app/window/MainPage.h"
 #include "base/AfxSync.h"
+#include "base/DeviceKind.h"
 #include "base/WorkerThread.h"
 #include "ui/UIMenu.h"
 #include "ui/UITrayIcon.h"
@@ -31,18 +31,12 @@ class CTabLayoutUI;
 class CContainerUI;
 }  // namespace DuiLib
 
-// What a worker thread gets: the window it serves and the stop event of its slot.
-struct WorkerThreadParam {
-    HWND owner = nullptr;
-    HANDLE stopEvent = nullptr;
-};
-
 class CMainWnd : public DuiLib::WindowImplBase {
 public:
     static constexpr int kWorkerSlotCount = 20;
     static constexpr int kScanWorkerSlot = 0;
     static constexpr DWORD kWorkerStopMs = 1000;
-    static constexpr DWORD kScanPeriodMs = 100;
+    static constexpr DWORD kScanPeriodMs = CDeviceDiscovery::kScanPeriodMs;
 
     CMainWnd();
     ~CMainWnd() override;
@@ -51,6 +45,8 @@ public:
     void InitWindow() override;
     void OnWindowInit();
     DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
+
+    CDeviceDiscovery& Discovery() { return m_discovery; }
 
     // Slots. Each reads or writes the slot vector under the slot lock; any thread.
     bool AreAllSlotsTaken() const;
@@ -102,6 +98,7 @@ public:
     void OnDeviceLink(int tableIndex, int state);
     CDeviceOptionUI* GetDeviceEntry(int index);
     int GetDeviceEntryCount();
+    int EntryIndexOfDevice(const CTavrinUSBDevice* device);
     int GetSelectedEntryIndex() const { return m_selectedEntry; }
 
     void StopWorkerThreads();
@@ -111,10 +108,10 @@ public:
     void SetEditIdle(bool idle) { m_editIdle = idle; }
     bool IsEditIdle() const { return m_editIdle; }
 
-    const std::vector<CTavrinUSBDevice*>& GetKeyboards() const { return m_keyboards; }
-    const std::vector<CTavrinUSBDevice*>& GetMice() const { return m_mice; }
-    const std::vector<CTavrinUSBDevice*>& GetMousePads() const { return m_mousePads; }
-    const std::vector<CTavrinUSBDevice*>& GetHeadsets() const { return m_headsets; }
+    const std::vector<CTavrinUSBDevice*>& GetKeyboards() const { return m_discovery.Devices(KindKeyboard); }
+    const std::vector<CTavrinUSBDevice*>& GetMice() const { return m_discovery.Devices(KindMouse); }
+    const std::vector<CTavrinUSBDevice*>& GetMousePads() const { return m_discovery.Devices(KindMousePad); }
+    const std::vector<CTavrinUSBDevice*>& GetHeadsets() const { return m_discovery.Devices(KindUsbHeadset); }
     const std::vector<CMpDevicePowerUI*>& GetPowerPanels() const { return m_powerPanels; }
     // Whether the worker of a slot runs, and how its last stop ended.
     bool IsWorkerRunning(int slot) const;
@@ -388,13 +385,6 @@ protected:
     LRESULT HandleAppMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
 
 private:
-    // The body of the scan thread (worker slot 0) and its steps.
-    void DeviceScanThread(const WorkerThreadParam& param);
-    void ScanPresentCollections(CHidDevice& hid, const WorkerThreadParam& param);
-    void OfferCollection(CHidDevice& hid, const wchar_t* path, const WorkerThreadParam& param);
-    void CheckClaimedSlots(const WorkerThreadParam& param);
-    bool SendSlotMessage(const WorkerThreadParam& param, UINT message, int slotIndex);
-    void FreeSlot(int slotIndex);
     void StartWorkerThreads();
 
     // Message handlers: each acts only on the scan's own send.
@@ -402,23 +392,8 @@ private:
     LRESULT OnRemovedMessage(WPARAM wParam);
     LRESULT OnLinkMessage(WPARAM wParam, LPARAM lParam);
 
-    // The mouse and the keyboard are reached by cable or through a receiver; the pad and the headset only
-    // by cable.
-    bool AttachTwoWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>& list);
-    void DetachTwoWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>& list);
-    bool AttachOneWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>& list);
-    void DetachOneWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>& list);
-    void CloseAndHide(CTavrinUSBDevice* device);
-    int KeySlotOf(int slotIndex) const;
-    CTavrinUSBDevice* FindDeviceBySlot(const std::vector<CTavrinUSBDevice*>& list, int slotIndex) const;
-    CTavrinUSBDevice* FindDeviceOfWays(int slotIndex) const;
-    std::vector<CTavrinUSBDevice*>* DeviceListOfKind(int kind);
-    bool SlotIdsMatch(const DeviceSlot& slot, const CTavrinUSBDevice* device) const;
-    void ReadLinkAfterSwitch(CTavrinUSBDevice* device);
-    void ShowAttachedEntry(CTavrinUSBDevice* device, bool show);
-
     // Page builder, one body for every kind.
-    bool BuildDevicePage(int slotRow, int subType, std::vector<CTavrinUSBDevice*>& list);
+    bool BuildDevicePage(int slotRow, int subType);
     void SetUpDevice(CTavrinUSBDevice* device, int categoryRow, const DeviceSlot& slot,
                      CMpDevicePowerUI* powerPanel, DuiLib::CTabLayoutUI* pageSwitch);
     void SetUpEntry(CDeviceOptionUI* entry, int categoryRow, int pageIndex, int powerIndex,
@@ -427,7 +402,6 @@ private:
     // The device list.
     DuiLib::CContainerUI* DeviceListLayout();
     DuiLib::CTabLayoutUI* TabLayout(LPCTSTR name);
-    int EntryIndexOfDevice(const CTavrinUSBDevice* device);
     int EntryIndexOfTable(int tableIndex);
     int FirstSelectedVisibleEntry();
     void SelectOnlyEntry(int index);
@@ -439,12 +413,7 @@ private:
     void CloseChildWindows();
     void EndEditInProgress();
 
-    mutable CCriticalSection m_slotLock;  // guards m_slots
-    SlotVector m_slots;
-    std::vector<CTavrinUSBDevice*> m_keyboards;
-    std::vector<CTavrinUSBDevice*> m_mice;
-    std::vector<CTavrinUSBDevice*> m_mousePads;
-    std::vector<CTavrinUSBDevice*> m_headsets;
+    CDeviceDiscovery m_discovery{*this};
     std::vector<CMpDevicePowerUI*> m_powerPanels;
     DuiLib::CDuiString m_profileName;  // handed to every device object; nothing assigns it
     bool m_editIdle = true;

@@ -8,7 +8,7 @@
 #include "app/MsgWnd.h"
 #include "app/window/MainWndWindowNames.h"
 #include "devices/DevicePaths.h"
-#include "devices/mouse/TavrinMouseDevice.h"
+#include "devices/TavrinUSBDevice.h"
 #include "ui/UIControl.h"
 
 static_assert(MainWndWindowNames::CaptionButtonCount == 9, "one pointer per title-bar button");
@@ -67,15 +67,7 @@ LRESULT CMainWnd::OnGetMinMaxInfo(UINT, WPARAM, LPARAM, BOOL& bHandled) {
 // After the workers: every light thread and event listener of every device object, so that nothing of the
 // program runs once the window is gone. Classes without threads have nothing to stop.
 void CMainWnd::StopDeviceThreads() {
-    for (auto* list : {&m_mousePads, &m_mice, &m_keyboards, &m_headsets}) {
-        for (CTavrinUSBDevice* device : *list) {
-            auto* mouse = dynamic_cast<CTavrinMouseDevice*>(device);
-            if (!mouse) continue;
-            mouse->StopLightThread();
-            mouse->StopEventThread(kMouseListenerWired);
-            mouse->StopEventThread(kMouseListenerReceiver);
-        }
-    }
+    for (CTavrinUSBDevice* device : m_discovery.AllDevices()) device->StopDeviceThreads();
 }
 
 void CMainWnd::ShowSettingProgress() {

@@ -4,7 +4,7 @@
 #include "app/window/MainWnd.h"
 #include "app/window/MainWndMessages.h"
 #include "app/window/MainWndWindowNames.h"
-#include "devices/mouse/TavrinMouseDevice.h"
+#include "devices/TavrinUSBDevice.h"
 #include "profile/JsonAccess.h"
 #include "profile/JsonFileHelper.h"
 
@@ -13,9 +13,7 @@ void CMainWnd::OnLanguageChanged(WPARAM wParam) {
     if (!m_settingsWindow || !::IsWindow(m_settingsWindow)) return;
     if (wParam >= static_cast<WPARAM>(GetLanguageCount())) return;
     ApplyLanguage(static_cast<int>(wParam));
-    for (CTavrinUSBDevice* device : m_mice) {
-        if (auto* mouse = dynamic_cast<CTavrinMouseDevice*>(device)) mouse->RefreshKeyCaptions();
-    }
+    for (CTavrinUSBDevice* device : m_discovery.AllDevices()) device->RefreshKeyCaptions();
 }
 
 int CMainWnd::GetLanguageCount() const {

@@ -7,7 +7,7 @@
 #include "app/window/MainWnd.h"
 #include "app/window/MainWndNames.h"
 #include "base/DeviceKind.h"
-#include "devices/mouse/TavrinMouseDevice.h"
+#include "devices/TavrinUSBDevice.h"
 #include "panels/MpDevicePowerUI.h"
 #include "panels/PowerControls.h"
 
@@ -27,45 +27,24 @@ T* As(CControlUI* control, LPCTSTR iface) {
 
 }  // namespace
 
+// A category whose kind has no row builds nothing.
 void CMainWnd::CreateDevicePages() {
     for (int row = 0; row < DeviceCategoryTableCount; ++row) {
         const DeviceCategoryInfo& category = DeviceCategoryTable[row];
+        if (!FindDeviceKindRow(category.deviceType)) continue;
         const int slotRow =
             FindDeviceSlotRow(category.vendorId, category.productId, category.deviceType, category.subType);
-        switch (category.deviceType) {
-            case KindKeyboard:
-            case KindKeyboardReceiver:
-                CreateKeyboardPage(slotRow, category.subType);
-                break;
-            case KindMouse:
-            case KindMouseReceiver:
-                CreateMousePage(slotRow, category.subType);
-                break;
-            case KindMousePad:
-                CreateMousePadPage(slotRow, category.subType);
-                break;
-            case KindUsbHeadset:
-                CreateHeadsetPage(slotRow, category.subType);
-                break;
-            default:
-                break;
-        }
+        BuildDevicePage(slotRow, category.subType);
     }
 }
 
-bool CMainWnd::CreateMousePage(int slotRow, int subType) { return BuildDevicePage(slotRow, subType, m_mice); }
-bool CMainWnd::CreateKeyboardPage(int slotRow, int subType) {
-    return BuildDevicePage(slotRow, subType, m_keyboards);
-}
-bool CMainWnd::CreateMousePadPage(int slotRow, int subType) {
-    return BuildDevicePage(slotRow, subType, m_mousePads);
-}
-bool CMainWnd::CreateHeadsetPage(int slotRow, int subType) {
-    return BuildDevicePage(slotRow, subType, m_headsets);
-}
+bool CMainWnd::CreateMousePage(int slotRow, int subType) { return BuildDevicePage(slotRow, subType); }
+bool CMainWnd::CreateKeyboardPage(int slotRow, int subType) { return BuildDevicePage(slotRow, subType); }
+bool CMainWnd::CreateMousePadPage(int slotRow, int subType) { return BuildDevicePage(slotRow, subType); }
+bool CMainWnd::CreateHeadsetPage(int slotRow, int subType) { return BuildDevicePage(slotRow, subType); }
 
 // Nothing is added unless all three trees were built: a page, its entry and its power panel go together.
-bool CMainWnd::BuildDevicePage(int slotRow, int subType, std::vector<CTavrinUSBDevice*>& list) {
+bool CMainWnd::BuildDevicePage(int slotRow, int subType) {
     if (slotRow < 0 || slotRow >= GetSlotCount()) return false;
     const DeviceSlot slot = GetSlot(slotRow);
     const int pageKind = WiredKindOf(slot.deviceType);
@@ -84,15 +63,15 @@ bool CMainWnd::BuildDevicePage(int slotRow, int subType, std::vector<CTavrinUSBD
     auto* powerPanel = As<CMpDevicePowerUI>(powerTree.get(), PowerPanelNames::Class);
     auto* entry = As<CDeviceOptionUI>(entryTree.get(), DeviceOptionNames::Class);
     // The page's root element names the device class; a layout may name any element there.
-    auto* device = dynamic_cast<CTavrinUSBDevice*>(pageTree.get());
-    if (!powerPanel || !entry || !device) return false;
+    auto* device = As<CTavrinUSBDevice>(pageTree.get(), DevicePageNames::Class);
+    if (!powerPanel || !entry || !device || !FindDeviceKindRow(pageKind)) return false;
 
     powers->Add(powerTree.release());
     powerPanel->SetDeviceKind(pageKind, subType);
     m_powerPanels.push_back(powerPanel);
     SetUpDevice(device, categoryRow, slot, powerPanel, pages);
     pages->Add(pageTree.release());
-    list.push_back(device);
+    m_discovery.AddDevice(pageKind, device);
     entries->Add(entryTree.release());
     SetUpEntry(entry, categoryRow, pages->GetCount() - 1, powers->GetCount() - 1, device);
     return true;
@@ -109,7 +88,7 @@ void CMainWnd::SetUpDevice(CTavrinUSBDevice* device, int categoryRow, const Devi
     device->SetZoneCount(page.ledCount);
     device->SetTableIndex(categoryRow);
     device->SetHasPowerReport(page.showPower);
-    if (auto* mouse = dynamic_cast<CTavrinMouseDevice*>(device)) mouse->SetLogoZone(page.logoZone);
+    device->SetLogoZone(page.logoZone);
     device->SetProfileName(m_profileName);
     device->SetModelName(category.kindName);
     device->SetPowerPanel(powerPanel);

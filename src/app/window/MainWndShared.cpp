@@ -6,16 +6,13 @@
 #include "base/DebugOutput.h"
 #include "devices/TavrinUSBDevice.h"
 
+// Every kind, the headset too: a flag one kind missed would leave it driving its lights on its own.
 void CMainWnd::BroadcastPageActive(int flag) {
-    for (auto* list : {&m_mousePads, &m_mice, &m_keyboards, &m_headsets})
-        for (CTavrinUSBDevice* device : *list)
-            if (device) device->SetPageActive(flag);
+    for (CTavrinUSBDevice* device : m_discovery.AllDevices()) device->SetPageActive(flag);
 }
 
 void CMainWnd::BroadcastHostLightControl(int flag) {
-    for (auto* list : {&m_mousePads, &m_mice, &m_keyboards, &m_headsets})
-        for (CTavrinUSBDevice* device : *list)
-            if (device) device->SetHostLightControl(flag);
+    for (CTavrinUSBDevice* device : m_discovery.AllDevices()) device->SetHostLightControl(flag);
 }
 
 void CMainWnd::ShowSettingsWindow(bool) { DebugOutput(L"settings window not built"); }

@@ -37,7 +37,7 @@ void CMainWnd::StartWorkerThreads() {
         m_workerEndings[slot] = CWorkerThread::Ending::None;
     }
     const WorkerThreadParam scan = m_workerParams[kScanWorkerSlot];
-    m_workers[kScanWorkerSlot]->Start([this, scan](HANDLE) { DeviceScanThread(scan); });
+    m_workers[kScanWorkerSlot]->Start([this, scan](HANDLE) { m_discovery.ScanThread(scan); });
 }
 
 void CMainWnd::StopWorkerThreads() {

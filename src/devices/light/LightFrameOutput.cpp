@@ -21,7 +21,7 @@ HidResult OutputLightFrame(const CZoneLightEngine& engine, CHidCommandChannel& c
     uint8_t frame[kLightFrameSize];
     const int length = engine.BuildLightFrame(frame);
     if (preview) ShowPreview(engine, *preview);
-    if (channel.receiverMode) return HID_OK;
+    if (channel.ReceiverMode()) return HID_OK;
     const HidResult result = channel.SendLightFrame(frame, static_cast<uint32_t>(length));
     if (result != HID_OK) engine.Clock().SleepMs(kFailedFramePauseMs);
     return result;

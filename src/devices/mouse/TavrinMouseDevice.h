@@ -141,7 +141,7 @@ public:
     int GetDoubleClickSpeed();
     int GetDoubleClickSpeedMax();
     // Button captions: the buttons' tool tips, one row per button in the page's list, the logo's tool tip.
-    void RefreshKeyCaptions();
+    void RefreshKeyCaptions() override;
     void AddKeyInfoRow(int position, const DuiLib::CDuiString& caption);
     void SetKeyCaptions();
 
@@ -157,8 +157,6 @@ private:
 public:
     // Lighting and the page preview. The light thread only computes the zone colours; the preview shows
     // them on the page and nothing of it reaches the device.
-    void SetLogoZone(int zone) { m_logoZone = zone; }
-    int GetLogoZone() const { return m_logoZone; }
     void StartLightThread();
     void StopLightThread();
     bool IsLightThreadRunning() const { return m_lightThread.IsRunning(); }
@@ -172,14 +170,15 @@ public:
 
     // Event listeners of the consumer collection: kind 2 by cable, kind 6 through the receiver. Open is
     // false when the kind is unknown, its HID object could not be opened or its thread did not start.
-    bool OpenEventListener(const wchar_t* path, int kind);
-    void CloseEventListener(int kind);
-    bool ReopenEventListener(const wchar_t* path, int kind);
+    bool OpenEventListener(const wchar_t* path, int kind) override;
+    void CloseEventListener(int kind) override;
     bool StartEventThread(int kind);
     void StopEventThread(int kind);
-    bool IsEventListenerOpen(int kind);
-    // How the listeners reach the UI thread; set by the owner on the UI thread, used by listener threads.
-    void SetEventHandOff(DeviceEventHandOff handOff);
+    bool IsEventListenerOpen(int kind) override;
+    // The mouse page's DPI stage and system setting rows (TavrinMouseDeviceSettingRows.cpp).
+    SettingRowFollowUp RunSettingRow(DeviceSettingRow row, int n) override;
+    // The light thread and both listener threads.
+    void StopDeviceThreads() override;
     // A code a listener read (any thread): a profile event stores the profile number and asks the UI
     // thread for a refresh; other codes do nothing.
     void OnDeviceEvent(uint16_t code);
@@ -228,23 +227,18 @@ private:
     CKeySetControlUI* m_keyPanel = nullptr;
     DuiLib::CControlUI* m_tipControl = nullptr;
     DeviceInfoBlock m_deviceInfo{};
-    int m_logoZone = -1;
     std::vector<CDeviceKeyButtonUI*> m_logoLightButtons;
     CDeviceKeyButtonUI* m_logoButton = nullptr;
     DuiLib::CContainerUI* m_logoPanel = nullptr;
 
     // Light thread and event listeners.
-    void HandOff(DeviceEventRequest request);
     void OnListenerEvent(uint16_t code);
     CHidDevice* ListenerObject(int kind);
-    void CloseListenerObject(int kind);
     int ListenerSlot(int kind) const;
     void StepBreathingIn(bool fixedColor);
     CWorkerThread m_lightThread{L"mouse light"};
     CDeviceEventListener m_listeners[2] = {CDeviceEventListener(L"mouse events (cable)"),
                                            CDeviceEventListener(L"mouse events (receiver)")};
-    std::mutex m_handOffLock;
-    DeviceEventHandOff m_handOff;
 };
 
 // The main window's builder creates the mouse for the element "TavrinMouseDevice".

@@ -24,7 +24,7 @@ void CTavrinMouseDevice::InitDevice() {
     CHidCommandChannel& channel = m_commandChannel;
     m_keyTableRead = false;
     if (!channel.IsOpen()) return;
-    if (channel.receiverMode && !channel.CheckReceiverLink()) return;
+    if (channel.ReceiverMode() && !channel.CheckReceiverLink()) return;
     channel.BeginSession();
     if (channel.ReadDeviceInfo(m_deviceInfo) != HID_OK) return;
     if (!channel.SetKeyTableSize(static_cast<uint16_t>(m_deviceInfo.KeyCount() * kKeyTableEntrySize))) return;
@@ -45,7 +45,7 @@ int CTavrinMouseDevice::ReadProfileRecord(uint8_t& profileNumber) {
     CHidCommandChannel& channel = m_commandChannel;
     channel.lightSync = 0;
     if (!channel.IsOpen()) return 0;
-    if (channel.receiverMode && !channel.CheckReceiverLink()) return 0;
+    if (channel.ReceiverMode() && !channel.CheckReceiverLink()) return 0;
     uint8_t current = 0;
     if (channel.ReadSettings(&current, 1, 0) != HID_OK) return 0;
     m_deviceProfileNumber = current;

@@ -1,7 +1,6 @@
-// The event listeners of the mouse's consumer collection, one per way of reaching it. They use only the
-// event channel's two HID objects: the wired one, flagged by the channel's open flag under its I/O lock,
-// and the receiver's, flagged by its receiver-mode field under its command lock. A listener thread runs
-// only while its object is open, and is stopped before its object is closed or opened again.
+// The event listeners of the mouse's consumer collection, one per way of reaching it: each opens the event
+// channel's way of its kind, and is open while that way's object is. A listener thread runs only while its
+// way is open, and is stopped before the way is closed or opened again.
 #include <utility>
 
 #include "devices/mouse/TavrinMouseDevice.h"
@@ -10,20 +9,18 @@ namespace {
 
 bool IsListenerKind(int kind) { return kind == kMouseListenerWired || kind == kMouseListenerReceiver; }
 
+int WayOf(int kind) { return kind == kMouseListenerReceiver ? HID_INTERFACE_RECEIVER : HID_INTERFACE_WIRED; }
+
 }  // namespace
 
 int CTavrinMouseDevice::ListenerSlot(int kind) const { return kind == kMouseListenerReceiver ? 1 : 0; }
 
 CHidDevice* CTavrinMouseDevice::ListenerObject(int kind) {
-    if (kind == kMouseListenerWired) return &m_eventChannel.wiredDevice;
-    if (kind == kMouseListenerReceiver) return &m_eventChannel.receiverDevice;
-    return nullptr;
+    return IsListenerKind(kind) ? &m_eventChannel.RawWay(WayOf(kind)) : nullptr;
 }
 
 bool CTavrinMouseDevice::IsEventListenerOpen(int kind) {
-    if (kind == kMouseListenerWired) return m_eventChannel.isOpen.load() != 0;
-    if (kind == kMouseListenerReceiver) return m_eventChannel.receiverMode != 0;
-    return false;
+    return IsListenerKind(kind) && m_eventChannel.IsWayOpen(WayOf(kind));
 }
 
 // A failed open, or a thread that did not start, leaves the listener closed: one marked open would never
@@ -31,46 +28,16 @@ bool CTavrinMouseDevice::IsEventListenerOpen(int kind) {
 bool CTavrinMouseDevice::OpenEventListener(const wchar_t* path, int kind) {
     if (!IsListenerKind(kind)) return false;
     StopEventThread(kind);
-    bool opened = false;
-    if (kind == kMouseListenerWired) {
-        CSingleLock hold(&m_eventChannel.ioLock, true);
-        m_eventChannel.wiredDevice.Close();
-        opened = path && m_eventChannel.wiredDevice.Open(path, 1, 1, 1, 0);
-        m_eventChannel.isOpen = opened ? 1 : 0;
-    } else {
-        CSingleLock hold(&m_eventChannel.commandLock, true);
-        m_eventChannel.receiverDevice.Close();
-        opened = path && m_eventChannel.receiverDevice.Open(path, 1, 1, 1, 0);
-        m_eventChannel.receiverMode = opened ? 1 : 0;
-    }
-    if (!opened) return false;
+    if (!m_eventChannel.OpenWay(path, WayOf(kind))) return false;
     if (StartEventThread(kind)) return true;
-    CloseListenerObject(kind);
+    m_eventChannel.CloseWay(WayOf(kind));
     return false;
 }
 
 void CTavrinMouseDevice::CloseEventListener(int kind) {
     if (!IsEventListenerOpen(kind)) return;
     StopEventThread(kind);
-    CloseListenerObject(kind);
-}
-
-// Only while no listener thread of the kind runs.
-void CTavrinMouseDevice::CloseListenerObject(int kind) {
-    if (kind == kMouseListenerWired) {
-        CSingleLock hold(&m_eventChannel.ioLock, true);
-        m_eventChannel.isOpen = 0;
-        m_eventChannel.wiredDevice.Close();
-    } else {
-        CSingleLock hold(&m_eventChannel.commandLock, true);
-        m_eventChannel.receiverMode = 0;
-        m_eventChannel.receiverDevice.Close();
-    }
-}
-
-bool CTavrinMouseDevice::ReopenEventListener(const wchar_t* path, int kind) {
-    CloseEventListener(kind);
-    return OpenEventListener(path, kind);
+    m_eventChannel.CloseWay(WayOf(kind));
 }
 
 // The open flag is read by the thread only while no open or close can run: both stop the thread first.
@@ -94,18 +61,10 @@ CWorkerThread::Ending CTavrinMouseDevice::LastEventThreadEnding(int kind) const 
     return IsListenerKind(kind) ? m_listeners[ListenerSlot(kind)].LastEnding() : CWorkerThread::Ending::None;
 }
 
-void CTavrinMouseDevice::SetEventHandOff(DeviceEventHandOff handOff) {
-    std::lock_guard<std::mutex> guard(m_handOffLock);
-    m_handOff = std::move(handOff);
-}
-
-void CTavrinMouseDevice::HandOff(DeviceEventRequest request) {
-    DeviceEventHandOff handOff;
-    {
-        std::lock_guard<std::mutex> guard(m_handOffLock);
-        handOff = m_handOff;
-    }
-    if (handOff) handOff(request);
+void CTavrinMouseDevice::StopDeviceThreads() {
+    StopLightThread();
+    StopEventThread(kMouseListenerWired);
+    StopEventThread(kMouseListenerReceiver);
 }
 
 // Listener thread.

@@ -32,7 +32,7 @@ int CTavrinMouseDevice::WriteDeviceSettings(int recordIndex, int profileByte, in
     MouseProfileRecord record;
     BuildMouseProfileRecord(source, record);
     CHidCommandChannel& channel = m_commandChannel;
-    const uint32_t length = channel.receiverMode ? kMouseRecordReceiverWrite : kMouseRecordWiredWrite;
+    const uint32_t length = channel.ReceiverMode() ? kMouseRecordReceiverWrite : kMouseRecordWiredWrite;
     const uint16_t address = static_cast<uint16_t>(recordIndex * kMouseRecordSize);
     return RunGuardedSteps(channel, {[&] { return channel.BeginSession(); },
                                      [&] { return channel.WriteSettings(record.bytes, length, address); },

@@ -1,8 +1,8 @@
 // The report collections: each opens the event listener of the device object that owns it. The owner is
 // the device whose slot has the collection's vendor and product id and kind; through the receiver, those of
 // the collection's wired partner, since a device remembers its wired identity.
-#include "app/window/MainWnd.h"
-#include "app/discovery/MainWndListeners.h"
+#include "app/discovery/DeviceDiscovery.h"
+#include "app/discovery/DiscoveryListeners.h"
 #include "base/DeviceKind.h"
 #include "devices/TavrinUSBDevice.h"
 
@@ -14,19 +14,20 @@ bool SameIdsAndKind(const DeviceSlot& a, const DeviceSlot& b) {
 
 }  // namespace
 
-bool CMainWnd::SlotIdsMatch(const DeviceSlot& slot, const CTavrinUSBDevice* device) const {
+bool CDeviceDiscovery::SlotIdsMatch(const DeviceSlot& slot, const CTavrinUSBDevice* device) const {
     return SameIdsAndKind(slot, device->GetDeviceSlot());
 }
 
 // A wired collection that comes while the wired listener is open (it came back before its removal was
 // seen) takes the listener over: same identity, so the same device.
-bool CMainWnd::AttachReportCollection(int slotIndex, int kind) {
+bool CDeviceDiscovery::AttachReportCollection(int slotIndex, int kind) {
+    const DeviceKindRow* row = FindDeviceKindRow(kind);
     std::vector<CTavrinUSBDevice*>* list = DeviceListOfKind(kind);
-    if (!list) return true;
+    if (!row || !list || !ListensOn(*row, kind)) return true;
     const DeviceSlot slot = GetSlot(slotIndex);
     const wchar_t* path = slot.devicePath.GetData();
     bool opened = true;
-    if (kind == KindMouse || kind == KindKeyboard) {
+    if (IsTwoWay(*row) && kind == row->kind) {
         for (CTavrinUSBDevice* device : *list) {
             if (!SlotIdsMatch(slot, device)) continue;
             const bool open = IsDeviceListenerOpen(device, kind);
@@ -49,9 +50,10 @@ bool CMainWnd::AttachReportCollection(int slotIndex, int kind) {
     return opened;
 }
 
-void CMainWnd::DetachReportCollection(int slotIndex, int kind) {
+void CDeviceDiscovery::DetachReportCollection(int slotIndex, int kind) {
+    const DeviceKindRow* row = FindDeviceKindRow(kind);
     std::vector<CTavrinUSBDevice*>* list = DeviceListOfKind(kind);
-    if (!list) return;
+    if (!row || !list || !ListensOn(*row, kind)) return;
     const DeviceSlot slot = GetSlot(slotIndex);
     const DeviceSlot owner = IsReceiverKind(kind) && slot.hasPartner ? GetSlot(slot.partnerSlot) : slot;
     for (CTavrinUSBDevice* device : *list) {

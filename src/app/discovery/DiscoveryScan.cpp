@@ -1,7 +1,7 @@
 // The device scan (worker slot 0): every 100 ms it offers the present HID collections that match a free
 // slot, claims a slot for each accepted one, tests the claimed slots for collections that went away, and
 // hands each change to the UI thread with a synchronous message. It never touches a device object.
-#include "app/window/MainWnd.h"
+#include "app/discovery/DeviceDiscovery.h"
 #include "app/window/MainWndMessages.h"
 #include "app/window/OwnSendRecord.h"
 #include "base/DebugOutput.h"
@@ -36,7 +36,7 @@ bool IsCollectionPresent(const DuiLib::CDuiString& path) {
 
 }  // namespace
 
-void CMainWnd::DeviceScanThread(const WorkerThreadParam& param) {
+void CDeviceDiscovery::ScanThread(const WorkerThreadParam& param) {
     CHidDevice hid;  // this thread's alone
     bool firstPass = true;
     for (;;) {
@@ -56,7 +56,7 @@ void CMainWnd::DeviceScanThread(const WorkerThreadParam& param) {
 }
 
 // A list that cannot be had skips this pass only: the next one tries again.
-void CMainWnd::ScanPresentCollections(CHidDevice& hid, const WorkerThreadParam& param) {
+void CDeviceDiscovery::ScanPresentCollections(CHidDevice& hid, const WorkerThreadParam& param) {
     if (hid.BeginEnumeration()) {
         while (const wchar_t* path = hid.NextDevicePath()) {
             if (IsSignalled(param.stopEvent)) break;
@@ -70,7 +70,7 @@ void CMainWnd::ScanPresentCollections(CHidDevice& hid, const WorkerThreadParam& 
 
 // The ids and usage come from the opened collection itself; the path only picks which ones to open. A
 // collection that does not open now is offered again next pass.
-void CMainWnd::OfferCollection(CHidDevice& hid, const wchar_t* path, const WorkerThreadParam& param) {
+void CDeviceDiscovery::OfferCollection(CHidDevice& hid, const wchar_t* path, const WorkerThreadParam& param) {
     DeviceSlot candidate = CandidateFromPath(path);
     if (!HasFreeSlotFor(candidate)) return;
     if (!hid.Open(path, 1, 0, 1, 0)) return;
@@ -85,7 +85,7 @@ void CMainWnd::OfferCollection(CHidDevice& hid, const wchar_t* path, const Worke
     if (!SendSlotMessage(param, WM_DEVICE_ARRIVED_MSG, slotIndex)) FreeSlot(slotIndex);
 }
 
-void CMainWnd::CheckClaimedSlots(const WorkerThreadParam& param) {
+void CDeviceDiscovery::CheckClaimedSlots(const WorkerThreadParam& param) {
     const int count = GetSlotCount();
     for (int i = 0; i < count; ++i) {
         const DeviceSlot slot = GetSlot(i);
@@ -96,7 +96,7 @@ void CMainWnd::CheckClaimedSlots(const WorkerThreadParam& param) {
 }
 
 // Once the stop is signalled nothing more is sent: the window is going away and waits for this thread.
-bool CMainWnd::SendSlotMessage(const WorkerThreadParam& param, UINT message, int slotIndex) {
+bool CDeviceDiscovery::SendSlotMessage(const WorkerThreadParam& param, UINT message, int slotIndex) {
     if (IsSignalled(param.stopEvent)) return false;
     return SendOwnMessage(param.owner, message, static_cast<WPARAM>(slotIndex), 0) != 0;
 }

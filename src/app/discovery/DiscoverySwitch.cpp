@@ -1,5 +1,6 @@
 // Moving a device between its cable and its receiver while both are present.
 #include "app/discovery/DeviceOptionUI.h"
+#include "app/discovery/DeviceDiscovery.h"
 #include "app/window/MainWnd.h"
 #include "base/DebugOutput.h"
 #include "base/DeviceKind.h"
@@ -13,7 +14,7 @@ constexpr DWORD kLinkRetryMs = 10;
 }  // namespace
 
 // On failure the previous way is opened again; when that fails too, the device is detached.
-bool CMainWnd::SwitchWiredWireless(int slotIndex) {
+bool CDeviceDiscovery::SwitchWiredWireless(int slotIndex) {
     const DeviceSlot slot = GetSlot(slotIndex);
     if (!slot.hasPartner) return false;
     CTavrinUSBDevice* device = FindDeviceOfWays(slotIndex);
@@ -22,25 +23,20 @@ bool CMainWnd::SwitchWiredWireless(int slotIndex) {
     const DeviceSlot& wiredWay = IsReceiverKind(slot.deviceType) ? partner : slot;
     const DeviceSlot& receiverWay = IsReceiverKind(slot.deviceType) ? slot : partner;
     CHidCommandChannel& channel = device->GetCommandChannel();
-    const bool toWired = channel.receiverMode != 0;
-    bool switched = false;
-    bool restored = false;
-    {
-        CSingleLock io(&channel.ioLock, true);
-        channel.isOpen = 0;
-        CHidDevice& to = toWired ? channel.wiredDevice : channel.receiverDevice;
-        CHidDevice& from = toWired ? channel.receiverDevice : channel.wiredDevice;
-        to.Close();
-        switched = to.Open(toWired ? wiredWay.devicePath : receiverWay.devicePath, 1, 1, 1, 0);
-        restored = !switched && from.Reopen();
-        if (switched) channel.SetInterfaceType(toWired ? HID_INTERFACE_WIRED : HID_INTERFACE_RECEIVER);
-        if (switched || restored) channel.isOpen = 1;
-    }
-    if (!switched) {
-        if (!restored) CloseAndHide(device);
+    const bool toWired = channel.ReceiverMode() != 0;
+    const CHidCommandChannel::SwitchOutcome outcome =
+        channel.SwitchWay(toWired ? wiredWay.devicePath : receiverWay.devicePath,
+                          toWired ? HID_INTERFACE_WIRED : HID_INTERFACE_RECEIVER);
+    if (outcome != CHidCommandChannel::SwitchOutcome::Switched) {
+        if (outcome == CHidCommandChannel::SwitchOutcome::Lost) CloseAndHide(device);
+        // The way that did not open stays claimed by no device: freed, the next pass offers it again, as
+        // a failed arrival is. When it is the slot of the arrival being handled, the scan frees it itself.
+        const bool slotIsReceiver = IsReceiverKind(slot.deviceType);
+        const int toSlot = (toWired == slotIsReceiver) ? static_cast<int>(slot.partnerSlot) : slotIndex;
+        if (toSlot != slotIndex) FreeSlot(toSlot);
         return false;
     }
-    CDeviceOptionUI* entry = GetDeviceEntry(EntryIndexOfDevice(device));
+    CDeviceOptionUI* entry = m_window.GetDeviceEntry(m_window.EntryIndexOfDevice(device));
     if (toWired) {
         if (entry) entry->StartLinkPoll();
         if (device->HasPowerReport()) device->ReadPowerState();
@@ -53,7 +49,7 @@ bool CMainWnd::SwitchWiredWireless(int slotIndex) {
 
 // The checks go on only while the receiver answers that its link is down; a receiver that does not answer
 // at all would cost its full time-out each time.
-void CMainWnd::ReadLinkAfterSwitch(CTavrinUSBDevice* device) {
+void CDeviceDiscovery::ReadLinkAfterSwitch(CTavrinUSBDevice* device) {
     if (!device->HasPowerReport()) return;
     CHidCommandChannel& channel = device->GetCommandChannel();
     for (int check = 0; check < kLinkChecks; ++check) {
