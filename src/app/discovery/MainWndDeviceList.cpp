@@ -183,7 +183,7 @@ void CMainWnd::SetMultiDeviceMode(bool multi) {
     for (const std::vector<CTavrinUSBDevice*>* list : {&m_keyboards, &m_mice, &m_mousePads, &m_headsets}) {
         for (CTavrinUSBDevice* device : *list) {
             if (CLightControlUI* light = device->GetLightPanel()) light->SetMultiDeviceFlag(multi ? 1 : 0);
-            if (!multi) device->GetCommandChannel().lightSync = 0;
+            if (!multi) device->SetLightSync(0);
         }
     }
 }
