@@ -2,7 +2,7 @@
 // and the CPU share of a light thread that animates an effect for 10 s the way the pad's thread does
 // (1 ms wait on its stop event, 1 ms sleep, a step when the pass counter reaches the speed row, then the
 // area layers). Then the mouse's own light thread as the program runs it, on the simulated mouse: the cost
-// of each of its steps, and its passes and CPU share per mode, and while the mouse is away.
+// of each of its steps, and its clock reads and CPU share per mode, and while the mouse is away.
 #include <windows.h>
 
 #include <atomic>
@@ -245,8 +245,8 @@ void MouseThreadShare(int mode, const char* name, DWORD runMs) {
     const double wall = NowSeconds() - start;
     const double processCpu = ProcessCpuSeconds() - process0;
     const long long passes = clock.reads.load() > reads0 ? clock.reads.load() - reads0 : 0;
-    wprintf(L"  %-18hs %6.2f s  passes %6lld (%.0f/s)  process CPU %.3f s = %.2f%%  stop %.1f ms, %ls\n",
-            name, wall, passes, passes / wall, processCpu, 100.0 * processCpu / wall, stopMs,
+    wprintf(L"  %-18hs %6.2f s  reads %6lld (%.0f/s)  process CPU %.3f s = %.2f%%  stop %.1f ms, %ls\n", name,
+            wall, passes, passes / wall, processCpu, 100.0 * processCpu / wall, stopMs,
             mouse.LastLightThreadEnding() == CWorkerThread::Ending::ByItself ? L"by itself" : L"terminated");
 }
 
@@ -279,10 +279,11 @@ int main(int argc, char** argv) {
     MouseStepCosts();
     wprintf(
         L"\nThe mouse light thread at speed 4 on the simulated mouse (cable), %lu ms per mode\n"
-        L"(passes counted as clock reads; the custom mode player reads the clock once more per pass):\n",
+        L"(clock reads, not passes: the loop reads the clock up to three times a pass, the custom mode\n"
+        L"player once more; passes that cannot change a colour are waited out in one wait):\n",
         static_cast<unsigned long>(runMs));
     MouseThreadShare(-1, "(mouse away)", runMs);
-    for (int mode : {MsModeBreathing, MsModeZoneWave, MsModeRingChase, MsModeCustom})
+    for (int mode : {MsModeBreathing, MsModeStatic, MsModeZoneWave, MsModeRingChase, MsModeCustom})
         for (const auto& m : kMouseModes)
             if (m.mode == mode) MouseThreadShare(m.mode, m.name, runMs);
     return 0;

@@ -5,10 +5,18 @@
 
 #include "ui/UIControlFactory.h"
 
-CTavrinUSBDevice::CTavrinUSBDevice() = default;
+// The wake event is auto-reset: a change made while the light thread runs a pass is still there for the
+// wait that follows it.
+CTavrinUSBDevice::CTavrinUSBDevice() : m_lightWake(::CreateEventW(nullptr, FALSE, FALSE, nullptr)) {
+    m_engine.SetChangeSignal(m_lightWake.Get());
+}
 
-// Device classes stop their light and listener threads in their own destructors, before this runs.
-CTavrinUSBDevice::~CTavrinUSBDevice() = default;
+// Device classes stop their light and listener threads in their own destructors, before this runs: the
+// light thread calls their passes.
+CTavrinUSBDevice::~CTavrinUSBDevice() {
+    StopLightThread();
+    m_engine.SetChangeSignal(nullptr);
+}
 
 LPCTSTR CTavrinUSBDevice::GetClass() const { return DevicePageNames::Class; }
 

@@ -7,17 +7,22 @@
 // declared in the order the device classes rely on.
 #include <windows.h>
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <vector>
 
 #include "base/DeviceKind.h"
 #include "base/DeviceSlot.h"
+#include "base/ScopedHandle.h"
+#include "base/WorkerThread.h"
 #include "devices/DeviceEventCode.h"
 #include "devices/DeviceNameLists.h"
 #include "devices/TavrinUSBDeviceNames.h"
 #include "devices/light/LightFrameOutput.h"
+#include "devices/light/LightPassLoop.h"
 #include "devices/light/ZoneLightEngine.h"
 #include "hid/HidCommandChannel.h"
 #include "base/KeyInfo.h"
@@ -75,6 +80,9 @@ public:
 
     LPCTSTR GetClass() const override;
     LPVOID GetInterface(LPCTSTR pstrName) override;
+    // A page that shows or hides may take a light preview on or off the screen.
+    void SetVisible(bool bVisible = true) override;
+    void SetInternVisible(bool bVisible = true) override;
 
     // Virtual operations, in slot order. The base behaviour of each is stated where it is not obvious.
     virtual void InitPage();  // binds the key and light buttons of the page's "SelectPanel"
@@ -187,8 +195,36 @@ public:
     // it on for a keyboard tells the keyboard so, every time.
     void SetHostLightControl(int on);
     int IsHostLightControl() const { return m_engine.IsHostLightControl(); }
-    void SetPageActive(int flag) { m_pageActive = flag; }
+    void SetPageActive(int flag);
     int IsPageActive() const { return m_pageActive; }
+
+    // The light thread, one loop for every kind: the kind supplies its pass through the protected
+    // virtuals below. Start stops a running thread first; Stop waits kLightStopMs, then terminates.
+    void StartLightThread();
+    void StopLightThread();
+    bool IsLightThreadRunning() const { return m_lightThread.IsRunning(); }
+    CWorkerThread::Ending LastLightThreadEnding() const { return m_lightThread.LastEnding(); }
+    // The thread's body, on the light engine's clock; tests run it on their own thread on a fake clock.
+    void RunLightLoop(HANDLE stop);
+    // One pass: the hold test, the counter, the step when it is due, the area layers.
+    LightPass RunLightPass(LightPassCounter& counter);
+    // Off: every pass runs one by one, as the batched loop must match. Set before the thread starts.
+    void SetLightBatching(bool on) { m_lightBatching = on; }
+    // Any thread: the light thread runs a pass now instead of at the end of its wait.
+    void WakeLightThread();
+    // Synchronised lighting's hold on the zones; a change wakes the light thread.
+    void SetLightSync(int on);
+
+    // A kind whose light output is only its page preview computes colours only while the preview is on
+    // screen, and asks for a frame (SetLightFrameRequest, any thread) only when a colour changed.
+    virtual bool LightOutputIsPreview() const { return false; }
+    virtual bool IsPreviewOnScreen() { return false; }
+    // UI thread: looks again whether the preview is on screen; one that came back is painted at once.
+    void UpdatePreviewWatch();
+    bool IsPreviewWatched() const { return m_previewWatched.load(); }
+    void SetLightFrameRequest(std::function<void()> request);
+    // UI thread, by the frame: the next change asks for the next frame.
+    void LightFrameShown() { m_lightFramePending.store(false); }
 
     // Paths. The per-user folder is <local app data>\RX7KA Driver\<model name>\, created on demand.
     DuiLib::CDuiString GetUserDataFolder() const;
@@ -210,6 +246,22 @@ public:
     const std::map<int, int>& GetKeyIndexMapCopy() const { return m_keyIndexMapCopy; }
 
 protected:
+    // What a kind's pass runs: its step for mode every threshold counted passes (0: at every pass), steady
+    // when that step shows the same colours until a settings or sync change, layered when the area layers
+    // follow every pass.
+    struct LightStepPlan {
+        int mode;
+        int threshold;
+        bool steady;
+        bool layered;
+    };
+    // The hold test: Idle, Held or Unwatched stop the pass; Counted lets it run.
+    virtual LightPass LightPassHold();
+    virtual LightStepPlan PlanLightStep() { return LightStepPlan{0, 0, false, false}; }
+    virtual void RunLightModeStep(int mode) {}
+    virtual void ComposeLightLayers() {}
+    virtual const wchar_t* LightThreadEndLine() const { return L"light thread: stop event set, leaving"; }
+
     // Binds one key button of the page by its name (a button prefix and a number); a light button is
     // tinted white. Device classes use it for their own containers.
     void BindDeviceButton(DuiLib::CControlUI* button, const DuiLib::CDuiString& name);
@@ -281,6 +333,21 @@ private:
 
     std::mutex m_handOffLock;
     DeviceEventHandOff m_handOff;
+
+    void RequestLightFrame();
+    void NoticeLightChange();
+
+    // The light thread and what wakes it. The wake event is set by any thread; m_noticedZones belongs to
+    // the light thread; the frame request is set on the UI thread and called by the light thread, under
+    // m_frameRequestLock.
+    CWorkerThread m_lightThread{L"light"};
+    CScopedHandle m_lightWake;
+    bool m_lightBatching = true;
+    std::vector<uint32_t> m_noticedZones;
+    std::atomic<bool> m_previewWatched{true};
+    std::atomic<bool> m_lightFramePending{false};
+    std::mutex m_frameRequestLock;
+    std::function<void()> m_frameRequest;
 };
 
 // The control factory's creator for DevicePageNames::FactoryClass.

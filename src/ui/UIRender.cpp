@@ -50,16 +50,29 @@ void DrawPart(Gdiplus::Graphics& g, Gdiplus::Bitmap* bmp, const RECT& dst, const
               Gdiplus::ImageAttributes* attrs) {
     if (dst.right <= dst.left || dst.bottom <= dst.top || src.right <= src.left || src.bottom <= src.top)
         return;
-    const INT w = dst.right - dst.left;
-    const INT h = dst.bottom - dst.top;
-    const Gdiplus::REAL sx = static_cast<Gdiplus::REAL>(src.right - src.left) / w;
-    const Gdiplus::REAL sy = static_cast<Gdiplus::REAL>(src.bottom - src.top) / h;
+    const Gdiplus::REAL sx = static_cast<Gdiplus::REAL>(src.right - src.left) / (dst.right - dst.left);
+    const Gdiplus::REAL sy = static_cast<Gdiplus::REAL>(src.bottom - src.top) / (dst.bottom - dst.top);
+    // Only the part the clip lets through is resampled, on the same map from source to destination: a
+    // repaint of a few lights must not cost a whole background.
+    Gdiplus::Rect bounds;
+    g.GetClipBounds(&bounds);
+    RECT part = dst;
+    const RECT clip = {bounds.X, bounds.Y, bounds.X + bounds.Width, bounds.Y + bounds.Height};
+    if (!::IntersectRect(&part, &dst, &clip)) return;
+    const INT w = part.right - part.left;
+    const INT h = part.bottom - part.top;
+    // One pixel past the part's edges keeps stretched image edges from fading; inside the image a few
+    // more give the filter the neighbours a whole draw would have given it.
+    const auto margin = [](LONG at, LONG edge) { return at == edge ? 1.0f : 4.0f; };
+    const Gdiplus::REAL ml = margin(part.left, dst.left), mt = margin(part.top, dst.top);
+    const Gdiplus::REAL mr = margin(part.right, dst.right), mb = margin(part.bottom, dst.bottom);
+    const Gdiplus::REAL left = src.left + (part.left - dst.left - ml) * sx;
+    const Gdiplus::REAL top = src.top + (part.top - dst.top - mt) * sy;
     Gdiplus::Region outer;
     g.GetClip(&outer);
-    g.SetClip(Gdiplus::Rect(dst.left, dst.top, w, h), Gdiplus::CombineModeIntersect);
-    const Gdiplus::RectF to(dst.left - 1.0f, dst.top - 1.0f, w + 2.0f, h + 2.0f);
-    g.DrawImage(bmp, to, src.left - sx, src.top - sy, src.right - src.left + 2 * sx,
-                src.bottom - src.top + 2 * sy, Gdiplus::UnitPixel, attrs);
+    g.SetClip(Gdiplus::Rect(part.left, part.top, w, h), Gdiplus::CombineModeIntersect);
+    const Gdiplus::RectF to(part.left - ml, part.top - mt, w + ml + mr, h + mt + mb);
+    g.DrawImage(bmp, to, left, top, (w + ml + mr) * sx, (h + mt + mb) * sy, Gdiplus::UnitPixel, attrs);
     g.SetClip(&outer);
 }
 

@@ -52,7 +52,10 @@ public:
         ++calls.refreshes;
         CTavrinMouseDevice::RefreshPage();
     }
+    // A windowless page is never on screen; tests say when it is.
+    bool IsPreviewOnScreen() override { return onScreen; }
     Calls calls;
+    bool onScreen = false;
 };
 
 // One message the owner window received.

@@ -71,6 +71,32 @@ public:
     CDeviceOptionUI* entry = nullptr;
 };
 
+// A device whose light output is frames sent to it (the base output), on the simulated mouse's channel,
+// bound to the second entry.
+class FrameBench {
+public:
+    explicit FrameBench(int interfaceType) : way(interfaceType) {
+        device.SetOwnerWindow(owner.hwnd);
+        list.AddEntry(nullptr, KindKeyboard);
+        entry = list.AddEntry(&device, KindMousePad);
+        list.ActAsMainWindow(owner);
+    }
+    void Connect() {
+        ASSERT_TRUE(rig.mouse.OpenChannel(device.GetCommandChannel(), way));
+        entry->StartLinkPoll();
+        ASSERT_TRUE(Fire(TIMER_DEVICE_LINK_POLL));
+    }
+    UINT Period(UINT timer) const { return entry->GetTimerPeriod(timer); }
+    bool Fire(UINT timer) { return list.Fire(entry, timer); }
+
+    const int way;
+    sim::SimMouseRig rig;
+    entrytest::OwnerWindow owner;
+    entrytest::CountingDevice device{KindMousePad};
+    entrytest::EntryList list;
+    CDeviceOptionUI* entry = nullptr;
+};
+
 TEST(EntryTimers, WiredAttachConnectsAndStartsTheLightAndPowerPolls) {
     EntryBench bench(HID_INTERFACE_WIRED);
     ASSERT_NE(bench.entry, nullptr);
@@ -88,14 +114,12 @@ TEST(EntryTimers, WiredAttachConnectsAndStartsTheLightAndPowerPolls) {
     EXPECT_EQ(bench.Period(TIMER_DEVICE_LED_REFRESH), 5u);
     EXPECT_EQ(bench.Period(TIMER_DEVICE_READ_INFO), 50u);
 
-    // The power poll reads the report and goes on every 5000 ms; the light every 5 ms.
+    // The power poll reads the report and goes on every 5000 ms (the light's period: FramesToADevice...).
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(bench.Fire(TIMER_DEVICE_READ_INFO));
         EXPECT_EQ(bench.PowerReads(), static_cast<size_t>(round));
         EXPECT_EQ(bench.Period(TIMER_DEVICE_READ_INFO), 5000u);
-        ASSERT_TRUE(bench.Fire(TIMER_DEVICE_LED_REFRESH));
-        EXPECT_EQ(bench.Period(TIMER_DEVICE_LED_REFRESH), 5u);
     }
     EXPECT_EQ(bench.owner.Of(WM_DEVICE_INFO_MSG)[0].wParam, 7u);
     EXPECT_EQ(bench.owner.Links().size(), 1u);  // no link message after the connect
@@ -128,9 +152,6 @@ TEST(EntryTimers, ReceiverWithTheDeviceOffStaysHiddenUntilItWakes) {
     EXPECT_EQ(bench.Period(TIMER_DEVICE_LED_REFRESH), 5u);
     EXPECT_EQ(bench.Period(TIMER_DEVICE_READ_INFO), 50u);
     EXPECT_EQ(bench.Period(TIMER_DEVICE_WIRELESS_CHECK), 2000u);
-    // Through the receiver the light runs every 500 ms once it started.
-    ASSERT_TRUE(bench.Fire(TIMER_DEVICE_LED_REFRESH));
-    EXPECT_EQ(bench.Period(TIMER_DEVICE_LED_REFRESH), 500u);
 }
 
 TEST(EntryTimers, LinkPollHidesAListedEntryWhoseLinkIsDown) {
@@ -260,19 +281,38 @@ TEST(EntryTimers, LightTimerRepaintsOnlyTheVisiblePage) {
     };
     const Case cases[] = {
         {true, true, true}, {true, false, false}, {false, true, false}, {false, false, false}};
-    EntryBench bench(HID_INTERFACE_WIRED);
+    FrameBench bench(HID_INTERFACE_WIRED);
     bench.Connect();
     DuiLib::CControlUI* probe = bench.list.Find(entrytest::kRepaintName);
     bench.entry->SetRepaintControl(probe);
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "selected " << c.selected << ", page active " << c.pageActive);
         bench.entry->SelectDevice(c.selected);
-        bench.mouse.SetPageActive(c.pageActive ? 1 : 0);
+        bench.device.SetPageActive(c.pageActive ? 1 : 0);
         bench.list.pm.ClearInvalidRect();
         ASSERT_TRUE(bench.Fire(TIMER_DEVICE_LED_REFRESH));
         RECT hit = {};
         const RECT invalid = bench.list.pm.GetInvalidRect();
         EXPECT_EQ(IntersectRect(&hit, &invalid, &probe->GetPos()) != FALSE, c.repainted);
+    }
+}
+
+// Frames to a device keep their pace: every 5 ms by cable, every 500 ms through the receiver.
+TEST(EntryTimers, FramesToADeviceKeepTheirPeriod) {
+    struct Case {
+        int way;
+        UINT period;
+    };
+    for (const Case& c : {Case{HID_INTERFACE_WIRED, 5u}, Case{HID_INTERFACE_RECEIVER, 500u}}) {
+        SCOPED_TRACE(mousetest::WayName(c.way));
+        FrameBench bench(c.way);
+        bench.Connect();
+        EXPECT_EQ(bench.Period(TIMER_DEVICE_LED_REFRESH), 5u);
+        for (int round = 1; round <= 3; ++round) {
+            SCOPED_TRACE(round);
+            ASSERT_TRUE(bench.Fire(TIMER_DEVICE_LED_REFRESH));
+            EXPECT_EQ(bench.Period(TIMER_DEVICE_LED_REFRESH), c.period);
+        }
     }
 }
 

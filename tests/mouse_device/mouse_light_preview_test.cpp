@@ -2,6 +2,8 @@
 // table's zone, and nothing is sent to the device.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "MousePageSupport.h"
 #include "common/MessagePump.h"
 #include "common/WindowShot.h"
@@ -26,6 +28,11 @@ protected:
                                                    static_cast<uint8_t>(100 + zone)));
     }
     CDeviceKeyButtonUI* Logo(size_t n) const { return mouse->GetLogoLightButtons()[n]; }
+    struct Area {
+        RECT rect;
+        bool IsEmpty() const { return IsRectEmpty(&rect) != FALSE; }
+    };
+    Area Invalid() const { return Area{page.pm.GetInvalidRect()}; }
 
     sim::SimMouseRig rig;  // before the page: the mouse lets go of its handles first
     mousetest::MousePage page;
@@ -76,6 +83,71 @@ TEST_F(MouseLightPreview, TheLogoButtonShowsItsZoneOnlyWhenOneIsSet) {
     mouse->OutputLightFrame();
     EXPECT_EQ(logo->GetLightColor(), Tint(21, 2, 3));
     EXPECT_EQ(logo->GetLightLevel(), 102);
+}
+
+// A frame repaints the buttons whose colour changed and nothing else; on an inactive page it only tints.
+TEST_F(MouseLightPreview, OnlyTheButtonsWhoseColourChangedAreRepainted) {
+    ASSERT_NE(mouse, nullptr);
+    PaintZones();
+    mouse->OutputLightFrame();
+    page.pm.ClearInvalidRect();
+    mouse->OutputLightFrame();
+    EXPECT_TRUE(Invalid().IsEmpty());
+
+    mouse->SetZoneColor(2, MakeZoneWord(200, 2, 3, 102));
+    mouse->OutputLightFrame();
+    const RECT invalid = page.pm.GetInvalidRect();
+    EXPECT_TRUE(EqualRect(&invalid, &Logo(2)->GetPos()));
+
+    page.pm.ClearInvalidRect();
+    mouse->SetPageActive(0);
+    mouse->SetZoneColor(4, MakeZoneWord(9, 9, 9, 9));
+    mouse->OutputLightFrame();
+    EXPECT_EQ(Logo(4)->GetLightColor(), Tint(9, 9, 9));
+    EXPECT_TRUE(Invalid().IsEmpty());
+}
+
+// The preview counts as on screen only with its picture's tab shown, the page active and the window
+// neither minimised nor hidden; the device stops watching it as soon as it is told to look again.
+TEST(MouseLightPreviewScreen, OnScreenOnlyShownActiveAndOnItsTab) {
+    mousetest::DataRoots roots;
+    DuiLib::CPaintManagerUI::SetResourcePath(mousetest::SkinFolder());
+    ASSERT_TRUE(DuiLib::CResourceManager::GetInstance()->LoadLanguage(L"lan_cn.xml"));
+    mousetest::RegisterPageControls();
+    mousetest::MousePageWindow wnd(L"RX7KAMousePreviewScreen");
+    testsupport::ParkPointer();
+    HWND hwnd = wnd.Create(nullptr, L"mouse preview", WS_POPUP | WS_VISIBLE, 0, 0, 0, 1100, 680);
+    ASSERT_NE(hwnd, nullptr);
+    CTavrinMouseDevice* mouse = wnd.Mouse();
+    ASSERT_NE(mouse, nullptr);
+    mousetest::SetUpMousePage(*mouse, hwnd);
+    testsupport::PumpFor(50);
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        bool onScreen;
+    };
+    const Step steps[] = {
+        {"shown", [] {}, true},
+        {"the DPI tab", [&] { mouse->ShowOptionPage(1); }, false},
+        {"the picture's tab again", [&] { mouse->ShowOptionPage(0); }, true},
+        {"page inactive", [&] { mouse->SetPageActive(0); }, false},
+        {"page active", [&] { mouse->SetPageActive(1); }, true},
+        {"minimised", [&] { ShowWindow(hwnd, SW_MINIMIZE); }, false},
+        {"restored", [&] { ShowWindow(hwnd, SW_RESTORE); }, true},
+        {"hidden", [&] { ShowWindow(hwnd, SW_HIDE); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        testsupport::PumpFor(20);
+        EXPECT_EQ(mouse->IsPreviewOnScreen(), step.onScreen);
+        mouse->UpdatePreviewWatch();
+        EXPECT_EQ(mouse->IsPreviewWatched(), step.onScreen);
+    }
+    DestroyWindow(hwnd);
+    testsupport::PumpFor(50);
+    DuiLib::CResourceManager::Release();
 }
 
 // The fixed zone pattern as the light thread leaves it, shown by the preview on the logo picture; the

@@ -63,4 +63,20 @@ TEST_F(MouseLightThread, StepsOnceTheChannelIsOpenAndARestartKeepsOneThread) {
     EXPECT_EQ(mouse.LastLightThreadEnding(), CWorkerThread::Ending::ByItself);
 }
 
+// A steady colour is shown once and the thread then sleeps; a new setting wakes it at once.
+TEST_F(MouseLightThread, ASteadyColourWakesForANewSetting) {
+    ASSERT_TRUE(rig.mouse.OpenChannel(mouse.GetCommandChannel(), HID_INTERFACE_WIRED));
+    Apply(Light(2, 0));
+    mouse.StartLightThread();
+    EXPECT_TRUE(
+        WaitFor([&] { return uint32_t(mouse.GetZoneColor(5)) == MakeZoneWord(10, 20, 30, 255); }, 3000));
+    LightSettings red = Light(2, 0, 2);
+    red.Red = 250;
+    Apply(red);
+    EXPECT_TRUE(
+        WaitFor([&] { return uint32_t(mouse.GetZoneColor(5)) == MakeZoneWord(250, 20, 30, 135); }, 3000));
+    mouse.StopLightThread();
+    EXPECT_EQ(mouse.LastLightThreadEnding(), CWorkerThread::Ending::ByItself);
+}
+
 }  // namespace

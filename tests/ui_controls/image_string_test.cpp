@@ -261,3 +261,49 @@ TEST_F(ImageDraw, AttributesCombineWithTheModifyString) {
 }
 
 }  // namespace
+
+namespace {
+
+// A repaint of part of a control draws there what a whole paint draws, and nothing elsewhere: only the
+// part is resampled, on the same map from the image to the control.
+TEST_F(ImageDraw, APartialPaintMatchesTheWholePaintInsideItsArea) {
+    WritePng(dir.File(L"ramp.png"), 37, 37, [](int x, int y) {
+        return 0xFF000000u | static_cast<DWORD>(x * 6) << 16 | static_cast<DWORD>(y * 6) << 8 | 0x40u;
+    });
+    struct Case {
+        const char* name;
+        const wchar_t* image;
+        RECT item;
+    };
+    const Case cases[] = {
+        {"grown", L"file='redblue.png'", RECT{2, 3, 38, 39}},
+        {"own size", L"file='ramp.png'", RECT{1, 1, 38, 38}},
+        {"shrunk", L"file='ramp.png'", RECT{4, 4, 30, 34}},
+        {"nine parts", L"file='ramp.png' corner='5,5,5,5'", RECT{0, 0, 40, 40}},
+    };
+    const RECT parts[] = {{7, 9, 23, 31}, {0, 0, 5, 40}, {20, 20, 21, 21}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Draw(c.image, c.item));
+        const std::vector<DWORD> whole(bits, bits + kSize * kSize);
+        for (const RECT& part : parts) {
+            SCOPED_TRACE(testing::Message() << c.name << ", part " << part.left << "," << part.top << " "
+                                            << part.right << "," << part.bottom);
+            Clear();
+            CRenderEngine::DrawImageString(dc, &pm, c.item, part, c.image);
+            ::GdiFlush();
+            int wrong = 0;
+            for (int y = 0; y < kSize; ++y) {
+                for (int x = 0; x < kSize; ++x) {
+                    const POINT p = {x, y};
+                    RECT inside;
+                    const bool painted = ::IntersectRect(&inside, &part, &c.item) && ::PtInRect(&inside, p);
+                    const DWORD expected = painted ? whole[y * kSize + x] & 0xFFFFFF : 0xFFFFFF;
+                    if (Pixel(x, y) != expected) ++wrong;
+                }
+            }
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+}
+
+}  // namespace

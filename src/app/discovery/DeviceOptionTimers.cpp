@@ -104,12 +104,40 @@ void CDeviceOptionUI::OnTimer(UINT timerId) {
     }
 }
 
-// The repaint shows the frame on the page only where the user can see it.
+// The repaint shows the frame on the page only where the user can see it. A device whose light output is
+// only its page preview is not polled: its light thread asks for a frame when a colour changed.
 void CDeviceOptionUI::OnLightTimer() {
+    if (m_device->LightOutputIsPreview()) return ShowLightPreview();
     m_device->OutputLightFrame();
     if (m_repaintControl && IsDeviceSelected() && m_device->IsPageActive()) m_repaintControl->Invalidate();
     if (IsChannelOpen())
         ArmTimer(TIMER_DEVICE_LED_REFRESH, IsReceiverMode() ? kLightPeriodReceiver : kLightPeriodWired);
+}
+
+// Off the screen the device stops computing the preview until it is back; on it, only the buttons whose
+// colour changed are repainted.
+void CDeviceOptionUI::ShowLightPreview() {
+    m_device->UpdatePreviewWatch();
+    if (m_device->IsPreviewWatched())
+        m_device->OutputLightFrame();
+    else
+        m_device->LightFrameShown();
+}
+
+// One frame for all the changes until it comes; through the receiver the preview keeps the receiver's pace.
+void CDeviceOptionUI::ArmLightPreviewFrame() {
+    if (!m_pManager || !m_device || !m_device->IsPreviewWatched()) return;
+    if (m_pManager->IsTimerArmed(this, TIMER_DEVICE_LED_REFRESH)) return;
+    ArmTimer(TIMER_DEVICE_LED_REFRESH, IsReceiverMode() ? kLightPeriodReceiver : kLightPreviewFramePeriod);
+}
+
+// The light thread asks from its own thread; the closure reaches this entry only while it is in the tree.
+void CDeviceOptionUI::HandLightFrameRequests() {
+    if (!m_pManager || !m_device->LightOutputIsPreview()) return;
+    const CPaintManagerUI::TPostTarget target = m_pManager->GetPostTarget(this);
+    CDeviceOptionUI* entry = this;
+    m_device->SetLightFrameRequest(
+        [target, entry] { CPaintManagerUI::Post(target, [entry] { entry->ArmLightPreviewFrame(); }); });
 }
 
 // A closed channel has nothing to connect: its attach failed or it was removed before the poll came.
@@ -126,6 +154,7 @@ void CDeviceOptionUI::OnLinkPoll() {
         return;
     }
     SendLinkState(DeviceLinkPresent);
+    HandLightFrameRequests();
     m_device->OnDeviceConnected();
     ArmTimer(TIMER_DEVICE_LED_REFRESH, kLightPeriodWired);
     if (m_device->HasPowerReport() && IsChannelOpen()) ArmTimer(TIMER_DEVICE_READ_INFO, kPowerPollFirst);

@@ -34,6 +34,8 @@ enum DeviceOptionTimer : UINT {
 // Periods in milliseconds.
 constexpr UINT kLightPeriodWired = 5;
 constexpr UINT kLightPeriodReceiver = 500;
+// A page preview is painted at most once a display frame.
+constexpr UINT kLightPreviewFramePeriod = 16;
 constexpr UINT kLinkPollFirst = 500;
 constexpr UINT kLinkPollRetry = 3000;
 constexpr UINT kPowerPollFirst = 50;
@@ -113,6 +115,9 @@ private:
     bool IsReceiverMode();
     void SendLinkState(DeviceLinkState state);
     void OnLightTimer();
+    void ShowLightPreview();
+    void ArmLightPreviewFrame();
+    void HandLightFrameRequests();
     void OnLinkPoll();
     void OnPowerPoll();
     void OnWirelessCheck();

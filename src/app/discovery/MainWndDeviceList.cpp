@@ -182,7 +182,7 @@ void CMainWnd::OnDeviceEntrySelected() {
 void CMainWnd::SetMultiDeviceMode(bool multi) {
     for (CTavrinUSBDevice* device : m_discovery.AllDevices()) {
         if (CLightControlUI* light = device->GetLightPanel()) light->SetMultiDeviceFlag(multi ? 1 : 0);
-        if (!multi) device->GetCommandChannel().lightSync = 0;
+        if (!multi) device->SetLightSync(0);
     }
 }
 

@@ -200,6 +200,7 @@ private:
     bool HandleOwnMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& result);
     bool HandleHookMessage(UINT uMsg, WPARAM wParam, LPARAM lParam);
     void OnActivate(WPARAM wParam);
+    void OnWindowShownChanged();
     void OnMouseTracking(UINT uMsg);
     void OnLightControlSet(WPARAM wParam, LPARAM lParam);
     void OnPowerBroadcast(WPARAM wParam);

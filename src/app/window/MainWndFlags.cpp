@@ -14,6 +14,10 @@ void CMainWnd::OnActivate(WPARAM wParam) {
     BroadcastPageActive(m_pageActive);
 }
 
+// Minimising, restoring, hiding in the tray and showing again take the device previews off the screen or
+// back onto it; each device looks again (the message's parameters are not read).
+void CMainWnd::OnWindowShownChanged() { BroadcastPageActive(m_pageActive); }
+
 // While the window is inactive the pointer entering or leaving it decides alone whether the previews run.
 void CMainWnd::OnMouseTracking(UINT uMsg) {
     const bool entered = uMsg == WM_MOUSEHOVER;

@@ -43,6 +43,7 @@ LRESULT CMainWnd::HandleAppMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL
     bHandled = FALSE;
     if (uMsg == WM_ACTIVATE) OnActivate(wParam);
     if (uMsg == WM_MOUSELEAVE || uMsg == WM_MOUSEHOVER) OnMouseTracking(uMsg);
+    if (uMsg == WM_SIZE || uMsg == WM_WINDOWPOSCHANGED) OnWindowShownChanged();
     if (Is(uMsg, InstanceActivateMessage())) {
         wchar_t line[96];
         swprintf(line, sizeof(line) / sizeof(line[0]), L"软件标示 %u，%xd%xd", uMsg,

@@ -1,7 +1,5 @@
 #include "devices/light/LightClock.h"
 
-#include <windows.h>
-
 namespace {
 
 class CSystemLightClock : public ILightClock {
@@ -11,6 +9,24 @@ public:
 };
 
 }  // namespace
+
+LightWake ILightClock::WaitMs(HANDLE stop, HANDLE wake, uint32_t ms) {
+    HANDLE handles[2];
+    DWORD count = 0;
+    if (stop) handles[count++] = stop;
+    if (wake) handles[count++] = wake;
+    const DWORD bound = ms == kLightWaitForever ? INFINITE : ms;
+    if (count == 0) {
+        if (bound == INFINITE) return LightWake::Stopped;
+        Sleep(bound);
+        return LightWake::Elapsed;
+    }
+    const DWORD result = WaitForMultipleObjects(count, handles, FALSE, bound);
+    if (result == WAIT_TIMEOUT) return LightWake::Elapsed;
+    if (result >= WAIT_OBJECT_0 && result < WAIT_OBJECT_0 + count)
+        return handles[result - WAIT_OBJECT_0] == stop ? LightWake::Stopped : LightWake::Woken;
+    return LightWake::Stopped;
+}
 
 ILightClock& SystemLightClock() {
     static CSystemLightClock clock;

@@ -26,12 +26,20 @@ CZoneLightEngine::CZoneLightEngine(ILightClock* clock) : m_clock(clock ? clock :
 
 void CZoneLightEngine::SetClock(ILightClock* clock) { m_clock = clock ? clock : &SystemLightClock(); }
 
+void CZoneLightEngine::SetChangeSignal(HANDLE event) { m_changeSignal.store(event); }
+
+// A light thread that waits for a change wakes up to take it.
+void CZoneLightEngine::SignalChange() {
+    if (HANDLE event = m_changeSignal.load()) ::SetEvent(event);
+}
+
 void CZoneLightEngine::SetZoneCount(int count) {
     count = std::max(0, std::min(count, kMaxZones));
     CSingleLock lock(&m_areaLock, true);
     m_zoneCount.store(count, std::memory_order_release);
     for (std::atomic<uint32_t>& zone : m_zones) zone.store(0, std::memory_order_relaxed);
     m_areaList.assign(static_cast<size_t>(count), AreaEntry{});
+    SignalChange();
 }
 
 void CZoneLightEngine::SetZoneColor(int index, uint32_t color) {
@@ -56,6 +64,7 @@ void CZoneLightEngine::FillZones(RgbColor color, uint8_t level) {
 void CZoneLightEngine::SetLightSettings(const LightSettingsImage& settings) {
     std::lock_guard<std::mutex> guard(m_settingsLock);
     m_settings = settings;
+    SignalChange();
 }
 
 LightSettingsImage CZoneLightEngine::GetLightSettingsImage() const {
@@ -195,6 +204,7 @@ int CZoneLightEngine::BuildLightFrame(uint8_t (&frame)[kLightFrameSize]) const {
 void CZoneLightEngine::SetAreaList(const std::vector<AreaEntry>& list) {
     CSingleLock lock(&m_areaLock, true);
     m_areaList = list;
+    SignalChange();
 }
 
 void CZoneLightEngine::SetEffectSteps(const std::vector<CustomStep>& steps) {
@@ -203,6 +213,7 @@ void CZoneLightEngine::SetEffectSteps(const std::vector<CustomStep>& steps) {
     m_stepCount = static_cast<int>(m_steps.size());
     m_stepIndex = 0;
     ++m_stepGeneration;
+    SignalChange();
 }
 
 int CZoneLightEngine::GetStepCount() {

@@ -41,6 +41,9 @@ public:
     CZoneLightEngine& operator=(const CZoneLightEngine&) = delete;
 
     void SetClock(ILightClock* clock);
+    // An event set whenever the zone count, the light settings, the area list or the custom steps change,
+    // so a light thread that waits for a change hears of it. Null: none.
+    void SetChangeSignal(HANDLE event);
     ILightClock& Clock() const { return *m_clock; }
 
     // Zones. Setting the count (cut to 0..kMaxZones) always clears every zone colour and area entry.
@@ -97,10 +100,13 @@ public:
 
 private:
     void FillZones(RgbColor color, uint8_t level);
+    void SignalChange();
     void FlashToggle(const EffectSettings& settings, uint8_t phaseStep, uint8_t phaseLimit);
 
     // Set by the UI thread before the light thread starts.
     ILightClock* m_clock;
+    // Set by the owner; used by whichever thread changes what the steps read.
+    std::atomic<HANDLE> m_changeSignal{nullptr};
     // The UI thread (page set-up); read by every thread.
     std::atomic<int> m_zoneCount{0};
     // The light thread (effect steps) and the light-sync thread (SetZoneColor); cleared by the UI thread's

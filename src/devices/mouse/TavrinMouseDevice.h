@@ -35,16 +35,9 @@ struct MouseDeviceLight {
     uint8_t speed;
 };
 
-// One pass of the mouse light thread: its pass counter, counted on the light engine's clock.
-struct MouseLightCounter {
-    uint32_t last;
-    int count;
-};
-// What a pass did: the channel was closed (the thread idles), the light was held (synchronised lighting),
-// the counter went on, or an effect step ran.
-enum class MouseLightPass { Idle, Held, Counted, Stepped };
-constexpr DWORD kMouseLightIdleMs = 100;
-constexpr DWORD kMouseLightStopMs = 1000;
+// The mouse light thread's pass counter and what a pass did: the shared light thread's (LightPassLoop.h).
+using MouseLightCounter = LightPassCounter;
+using MouseLightPass = LightPass;
 
 class CTavrinMouseDevice : public CTavrinUSBDevice {
 public:
@@ -157,12 +150,10 @@ private:
 public:
     // Lighting and the page preview. The light thread only computes the zone colours; the preview shows
     // them on the page and nothing of it reaches the device.
-    void StartLightThread();
-    void StopLightThread();
-    bool IsLightThreadRunning() const { return m_lightThread.IsRunning(); }
-    CWorkerThread::Ending LastLightThreadEnding() const { return m_lightThread.LastEnding(); }
-    // One pass of the light thread after its 1 ms wait (the thread calls it; tests step it by hand).
-    MouseLightPass RunLightPass(MouseLightCounter& counter);
+    // The preview is the mouse's only light output: the light thread computes it only while it is seen.
+    bool LightOutputIsPreview() const override { return true; }
+    // The logo picture shown, the page active, the window neither hidden nor minimised.
+    bool IsPreviewOnScreen() override;
     // The step of a mode (custom modes: the custom mode player).
     void RunLightStep(uint8_t mode);
     void StepFixedColorBreathing();
@@ -236,7 +227,11 @@ private:
     CHidDevice* ListenerObject(int kind);
     int ListenerSlot(int kind) const;
     void StepBreathingIn(bool fixedColor);
-    CWorkerThread m_lightThread{L"mouse light"};
+    LightStepPlan PlanLightStep() override;
+    void RunLightModeStep(int mode) override { RunLightStep(static_cast<uint8_t>(mode)); }
+    const wchar_t* LightThreadEndLine() const override {
+        return L"mouse light thread: stop event set, leaving";
+    }
     CDeviceEventListener m_listeners[2] = {CDeviceEventListener(L"mouse events (cable)"),
                                            CDeviceEventListener(L"mouse events (receiver)")};
 };

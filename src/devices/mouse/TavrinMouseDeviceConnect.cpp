@@ -43,7 +43,7 @@ void CTavrinMouseDevice::BuildButtonMap() {
 
 int CTavrinMouseDevice::ReadProfileRecord(uint8_t& profileNumber) {
     CHidCommandChannel& channel = m_commandChannel;
-    channel.lightSync = 0;
+    SetLightSync(0);
     if (!channel.IsOpen()) return 0;
     if (channel.ReceiverMode() && !channel.CheckReceiverLink()) return 0;
     uint8_t current = 0;

@@ -38,6 +38,7 @@ MouseDeviceLight CTavrinMouseDevice::GetDeviceLight() const {
 
 void CTavrinMouseDevice::SetDeviceLight(uint8_t mode, uint8_t speed) {
     m_deviceLight.store(PackDeviceLight(mode, speed));
+    WakeLightThread();
 }
 
 // A new mode starts its ring and per-key brightness afresh; the area layers and the custom mode player
@@ -151,18 +152,29 @@ void CTavrinMouseDevice::StepRingChase() {
     }
 }
 
+namespace {
+
+// Tints a button with a zone; only a button whose tint changed is repainted, and only on an active page.
+void ShowZone(CDeviceKeyButtonUI* button, const ZoneColor& c, bool repaint) {
+    const DWORD tint = ButtonTint(c);
+    if (button->GetLightColor() == tint && button->GetLightLevel() == c.level && button->IsLightShown())
+        return;
+    button->SetLightColor(tint, c.level, true);
+    if (repaint) button->Invalidate();
+}
+
+}  // namespace
+
 // The logo picture's buttons show their zones; the logo button shows the table's logo zone, if any.
 void CTavrinMouseDevice::OutputLightFrame() {
+    LightFrameShown();
+    const bool repaint = IsPageActive() != 0;
     const int zones = m_engine.GetZoneCount();
     for (size_t n = 0; n < m_logoLightButtons.size() && static_cast<int>(n) < zones; ++n) {
         CDeviceKeyButtonUI* button = m_logoLightButtons[n];
-        if (!button || !button->IsVisible()) continue;
-        const ZoneColor c = m_engine.GetZoneColor(static_cast<int>(n));
-        button->SetLightColor(ButtonTint(c), c.level, true);
+        if (button && button->IsVisible())
+            ShowZone(button, m_engine.GetZoneColor(static_cast<int>(n)), repaint);
     }
-    if (m_logoPanel && IsPageActive()) m_logoPanel->Invalidate();
-    if (m_logoButton && m_logoButton->IsVisible() && m_logoZone != -1) {
-        const ZoneColor c = m_engine.GetZoneColor(m_logoZone);
-        m_logoButton->SetLightColor(ButtonTint(c), c.level, true);
-    }
+    if (m_logoButton && m_logoButton->IsVisible() && m_logoZone != -1)
+        ShowZone(m_logoButton, m_engine.GetZoneColor(m_logoZone), repaint);
 }

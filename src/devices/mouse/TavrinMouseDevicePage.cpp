@@ -150,6 +150,7 @@ void CTavrinMouseDevice::ShowFunctionPage(int page) {
     CTavrinUSBDevice::ShowFunctionPage(page);
     if (!m_tipControl) m_tipControl = FindPageControl(kMouseTipControl);
     if (m_tipControl) m_tipControl->SetVisible(false);
+    UpdatePreviewWatch();
 }
 
 void CTavrinMouseDevice::SetDpiSliderRanges() {

@@ -29,6 +29,7 @@ void CTavrinMouseDevice::ShowOptionPage(int page) {
     if (!pages) return;
     if (page < 0 || page >= pages->GetCount()) page = 0;
     pages->SelectItem(page);
+    UpdatePreviewWatch();  // the logo picture may have come or gone with the page
     auto* tabs = m_binder.Find<DuiLib::CContainerUI>(this, kMouseOptionLayout, L"Container");
     if (!tabs) return;
     const DuiLib::CDuiString chosen = IndexedControlName(kMouseSettingOptionPrefix, page);
