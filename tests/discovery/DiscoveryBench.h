@@ -109,17 +109,15 @@ public:
         for (int i = 0; i < wnd.GetSlotCount(); ++i) {
             if (wnd.GetSlot(i).connected) s.claimed.push_back(i);
         }
+        const e2e::DeviceView view = View(Mouse());
+        s.open = view.open;
+        s.receiverMode = view.receiverMode;
+        s.chunk = view.chunk;
+        s.entryVisible = view.entryShown;
+        s.entrySelected = view.entrySelected;
         if (CTavrinMouseDevice* mouse = Mouse()) {
-            CHidCommandChannel& channel = mouse->GetCommandChannel();
-            s.open = channel.IsOpen() != 0;
-            s.receiverMode = channel.receiverMode;
-            s.chunk = channel.chunkSize;
             s.wiredListener = mouse->IsEventListenerOpen(kMouseListenerWired);
             s.receiverListener = mouse->IsEventListenerOpen(kMouseListenerReceiver);
-        }
-        if (CDeviceOptionUI* entry = MouseEntry()) {
-            s.entryVisible = entry->IsEntryVisible();
-            s.entrySelected = entry->IsDeviceSelected();
         }
         DuiLib::CControlUI* noDevice = Control(MainWndNames::NoDevice);
         s.noDevice = noDevice && noDevice->IsVisible();
