@@ -125,10 +125,12 @@ public:
         return s;
     }
 
-    // Dispatches until the window shows what `want` names (and `also` holds), or the deadline passes.
+    // Dispatches until the window shows what `want` names (and `also` holds), or the deadline passes; the
+    // entries' polls and retries on the way are stepped, not waited out.
     bool PumpUntil(const Want& want, const std::function<bool()>& also = nullptr, DWORD ms = 4000) {
-        return testsupport::PumpUntil([&] { return want.Met(Observe()) && (!also || also()); }, ms);
+        return AdvanceUntil([&] { return want.Met(Observe()) && (!also || also()); }, kSteppedMs, ms);
     }
+    static constexpr DWORD kSteppedMs = 30000;
 
     size_t LinkChecksVia(sim::SimPort port) const {
         size_t n = 0;
