@@ -21,8 +21,10 @@ const SteppedWindowTimers::Timer* SteppedWindowTimers::Find(HWND hWnd, UINT_PTR 
     return const_cast<SteppedWindowTimers*>(this)->Find(hWnd, id);
 }
 
+// While a step runs, the system's timers are left alone and brought in line once at its end: a page's frame
+// timer re-armed a few hundred times in one step costs no system call each time.
 bool SteppedWindowTimers::Set(HWND hWnd, UINT_PTR id, UINT elapseMs) {
-    if (::SetTimer(hWnd, id, elapseMs, nullptr) == 0) return false;
+    if (m_stepping ? !::IsWindow(hWnd) : ::SetTimer(hWnd, id, elapseMs, nullptr) == 0) return false;
     Timer* timer = Find(hWnd, id);
     if (!timer) {
         m_timers.push_back(Timer{hWnd, id, 0, 0, 0});
@@ -35,7 +37,11 @@ bool SteppedWindowTimers::Set(HWND hWnd, UINT_PTR id, UINT elapseMs) {
 }
 
 void SteppedWindowTimers::Kill(HWND hWnd, UINT_PTR id) {
-    ::KillTimer(hWnd, id);
+    if (m_stepping) {
+        m_killedInStep.push_back({hWnd, id});
+    } else {
+        ::KillTimer(hWnd, id);
+    }
     m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(),
                                   [&](const Timer& t) { return t.hWnd == hWnd && t.id == id; }),
                    m_timers.end());
@@ -85,6 +91,14 @@ bool SteppedWindowTimers::FireEarliestDue() {
     return true;
 }
 
+// Timers killed during the step and not armed again are killed in the system too.
+void SteppedWindowTimers::KillKilledInStep() {
+    for (const auto& killed : m_killedInStep) {
+        if (!Find(killed.first, killed.second)) ::KillTimer(killed.first, killed.second);
+    }
+    m_killedInStep.clear();
+}
+
 // The system's timers still count their whole period from when they were armed; each is armed again with
 // what is left of it on the stepped clock. The program's timers are one-shot, so the shortened period ends
 // with their firing.
@@ -99,6 +113,7 @@ void SteppedWindowTimers::RearmRemaining() {
 int SteppedWindowTimers::Advance(uint64_t ms) {
     const uint64_t target = NowMs() + ms;
     int fired = 0;
+    m_stepping = true;
     // Step by step to each due time on the way, so a timer armed by a firing can come due within the step.
     for (const Timer* next = EarliestDue(); next && next->due <= target; next = EarliestDue()) {
         const uint64_t now = NowMs();
@@ -108,6 +123,8 @@ int SteppedWindowTimers::Advance(uint64_t ms) {
     const uint64_t now = NowMs();
     if (target > now) m_stepped += target - now;
     DispatchPosted();
+    m_stepping = false;
+    KillKilledInStep();
     RearmRemaining();
     return fired;
 }

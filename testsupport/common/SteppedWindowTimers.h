@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "ui/UIWindowTimers.h"
@@ -49,9 +50,12 @@ private:
     const Timer* EarliestDue() const;
     bool FireEarliestDue();
     void RearmRemaining();
+    void KillKilledInStep();
     static void DispatchPosted();
 
     std::vector<Timer> m_timers;
+    bool m_stepping = false;
+    std::vector<std::pair<HWND, UINT_PTR>> m_killedInStep;
     uint64_t m_stepped = 0;
     uint64_t m_generation = 0;
 };

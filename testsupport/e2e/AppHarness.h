@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/window/MainWnd.h"
@@ -117,26 +118,14 @@ public:
     // Makes `ms` pass on the window's timers at once (see `timers`): what comes due fires now, in order.
     int AdvanceTimers(DWORD ms) { return timers.Advance(ms); }
     // Dispatches until `done()` holds, the window's timers stepping on to the next one due (at least
-    // kStepMs, so a page's frame timer fires a few times per repaint) after each short drain instead of
-    // being waited for. Bounded by `steppedMs` of stepped time and `ms` of real time.
+    // kStepMs, so a page's frame timer fires a few times per step) instead of being waited for. Between
+    // steps only what is posted or sent runs; a full drain (paint, input) comes every kFullDrainMs of
+    // stepped time and whenever nothing is armed. Bounded by `steppedMs` of stepped time and `ms` of real
+    // time.
     static constexpr int64_t kStepMs = 25;
+    static constexpr uint64_t kFullDrainMs = 250;
     static constexpr DWORD kDrainMs = 5;
-    template <class Done>
-    bool AdvanceUntil(Done done, DWORD steppedMs = 30000, DWORD ms = 4000) {
-        const DWORD start = ::GetTickCount();
-        const uint64_t stepStart = timers.NowMs();
-        while (!done() && ::GetTickCount() - start < ms) {
-            DispatchQueued(1, 0, kDrainMs);
-            if (done()) break;
-            const int64_t next = timers.NextDueInMs();
-            if (next < 0 || timers.NowMs() + static_cast<uint64_t>(next) - stepStart > steppedMs) {
-                ::Sleep(1);
-                continue;
-            }
-            timers.Advance(static_cast<uint64_t>(std::max(next, kStepMs)));
-        }
-        return done();
-    }
+    bool AdvanceUntil(const std::function<bool()>& done, DWORD steppedMs = 30000, DWORD ms = 4000);
     // Dispatches what is queued now and what it posts in turn.
     void Settle() { DispatchQueued(); }
     // Dispatches until the control shows what `want` holds of it.
