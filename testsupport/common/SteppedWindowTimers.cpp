@@ -136,4 +136,39 @@ bool SteppedWindowTimers::AdvanceToNext() {
     return true;
 }
 
+namespace {
+
+// What is queued now, for at most a few milliseconds: a live page never leaves the queue empty.
+void DrainQueued() {
+    constexpr DWORD kDrainMs = 5;
+    const DWORD start = ::GetTickCount();
+    MSG msg;
+    while (::GetTickCount() - start < kDrainMs && ::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+}
+
+}  // namespace
+
+bool StepUntil(SteppedWindowTimers& timers, const std::function<bool()>& done, const StepLimits& limits) {
+    const DWORD start = ::GetTickCount();
+    const uint64_t stepStart = timers.NowMs();
+    uint64_t lastFullDrain = stepStart;
+    while (!done() && ::GetTickCount() - start < limits.ms) {
+        const int64_t next = timers.NextDueInMs();
+        if (next < 0 || timers.NowMs() + static_cast<uint64_t>(next) - stepStart > limits.steppedMs) {
+            DrainQueued();
+            ::Sleep(1);
+            continue;
+        }
+        timers.Advance(std::max(static_cast<uint64_t>(next), limits.stepMs));
+        if (timers.NowMs() - lastFullDrain >= limits.fullDrainMs) {
+            DrainQueued();
+            lastFullDrain = timers.NowMs();
+        }
+    }
+    return done();
+}
+
 }  // namespace testsupport

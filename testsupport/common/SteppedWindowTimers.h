@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -59,5 +60,17 @@ private:
     uint64_t m_stepped = 0;
     uint64_t m_generation = 0;
 };
+
+// Dispatches until `done()` holds, the timers stepping on to the next one due (at least `stepMs`, so a
+// page's frame timer fires a few times per step) instead of being waited for. Between steps only what is
+// posted or sent runs; a full drain (paint, input) comes every `fullDrainMs` of stepped time and whenever
+// nothing is armed. Bounded by `steppedMs` of stepped time and `ms` of real time; returns `done()`.
+struct StepLimits {
+    uint64_t steppedMs = 30000;
+    DWORD ms = 4000;
+    uint64_t stepMs = 25;
+    uint64_t fullDrainMs = 250;
+};
+bool StepUntil(SteppedWindowTimers& timers, const std::function<bool()>& done, const StepLimits& limits);
 
 }  // namespace testsupport

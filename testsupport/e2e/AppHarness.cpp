@@ -1,6 +1,5 @@
 #include "e2e/AppHarness.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "app/window/AppMessages.h"
@@ -86,26 +85,6 @@ void AppHarness::Stop() {
 
 CTavrinMouseDevice* AppHarness::Mouse() const {
     return wnd.GetMice().empty() ? nullptr : dynamic_cast<CTavrinMouseDevice*>(wnd.GetMice().front());
-}
-
-bool AppHarness::AdvanceUntil(const std::function<bool()>& done, DWORD steppedMs, DWORD ms) {
-    const DWORD start = ::GetTickCount();
-    const uint64_t stepStart = timers.NowMs();
-    uint64_t lastFullDrain = stepStart;
-    while (!done() && ::GetTickCount() - start < ms) {
-        const int64_t next = timers.NextDueInMs();
-        if (next < 0 || timers.NowMs() + static_cast<uint64_t>(next) - stepStart > steppedMs) {
-            DispatchQueued(1, 0, kDrainMs);
-            ::Sleep(1);
-            continue;
-        }
-        timers.Advance(static_cast<uint64_t>(std::max(next, kStepMs)));
-        if (timers.NowMs() - lastFullDrain >= kFullDrainMs) {
-            DispatchQueued(1, 0, kDrainMs);
-            lastFullDrain = timers.NowMs();
-        }
-    }
-    return done();
 }
 
 AssertionResult AppHarness::Click(const wchar_t* name) { return e2e::Click(Pm(), name); }

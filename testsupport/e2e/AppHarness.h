@@ -117,15 +117,15 @@ public:
     void PumpFor(DWORD ms) { testsupport::PumpFor(ms); }
     // Makes `ms` pass on the window's timers at once (see `timers`): what comes due fires now, in order.
     int AdvanceTimers(DWORD ms) { return timers.Advance(ms); }
-    // Dispatches until `done()` holds, the window's timers stepping on to the next one due (at least
-    // kStepMs, so a page's frame timer fires a few times per step) instead of being waited for. Between
-    // steps only what is posted or sent runs; a full drain (paint, input) comes every kFullDrainMs of
-    // stepped time and whenever nothing is armed. Bounded by `steppedMs` of stepped time and `ms` of real
+    // Dispatches until `done()` holds, the window's timers stepping on to each next one due instead of
+    // being waited for (testsupport::StepUntil). Bounded by `steppedMs` of stepped time and `ms` of real
     // time.
-    static constexpr int64_t kStepMs = 25;
-    static constexpr uint64_t kFullDrainMs = 250;
-    static constexpr DWORD kDrainMs = 5;
-    bool AdvanceUntil(const std::function<bool()>& done, DWORD steppedMs = 30000, DWORD ms = 4000);
+    bool AdvanceUntil(const std::function<bool()>& done, DWORD steppedMs = 30000, DWORD ms = 4000) {
+        testsupport::StepLimits limits;
+        limits.steppedMs = steppedMs;
+        limits.ms = ms;
+        return testsupport::StepUntil(timers, done, limits);
+    }
     // Dispatches what is queued now and what it posts in turn.
     void Settle() { DispatchQueued(); }
     // Dispatches until the control shows what `want` holds of it.
