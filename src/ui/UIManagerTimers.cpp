@@ -3,6 +3,7 @@
 
 #include "ui/UIControl.h"
 #include "ui/UIManager.h"
+#include "ui/UIWindowTimers.h"
 
 namespace DuiLib {
 
@@ -29,14 +30,14 @@ void CPaintManagerUI::KillTimer(CControlUI* pControl) {
             ++it;
             continue;
         }
-        if (m_hWndPaint) ::KillTimer(m_hWndPaint, it->uWinTimer);
+        if (m_hWndPaint) WindowTimers().Kill(m_hWndPaint, it->uWinTimer);
         it = m_aTimers.erase(it);
     }
 }
 
 void CPaintManagerUI::RemoveAllTimers() {
     if (m_hWndPaint) {
-        for (const auto& t : m_aTimers) ::KillTimer(m_hWndPaint, t.uWinTimer);
+        for (const auto& t : m_aTimers) WindowTimers().Kill(m_hWndPaint, t.uWinTimer);
     }
     m_aTimers.clear();
 }
@@ -77,7 +78,7 @@ bool CPaintManagerUI::ApplyTimer(CControlUI* pControl, UINT nTimerID, UINT uElap
         it = std::prev(m_aTimers.end());
     }
     it->uElapse = uElapse;
-    if (m_hWndPaint && ::SetTimer(m_hWndPaint, it->uWinTimer, uElapse, nullptr) == 0) {
+    if (m_hWndPaint && !WindowTimers().Set(m_hWndPaint, it->uWinTimer, uElapse)) {
         m_aTimers.erase(it);
         return false;
     }
@@ -89,7 +90,7 @@ bool CPaintManagerUI::RemoveTimer(CControlUI* pControl, UINT nTimerID) {
         return t.pSender == pControl && t.nLocalID == nTimerID;
     });
     if (it == m_aTimers.end()) return false;
-    if (m_hWndPaint) ::KillTimer(m_hWndPaint, it->uWinTimer);
+    if (m_hWndPaint) WindowTimers().Kill(m_hWndPaint, it->uWinTimer);
     m_aTimers.erase(it);
     return true;
 }

@@ -109,17 +109,15 @@ public:
         for (int i = 0; i < wnd.GetSlotCount(); ++i) {
             if (wnd.GetSlot(i).connected) s.claimed.push_back(i);
         }
+        const e2e::DeviceView view = View(Mouse());
+        s.open = view.open;
+        s.receiverMode = view.receiverMode;
+        s.chunk = view.chunk;
+        s.entryVisible = view.entryShown;
+        s.entrySelected = view.entrySelected;
         if (CTavrinMouseDevice* mouse = Mouse()) {
-            CHidCommandChannel& channel = mouse->GetCommandChannel();
-            s.open = channel.IsOpen() != 0;
-            s.receiverMode = channel.ReceiverMode();
-            s.chunk = channel.ChunkSize();
             s.wiredListener = mouse->IsEventListenerOpen(kMouseListenerWired);
             s.receiverListener = mouse->IsEventListenerOpen(kMouseListenerReceiver);
-        }
-        if (CDeviceOptionUI* entry = MouseEntry()) {
-            s.entryVisible = entry->IsEntryVisible();
-            s.entrySelected = entry->IsDeviceSelected();
         }
         DuiLib::CControlUI* noDevice = Control(MainWndNames::NoDevice);
         s.noDevice = noDevice && noDevice->IsVisible();
@@ -127,10 +125,12 @@ public:
         return s;
     }
 
-    // Dispatches until the window shows what `want` names (and `also` holds), or the deadline passes.
+    // Dispatches until the window shows what `want` names (and `also` holds), or the deadline passes; the
+    // entries' polls and retries on the way are stepped, not waited out.
     bool PumpUntil(const Want& want, const std::function<bool()>& also = nullptr, DWORD ms = 4000) {
-        return testsupport::PumpUntil([&] { return want.Met(Observe()) && (!also || also()); }, ms);
+        return AdvanceUntil([&] { return want.Met(Observe()) && (!also || also()); }, kSteppedMs, ms);
     }
+    static constexpr DWORD kSteppedMs = 30000;
 
     size_t LinkChecksVia(sim::SimPort port) const {
         size_t n = 0;

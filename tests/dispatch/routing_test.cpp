@@ -94,6 +94,12 @@ TEST(DispatchRouting, ByTypeAndName) {
         {L"killfocus", L"macro_delay", {L"SaveCurrentMacro"}},
         {L"killfocus", L"keyset_macro_cycle_edit", {L"ApplyKeyAssignment"}},
         {L"killfocus", L"keyset_keyboard_text_edit", {L"OnKeyCaptureFocus(0)"}},
+        // Return applies a box as leaving it does; the key-capture box keeps the keyboard and its hook.
+        {L"return", L"DPI_edit_2", {L"OnDpiEditKillFocus(2)"}},
+        {L"return", L"nimra_DPI_edit_1", {L"OnNimraDpiEditKillFocus(1)"}},
+        {L"return", L"deng_edit_G", {L"OnLightGreenEdited"}},
+        {L"return", L"keyset_macro_cycle_edit", {L"ApplyKeyAssignment"}},
+        {L"return", L"keyset_keyboard_text_edit", {}},
         // The notify map, and the virtual window that keeps its controls' notifications.
         {L"setfocus", L"keyset_keyboard_text_edit", {L"OnKeyCaptureFocus(1)"}},
         {L"setfocus", L"keyset_keyboard_text_edit", {}, NotifyNames::MainPage},

@@ -21,46 +21,19 @@
 
 namespace e2e_tests {
 
-// What the device list and the pages show of the mouse.
-struct MouseView {
-    bool entryShown = false;
-    bool entrySelected = false;
-    bool pageShown = false;  // the page switch on the mouse's page, and the page visible
-    bool noDevice = false;
-};
-
 class MouseWindow : public ::testing::Test {
 protected:
-    MouseView View() {
-        MouseView view;
-        CDeviceOptionUI* entry = app.wnd.GetDeviceEntry(0);
-        if (entry) {
-            view.entryShown = entry->IsEntryVisible();
-            view.entrySelected = entry->IsDeviceSelected();
-            view.pageShown = app.State(MainWndNames::PageSwitch).curSel == entry->GetBoundPageIndex() &&
-                             e2e::ReadControl(app.Mouse()).visible;
-        }
-        view.noDevice = app.State(MainWndNames::NoDevice).visible;
-        return view;
-    }
-    bool MouseListed() {
-        const MouseView v = View();
-        return v.entryShown && v.entrySelected && v.pageShown && !v.noDevice;
-    }
-    bool NothingListed() {
-        const MouseView v = View();
-        return !v.entryShown && !v.pageShown && v.noDevice;
-    }
+    e2e::DeviceView View() { return app.View(app.Mouse()); }
+    bool MouseListed() { return View().Listed(); }
+    bool NothingListed() { return View().NothingListed(); }
     bool Connected() { return !app.Firmware().FramesOf(CMD_READ_SETTINGS).empty(); }
     // Dispatches until the mouse is listed with its page (or nothing is listed).
+    // The entry's link poll and the other timers on the way are stepped, not waited out.
     ::testing::AssertionResult WaitUntilListed(bool listed, DWORD ms = 6000) {
-        if (app.PumpUntil([&] { return listed ? MouseListed() : NothingListed(); }, ms))
+        if (app.AdvanceUntil([&] { return listed ? MouseListed() : NothingListed(); }, ms, ms))
             return ::testing::AssertionSuccess();
-        const MouseView v = View();
         return ::testing::AssertionFailure()
-               << (listed ? "the mouse is not listed" : "the list is not empty") << ": entry shown "
-               << v.entryShown << " selected " << v.entrySelected << ", page shown " << v.pageShown
-               << ", no-device panel " << v.noDevice;
+               << (listed ? "the mouse is not listed" : "the list is not empty") << ": " << View();
     }
     // Starts the window and plugs the mouse in by cable; returns once its page is listed and connected.
     ::testing::AssertionResult StartWithWiredMouse() {

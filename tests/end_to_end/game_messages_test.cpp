@@ -2,6 +2,7 @@
 // mode the mouse had comes back 5 s after the last event, a later event restarting the wait.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "MouseWindow.h"
@@ -33,17 +34,17 @@ TEST_F(GameMessages, TheRestoreComesFiveSecondsAfterTheLastEvent) {
     ASSERT_EQ(Mode(), modes[0]);
     EXPECT_EQ(ShownMode(), modes[0]);
     EXPECT_EQ(app.Mouse()->GetLightSettings().OldMode, remembered);
-    app.PumpFor(3000);
+    app.AdvanceTimers(3000);
     ASSERT_EQ(Mode(), modes[0]) << "no restore within the first 5 s";
 
-    const DWORD second = ::GetTickCount();
+    const uint64_t second = app.timers.NowMs();
     Game(GameDeath, 1, modes[1]);
     EXPECT_EQ(Mode(), modes[1]);
     EXPECT_EQ(app.Mouse()->GetLightSettings().OldMode, remembered) << "only a start remembers";
     e2e::FrameWatch watch(app.Firmware());
-    ASSERT_TRUE(app.PumpUntil([&] { return Mode() == remembered; }, 9000));
+    ASSERT_TRUE(app.AdvanceUntil([&] { return Mode() == remembered; }, 9000));
     // The tick counter's grain allowed for; without the restart the restore would come after 2 s.
-    EXPECT_GE(::GetTickCount() - second, 4500u) << "the wait restarted with the second event";
+    EXPECT_GE(app.timers.NowMs() - second, 4500u) << "the wait restarted with the second event";
     EXPECT_EQ(ShownMode(), remembered);
     EXPECT_FALSE(e2e::Only(watch.Frames(), {CMD_WRITE_SETTINGS}).empty()) << "the restore reached the mouse";
 }

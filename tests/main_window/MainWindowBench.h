@@ -14,6 +14,7 @@
 #include "base/ProgramFolder.h"
 #include "common/DebugLogCapture.h"
 #include "common/MessagePump.h"
+#include "common/SteppedWindowTimers.h"
 #include "common/TempDir.h"
 #include "devices/DevicePaths.h"
 #include "devices/mouse/TavrinMouseDevice.h"
@@ -83,17 +84,21 @@ public:
         }
     }
 
-    // Plugs the mouse in by cable and waits until its page is connected and selected.
+    // Plugs the mouse in by cable and waits until its page is connected and selected; the entry's link poll
+    // on the way is stepped, not waited out.
     bool PlugMouse() {
         mouse.PlugCable(true);
-        return testsupport::PumpUntil(
+        testsupport::StepLimits limits;
+        limits.ms = 6000;
+        return testsupport::StepUntil(
+            timers,
             [&] {
                 CDeviceOptionUI* entry = wnd.GetDeviceEntry(0);
                 return Mouse() && Mouse()->GetCommandChannel().IsOpen() && entry && entry->IsEntryVisible() &&
                        entry->IsDeviceSelected() &&
                        !mouse.device.firmware.FramesOf(CMD_READ_SETTINGS).empty();
             },
-            6000);
+            limits);
     }
 
     CTavrinMouseDevice* Mouse() const {
@@ -112,6 +117,9 @@ public:
     sim::ScopedHidBackend installed{backend};
     sim::SimMouse mouse{backend};
     testsupport::DebugLogCapture log;
+    // The window's timers: the system's, which a test can step forward.
+    testsupport::SteppedWindowTimers timers;
+    DuiLib::ScopedWindowTimers timersInstalled{timers};
     CMainWnd wnd;  // after the simulated devices: it lets go of its handles first
     HWND hwnd = nullptr;
 };

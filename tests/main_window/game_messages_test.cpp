@@ -2,6 +2,8 @@
 // mode shown for a game event, the mode it comes back to, and the events that change nothing but the restore.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "MainWindowBench.h"
 #include "macro/HookMessages.h"
 #include "panels/LightControlUI.h"
@@ -109,6 +111,33 @@ TEST_F(GameMessages, AHiddenEntryIsNeverTheGameTarget) {
     EXPECT_EQ(mouse->GetLightSettings().Mode, 0);
     EXPECT_EQ(SettingsWrites(), writes);
     EXPECT_TRUE(RestorePending());
+}
+
+// Any process can send the window a WM_TIMER with the restore's id: only a restore this window armed acts.
+TEST_F(GameMessages, AForgedRestoreTheWindowDidNotArmChangesNothing) {
+    LightSettings settings = mouse->GetLightSettings();
+    settings.Mode = 5;
+    settings.OldMode = 2;
+    mouse->SetLightSettings(settings);
+    const std::wstring profile = mouse->GetProfileName().str();
+    const std::string saved = testsupport::ReadBytes(profile);
+    const size_t writes = SettingsWrites();
+
+    b.Send(WM_TIMER, CMainWnd::TIMER_MAIN_GAME_RESTORE, 0);
+    EXPECT_EQ(mouse->GetLightSettings().Mode, 5);
+    EXPECT_EQ(SettingsWrites(), writes);
+    EXPECT_EQ(testsupport::ReadBytes(profile), saved) << "the profile was not saved";
+
+    // Armed by a game event, the same message is the restore.
+    Game(GameDeath, 1, 3);
+    b.Send(WM_TIMER, CMainWnd::TIMER_MAIN_GAME_RESTORE, 0);
+    EXPECT_EQ(mouse->GetLightSettings().Mode, 2);
+}
+
+// The tray menu's timer likewise: a forged one opens no menu.
+TEST_F(GameMessages, AForgedTrayMenuTimerOpensNoMenu) {
+    b.Send(WM_TIMER, CMainWnd::TIMER_MAIN_TRAY_MENU, 0);
+    EXPECT_EQ(b.wnd.GetTrayMenu(), nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/discovery/DeviceOptionUI.h"
+#include "base/DeviceKind.h"
 #include "app/window/MainWndNames.h"
 #include "app/dispatch/MainWndNotifyNames.h"
 #include "devices/mouse/MouseProfileRecord.h"
@@ -48,23 +49,12 @@ inline int IntOf(const Json::Value& value) { return value.isInt() ? value.asInt(
 class MouseApp {
 public:
     CTavrinMouseDevice& Mouse() { return *app.Mouse(); }
-    sim::SimCollection& Events(const Way& way) {
-        return way.port == sim::SimPort::Receiver ? *app.rig.mouse.receiverEvents
-                                                  : *app.rig.mouse.wiredEvents;
-    }
-    sim::SimCollection& Vendor(const Way& way) {
-        return way.port == sim::SimPort::Receiver ? *app.rig.mouse.receiverVendor
-                                                  : *app.rig.mouse.wiredVendor;
-    }
-    void Plug(const Way& way, bool plugged = true) {
-        if (way.port == sim::SimPort::Receiver)
-            app.PlugReceiver(plugged);
-        else
-            app.PlugWiredMouse(plugged);
-    }
+    sim::SimCollection& Events(const Way& way) { return *app.rig.mouse.EventsOf(way.port); }
+    sim::SimCollection& Vendor(const Way& way) { return *app.rig.mouse.VendorOf(way.port); }
+    void Plug(const Way& way, bool plugged = true) { app.Device(KindMouse).Plug(way.port, plugged); }
     bool EntryShown() {
-        CDeviceOptionUI* entry = app.wnd.GetDeviceEntry(0);
-        return entry && entry->IsEntryVisible() && !app.State(MainWndNames::NoDevice).visible;
+        const e2e::DeviceView view = app.View(app.Mouse());
+        return view.entryShown && !view.noDevice;
     }
     // Plugs the mouse and waits until its connect has run (the light thread is its last step), its page is
     // shown and its listener waits for an event.
@@ -75,13 +65,14 @@ public:
         }
         Plug(way);
         CTavrinMouseDevice& mouse = Mouse();
-        const bool connected = app.PumpUntil(
+        // The entry's link poll and the other timers on the way are stepped, not waited out.
+        const bool connected = app.AdvanceUntil(
             [&] {
                 return EntryShown() && mouse.IsLightThreadRunning() && mouse.GetCommandChannel().IsOpen() &&
                        mouse.GetCommandChannel().ChunkSize() == way.chunk &&
                        mouse.IsEventListenerOpen(way.listenerKind);
             },
-            8000);
+            8000, 8000);
         if (!connected) {
             return ::testing::AssertionFailure()
                    << "the mouse did not connect " << way.name << ": entry shown " << EntryShown()

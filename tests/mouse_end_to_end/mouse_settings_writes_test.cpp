@@ -11,6 +11,7 @@
 
 #include "MouseAppSupport.h"
 #include "app/MsgWnd.h"
+#include "e2e/UserInput.h"
 
 namespace {
 
@@ -167,6 +168,23 @@ TEST_P(MouseSettingsWrites, TypedDpiBecomesTheStepOfItsClamp) {
         EXPECT_EQ(app.State(edit.c_str()).text, c.shown);
         EXPECT_EQ(StageDpiX(stage), c.step);
     }
+}
+
+// Return applies a typed DPI at once, as leaving the box does, while the box keeps the keyboard.
+TEST_P(MouseSettingsWrites, ReturnAppliesTheTypedDpi) {
+    ASSERT_TRUE(PlugAndConnect(way()));
+    ASSERT_TRUE(OpenDpiTab());
+    constexpr int stage = 1;
+    const std::wstring edit = Indexed(kDpiEditPrefix, stage);
+    e2e::FrameWatch watch(app.Firmware());
+    ASSERT_TRUE(app.TypeText(edit.c_str(), L"1000"));
+    e2e::PressKey(app.Pm(), VK_RETURN);
+    app.Settle();
+    const std::vector<uint8_t> record = OneSettingsWrite(FramesAfter(watch));
+    ASSERT_EQ(record.size(), way().recordLength);
+    EXPECT_EQ(record[StageDpiOffset(stage)], 12);
+    EXPECT_EQ(StageDpiX(stage), 12);
+    EXPECT_EQ(app.State(Indexed(kDpiSliderPrefix, stage).c_str()).value, 12);
 }
 
 TEST_P(MouseSettingsWrites, RefusedWriteIsToldAndTheFileKeepsTheChange) {

@@ -5,6 +5,7 @@
 #include "app/window/AppMessages.h"
 #include "app/MsgWnd.h"
 #include "app/Startup.h"
+#include "base/DeviceKind.h"
 #include "base/TextConvert.h"
 #include "common/WindowShot.h"
 #include "devices/DevicePaths.h"
@@ -32,6 +33,15 @@ DuiLib::CDuiString HarnessMainWnd::GetSkinLayoutName() {
 SimDevices::SimDevices() {
     mouse.PlugCable(false);
     mouse.PlugReceiver(false);
+}
+
+sim::SimDevice* SimDevices::OfKind(int kind) {
+    switch (WiredKindOf(kind)) {
+        case KindMouse:
+            return &mouse;
+        default:
+            return nullptr;
+    }
 }
 
 AppHarness::AppHarness(WindowSetup setup) : m_setup(std::move(setup)) {

@@ -17,20 +17,26 @@
 #include <json/json.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/window/MainWnd.h"
 #include "common/DebugLogCapture.h"
 #include "common/MessagePump.h"
+#include "common/SteppedWindowTimers.h"
 #include "e2e/Dispatch.h"
 #include "e2e/ControlState.h"
 #include "e2e/DataFolders.h"
+#include "e2e/DeviceView.h"
+#include "e2e/KindDevice.h"
 #include "e2e/MessageBoxSeam.h"
 #include "sim/SimMouse.h"
 #include "sim/SimOpenFaults.h"
 
 class CTavrinMouseDevice;
+class CTavrinUSBDevice;
 
 namespace e2e {
 
@@ -57,6 +63,9 @@ protected:
 class SimDevices {
 public:
     SimDevices();
+    // The simulated device of a kind (a receiver kind gives its device's), or null.
+    sim::SimDevice* OfKind(int kind);
+
     sim::SimOpenFaultBackend backend;
     sim::ScopedHidBackend installed{backend};
     sim::SimMouse mouse{backend};  // by cable and through its receiver, the receiver's partner
@@ -80,6 +89,11 @@ public:
     bool IsShown() const { return hwnd && ::IsWindowVisible(hwnd); }
 
     // ---- Devices ----
+    // A kind's simulated device and the window's object of it: Device(KindMouse).Plug(way), SendEvent,
+    // Firmware(), Object<T>().
+    KindDevice Device(int kind) { return KindDevice(kind, rig.OfKind(kind), wnd); }
+    // What the window shows of a device object: entry, page, no-device panel, channel.
+    DeviceView View(CTavrinUSBDevice* device) { return ViewOf(wnd, device); }
     void PlugWiredMouse(bool plugged = true) { rig.mouse.PlugCable(plugged); }
     void UnplugWiredMouse() { rig.mouse.PlugCable(false); }
     // The mouse's receiver; its wireless link to the mouse is up unless SetLinkUp(false).
@@ -101,6 +115,17 @@ public:
         return testsupport::PumpUntil(done, ms);
     }
     void PumpFor(DWORD ms) { testsupport::PumpFor(ms); }
+    // Makes `ms` pass on the window's timers at once (see `timers`): what comes due fires now, in order.
+    int AdvanceTimers(DWORD ms) { return timers.Advance(ms); }
+    // Dispatches until `done()` holds, the window's timers stepping on to each next one due instead of
+    // being waited for (testsupport::StepUntil). Bounded by `steppedMs` of stepped time and `ms` of real
+    // time.
+    bool AdvanceUntil(const std::function<bool()>& done, DWORD steppedMs = 30000, DWORD ms = 4000) {
+        testsupport::StepLimits limits;
+        limits.steppedMs = steppedMs;
+        limits.ms = ms;
+        return testsupport::StepUntil(timers, done, limits);
+    }
     // Dispatches what is queued now and what it posts in turn.
     void Settle() { DispatchQueued(); }
     // Dispatches until the control shows what `want` holds of it.
@@ -138,6 +163,9 @@ public:
     SimDevices rig;
     testsupport::DebugLogCapture log;
     MessageBoxSeam boxes;
+    // The window's timers: the system's, which the test can step forward (AdvanceTimers, AdvanceUntil).
+    testsupport::SteppedWindowTimers timers;
+    DuiLib::ScopedWindowTimers timersInstalled{timers};
     HarnessMainWnd wnd;  // after the devices: it lets go of its handles first
     HWND hwnd = nullptr;
 

@@ -13,15 +13,14 @@
 // p x 128; a DeviceInfoBlock of 16 keys and 8 macro units; a key table whose reads always give the
 // device's own layout (the 11 default button functions at key indexes out of button order, filler keys
 // between them), while writes land in firmware.keyTable and are recorded; a 6-byte power report; the
-// receiver's link flag.
+// receiver's link flag. Every profile record starts as the factory's (SimMouseFactoryRecord), so a program
+// meets lit stages and a sensible brightness.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "hid/HidCommandChannel.h"
-#include "sim/SimHidBackend.h"
-#include "sim/SimVendorDevice.h"
+#include "sim/SimTwoWayDevice.h"
 
 namespace sim {
 
@@ -42,49 +41,26 @@ constexpr uint32_t kSimMouseRecordSize = 128;
 extern const int kSimMouseButtonKeys[kSimMouseButtonCount];
 // The device's key table as every read returns it: 3 bytes per key.
 std::vector<uint8_t> SimMouseKeyLayout();
+// The record every on-board profile holds as the mouse leaves the factory: a colour cycle at brightness 3,
+// DPI stages shown as 800/1600/3200/4800/6300 (the second active), each with its own colour, 1000 Hz polling.
+std::vector<uint8_t> SimMouseFactoryRecord();
+constexpr int kSimMouseProfileCount = 5;
+// The mouse's ids on both ways.
+SimDeviceIds SimMouseIds();
 
-class SimMouse {
+class SimMouse : public SimTwoWayDevice {
 public:
     explicit SimMouse(SimHidBackend& backend);
-    SimMouse(const SimMouse&) = delete;
-    SimMouse& operator=(const SimMouse&) = delete;
 
-    // Plugging: both collections of a way appear or vanish together (vanishing ends every transfer on
-    // the program's handles to them).
-    void PlugCable(bool plugged);
-    void PlugReceiver(bool plugged);
-    // The receiver's wireless link: while down it answers every command with the lost-link echo.
-    void SetLinkUp(bool up) { device.firmware.SetLinkUp(up); }
-
-    // What the main window does on arrival: the channel opens the way's vendor collection. On removal: the
-    // channel closes.
-    bool OpenChannel(CHidCommandChannel& channel, int interfaceType);
-    static void CloseChannel(CHidCommandChannel& channel);
-
-    // One consumer input report on the way's event collection; code 0 sends an empty usage list.
-    size_t SendEvent(SimPort port, uint16_t code);
-
-    void SetCurrentProfile(uint8_t profile);
-    void SetRecord(int profile, const std::vector<uint8_t>& bytes);
-    std::vector<uint8_t> Record(int profile) const;
-    void SetDeviceInfo(uint8_t keyCount, uint8_t macroUnits);
-    void SetPowerReport(const std::array<uint8_t, 6>& report);
     // The key table as the host last wrote it, keyCount x 3 bytes.
     std::vector<uint8_t> WrittenKeyTable() const;
 
 private:
-    SimMemory m_layout{512};  // the key table reads give; outlives the firmware that serves it
-
-public:
-    std::shared_ptr<SimCollection> wiredVendor;
-    std::shared_ptr<SimCollection> wiredEvents;
-    std::shared_ptr<SimCollection> receiverVendor;
-    std::shared_ptr<SimCollection> receiverEvents;
-    SimVendorDevice device;  // after the collections, so it lets go of them first
-
-private:
     void InstallFirmware();
-    SimCollection* EventsOf(SimPort port) const;
+
+    // The key table reads give; shared with the firmware's handler, which may outlive this part of the
+    // object (the firmware goes with the base).
+    std::shared_ptr<SimMemory> m_layout = std::make_shared<SimMemory>(512);
 };
 
 // The simulated HID class installed, with the mouse on it; declare it before what talks to the mouse.

@@ -54,6 +54,8 @@ void CMainWnd::Notify(TNotifyUI& msg) {
         return;
     } else if (IsType(msg, TypeKillFocus)) {
         OnNotifyKillFocus(sender);
+    } else if (IsType(msg, TypeReturn)) {
+        OnNotifyReturn(sender);
     } else if (IsType(msg, TypeSelectEnd)) {
         OnNotifySelectEnd(msg);
     }
@@ -172,6 +174,13 @@ void CMainWnd::OnNotifyKillFocus(CControlUI* sender) {
     RouteIndexed(NotifyTables::KillFocusIndexed, sender);
     RouteName(NotifyTables::KillFocusNames, sender);
     RouteName(NotifyTables::KillFocusKeyAssignment, sender);
+}
+
+// Return in a box applies what was typed as leaving it does; the key-capture box keeps the keyboard, so its
+// hook stays on.
+void CMainWnd::OnNotifyReturn(CControlUI* sender) {
+    if (IsNamed(sender, KeyCaptureEdit)) return;
+    OnNotifyKillFocus(sender);
 }
 
 // The key hook is on exactly while the key-capture edit has the focus.

@@ -61,9 +61,7 @@ void CMainWnd::OnLightControlStatusClick() {
 }
 
 // Setting the timer again restarts it, so quick picks apply the profile once, after the last one.
-void CMainWnd::OnProfileComboPick() {
-    if (m_hWnd) ::SetTimer(m_hWnd, TIMER_MAIN_PROFILE_APPLY, kProfileApplyDelayMs, nullptr);
-}
+void CMainWnd::OnProfileComboPick() { ArmMainTimer(TIMER_MAIN_PROFILE_APPLY, kProfileApplyDelayMs); }
 
 void CMainWnd::OnKeyCaptureFocus(int focused) {
     if (m_hWnd) SendOwnMessage(m_hWnd, WM_KEYHOOK_SWITCH_MSG, focused ? 1 : 0, 0);

@@ -22,6 +22,7 @@ inline constexpr wchar_t TypeWpAdd[] = L"click_wpadd";
 inline constexpr wchar_t TypeWpEdit[] = L"click_wpedit";
 inline constexpr wchar_t TypeWpSelect[] = L"click_wpselect";
 inline constexpr wchar_t TypeKillFocus[] = L"killfocus";
+inline constexpr wchar_t TypeReturn[] = L"return";
 inline constexpr wchar_t TypeSelectEnd[] = L"click_select_end";
 inline constexpr wchar_t TypeSetFocus[] = L"setfocus";
 inline constexpr wchar_t TypeItemActivate[] = L"itemactivate";

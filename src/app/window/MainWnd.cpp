@@ -55,7 +55,7 @@ void CMainWnd::OnWindowInit() {
     screenHeight = ::GetSystemMetrics(SM_CYSCREEN);
     ::ShowWindow(m_hWnd, SW_HIDE);
     StartWorkerThreads();
-    ::SetTimer(m_hWnd, TIMER_MAIN_PLACEMENT, kPlacementDelayMs, nullptr);
+    ArmMainTimer(TIMER_MAIN_PLACEMENT, kPlacementDelayMs);
 }
 
 // The user picked an entry: the list keeps only that one selected.

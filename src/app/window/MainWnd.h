@@ -144,6 +144,11 @@ public:
     // Main-window timers: each handler kills its timer first. A timer that fires while the system is
     // suspended is killed unhandled.
     virtual void OnTimer(UINT_PTR id);
+    // Arms one of the main timers, restarting it; a WM_TIMER of a main timer this window has not armed
+    // (another process can post one) is ignored.
+    void ArmMainTimer(UINT_PTR id, UINT elapseMs);
+    void KillMainTimer(UINT_PTR id);
+    bool IsMainTimerArmed(UINT_PTR id) const;
     // The tray icon: a left click shows or hides the window, a right click opens the menu 10 ms later.
     void OnTrayIconMessage(LPARAM mouseMessage);
     void ToggleFromTray();
@@ -230,6 +235,7 @@ public:
     void OnNotifyMoveValueChanged(DuiLib::CControlUI* sender);
     void OnNotifyItemSelect(DuiLib::CControlUI* sender);
     void OnNotifyKillFocus(DuiLib::CControlUI* sender);
+    void OnNotifyReturn(DuiLib::CControlUI* sender);
     void OnNotifySetFocus(DuiLib::TNotifyUI& msg);
     void OnNotifyItemActivate(DuiLib::TNotifyUI& msg);
     void OnNotifyColorChanged(DuiLib::CControlUI* sender);
@@ -433,6 +439,7 @@ private:
         ~PopupMenuCloser() { DuiLib::CMenuWnd::DestroyMenu(); }
     };
     int m_languageIndex = -1;
+    unsigned m_armedMainTimers = 0;  // one bit per main timer (MainWndTimers.cpp)
     DuiLib::CTrayIcon m_trayIcon;
     std::unique_ptr<DuiLib::CMenuWnd> m_trayMenu;
     std::unique_ptr<DuiLib::CMenuWnd> m_macroActionMenu;

@@ -63,7 +63,7 @@ void CMainWnd::OnGameEvent(WPARAM wParam, LPARAM lParam) {
     CTavrinUSBDevice* device = wParam <= kLastGameEvent ? GameTargetDevice() : nullptr;
     if (device && lParam >= 0 && lParam <= 0xFF && NamesLightMode(device, static_cast<int>(lParam)))
         ShowGameMode(device, static_cast<uint8_t>(lParam), wParam == 0);
-    ::SetTimer(m_hWnd, TIMER_MAIN_GAME_RESTORE, kGameRestoreMs, nullptr);
+    ArmMainTimer(TIMER_MAIN_GAME_RESTORE, kGameRestoreMs);
 }
 
 void CMainWnd::RestoreGameLight() {

@@ -74,7 +74,7 @@ LRESULT CMainWnd::HandleAppMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL
     }
     if (suspendGate == 0) {
         // A main timer would fire again after the resume and act on what the suspend left behind.
-        if (uMsg == WM_TIMER && IsMainTimer(wParam)) ::KillTimer(m_hWnd, wParam);
+        if (uMsg == WM_TIMER && IsMainTimer(wParam)) KillMainTimer(wParam);
         return 0;
     }
     LRESULT result = 0;

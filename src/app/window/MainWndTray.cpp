@@ -19,7 +19,7 @@ void CMainWnd::OnTrayIconMessage(LPARAM mouseMessage) {
     if (mouseMessage == WM_LBUTTONUP) {
         ToggleFromTray();
     } else if (mouseMessage == WM_RBUTTONUP) {
-        ::SetTimer(m_hWnd, TIMER_MAIN_TRAY_MENU, kTrayMenuDelayMs, nullptr);
+        ArmMainTimer(TIMER_MAIN_TRAY_MENU, kTrayMenuDelayMs);
     }
 }
 

@@ -1,0 +1,7 @@
+#include "sim/SimTwoWayDevice.h"
+
+namespace sim {
+
+SimTwoWayDevice::SimTwoWayDevice(SimHidBackend& backend, const SimDeviceIds& ids) : SimDevice(backend, ids) {}
+
+}  // namespace sim
