@@ -25,18 +25,18 @@ protected:
 
 TEST_P(NewMouse, ConnectShowsWhatTheMouseHolds) {
     const MouseRecordValues factory = Factory();
-    ASSERT_GT(factory.brightness, 0) << "a new mouse is lit";
+    ASSERT_GT(factory.light.Brightness, 0) << "a new mouse is lit";
     ASSERT_TRUE(factory.hasActiveStage);
     ASSERT_TRUE(PlugAndConnect(GetParam()));
 
     const LightSettings light = Mouse().GetLightSettings();
-    EXPECT_EQ(light.Mode, factory.lightMode);
-    EXPECT_EQ(light.Brightness, factory.brightness);
-    EXPECT_EQ(light.Speed, factory.speedIndex);
-    EXPECT_EQ(light.MultiColor, factory.multiColor);
-    EXPECT_EQ(light.Red, factory.red);
-    EXPECT_EQ(light.Green, factory.green);
-    EXPECT_EQ(light.Blue, factory.blue);
+    EXPECT_EQ(light.Mode, factory.light.Mode);
+    EXPECT_EQ(light.Brightness, factory.light.Brightness);
+    EXPECT_EQ(light.Speed, factory.light.Speed);
+    EXPECT_EQ(light.MultiColor, factory.light.MultiColor);
+    EXPECT_EQ(light.Red, factory.light.Red);
+    EXPECT_EQ(light.Green, factory.light.Green);
+    EXPECT_EQ(light.Blue, factory.light.Blue);
     EXPECT_EQ(ActiveStage(), factory.activeStage) << "the device's stage is kept in the profile";
 
     ASSERT_TRUE(OpenSystemTab());
