@@ -28,8 +28,8 @@ TEST(DeviceKinds, RowsCellByCell) {
          L"TavrinKeyboardDevice",
          5,
          500},
-        {KindMousePad, 0, {KindMousePad, 0}, L"TavrinMousePadDevice", 5, 5},
-        {KindUsbHeadset, 0, {KindUsbHeadset, 0}, L"TavrinHS9170Device", 5, 5},
+        {KindMousePad, 0, {KindMousePad, 0}, L"TavrinMousePadDevice", 5, 500},
+        {KindUsbHeadset, 0, {KindUsbHeadset, 0}, L"TavrinHS9170Device", 5, 500},
     };
     ASSERT_EQ(DeviceKindTableCount, sizeof(cases) / sizeof(cases[0]));
     for (size_t i = 0; i < DeviceKindTableCount; ++i) {

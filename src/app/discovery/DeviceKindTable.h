@@ -11,7 +11,9 @@ struct DeviceKindRow {
     // The report-collection kinds whose event listeners the class opens; 0 for none.
     int listenerKinds[2];
     const wchar_t* builderName;  // the element a page layout names the class by
-    UINT lightPeriodWired;       // the light output's period by cable and through the receiver, ms
+    // The light output's period by cable and through the receiver, ms (the receiver's pace holds for every kind
+    // reached that way).
+    UINT lightPeriodWired;
     UINT lightPeriodReceiver;
     // Log lines of arrival, of removal, and of a command collection lost (null: none).
     const wchar_t* arrivedLine;

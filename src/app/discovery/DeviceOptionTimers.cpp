@@ -2,6 +2,7 @@
 // Every timer is killed when it fires; it runs again only where it re-arms itself, and nothing re-arms on a
 // closed channel, so all of them stop by themselves once the device is detached.
 #include "app/discovery/DeviceOptionUI.h"
+#include "app/discovery/DeviceKindTable.h"
 
 #include "app/window/OwnSendRecord.h"
 #include "base/DebugOutput.h"
@@ -111,7 +112,14 @@ void CDeviceOptionUI::OnLightTimer() {
     m_device->OutputLightFrame();
     if (m_repaintControl && IsDeviceSelected() && m_device->IsPageActive()) m_repaintControl->Invalidate();
     if (IsChannelOpen())
-        ArmTimer(TIMER_DEVICE_LED_REFRESH, IsReceiverMode() ? kLightPeriodReceiver : kLightPeriodWired);
+        ArmTimer(TIMER_DEVICE_LED_REFRESH, LightOutputPeriod());
+}
+
+// The device kind's row names the pace of its light frames, by cable and through the receiver.
+UINT CDeviceOptionUI::LightOutputPeriod() {
+    const DeviceKindRow* row = FindDeviceKindRow(m_device->GetDeviceKind());
+    if (!row) return IsReceiverMode() ? kLightPeriodReceiver : kLightPeriodWired;
+    return IsReceiverMode() ? row->lightPeriodReceiver : row->lightPeriodWired;
 }
 
 // Off the screen the device stops computing the preview until it is back; on it, only the buttons whose

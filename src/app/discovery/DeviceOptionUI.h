@@ -113,6 +113,7 @@ private:
     void ArmTimer(UINT timerId, UINT period);
     bool IsChannelOpen();
     bool IsReceiverMode();
+    UINT LightOutputPeriod();
     void SendLinkState(DeviceLinkState state);
     void OnLightTimer();
     void ShowLightPreview();
