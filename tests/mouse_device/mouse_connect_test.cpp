@@ -112,34 +112,48 @@ TEST_P(MouseConnect, ReadsTheRecordOfTheCurrentProfile) {
     EXPECT_EQ(reread.GetStageActive(), 4);
 }
 
-// Each light byte of the record lands in its own field; the record's direction byte is never taken.
-TEST_P(MouseConnect, GreenAndTheExtraLightByteAreReadAndTheDirectionIsKept) {
+// Each light byte of the record lands in its own field, the extra byte in the first reserved one; the
+// record's direction byte is never taken: the direction stays what the host had, in the file too.
+TEST_P(MouseConnect, EveryLightByteButTheDirectionIsTaken) {
     ASSERT_TRUE(bench.Connect());
-    LightSettings before = bench.mouse.GetLightSettings();
-    before.Direction = 1;
-    bench.mouse.SetLightSettings(before);
-    std::vector<uint8_t> record(128, 0);
-    record[MouseRecordDirection] = 0;
-    record[MouseRecordRed] = 0x10;
-    record[MouseRecordGreen] = 0x5C;
-    record[MouseRecordBlue] = 0x30;
-    record[MouseRecordExtraLight] = 0xA7;
-    bench.rig.mouse.SetRecord(0, record);
+    for (uint8_t hostDirection : {0, 1}) {
+        SCOPED_TRACE(int(hostDirection));
+        LightSettings before = bench.mouse.GetLightSettings();
+        before.Direction = hostDirection;
+        before.OldMode = 6;
+        bench.mouse.SetLightSettings(before);
+        std::vector<uint8_t> record(128, 0);
+        record[MouseRecordLightMode] = 2;
+        record[MouseRecordBrightness] = 3;
+        record[MouseRecordSpeed] = 1;  // speed index 3
+        record[MouseRecordDirection] = hostDirection ? 0 : 1;
+        record[MouseRecordMultiColor] = 1;
+        record[MouseRecordRed] = 0x10;
+        record[MouseRecordGreen] = 0x5C;
+        record[MouseRecordBlue] = 0x30;
+        record[MouseRecordExtraLight] = 0xA7;
+        bench.rig.mouse.SetRecord(0, record);
 
-    uint8_t profile = 0xEE;
-    ASSERT_EQ(bench.mouse.ReadProfileRecord(profile), 1);
-    const LightSettings light = bench.mouse.GetLightSettings();
-    EXPECT_EQ(light.Red, 0x10);
-    EXPECT_EQ(light.Green, 0x5C);
-    EXPECT_EQ(light.Blue, 0x30);
-    EXPECT_EQ(light.Reserved[0], 0xA7);
-    EXPECT_EQ(light.Direction, 1);
-    CMouseProfiledata reread;
-    reread.SetDeviceIndex(0);
-    reread.LoadProfile(bench.mouse.GetProfileName());
-    // The profile file has no place for the extra byte; the device keeps it.
-    EXPECT_EQ(reread.GetLightInfo().Green, 0x5C);
-    EXPECT_EQ(reread.GetLightInfo().Direction, 1);
+        uint8_t profile = 0xEE;
+        ASSERT_EQ(bench.mouse.ReadProfileRecord(profile), 1);
+        const LightSettings light = bench.mouse.GetLightSettings();
+        EXPECT_EQ(light.Mode, 2);
+        EXPECT_EQ(light.Brightness, 3);
+        EXPECT_EQ(light.Speed, 3);
+        EXPECT_EQ(light.MultiColor, 1);
+        EXPECT_EQ(light.Red, 0x10);
+        EXPECT_EQ(light.Green, 0x5C);
+        EXPECT_EQ(light.Blue, 0x30);
+        EXPECT_EQ(light.Reserved[0], 0xA7);
+        EXPECT_EQ(light.Direction, hostDirection);
+        EXPECT_EQ(light.OldMode, 6);
+        CMouseProfiledata reread;
+        reread.SetDeviceIndex(0);
+        reread.LoadProfile(bench.mouse.GetProfileName());
+        // The profile file has no place for the extra byte; the device keeps it.
+        EXPECT_EQ(reread.GetLightInfo().Green, 0x5C);
+        EXPECT_EQ(reread.GetLightInfo().Direction, hostDirection);
+    }
 }
 
 // The device knows stages 0-4: a record naming another keeps the profile's active stage, in the file too.
