@@ -35,13 +35,27 @@ rx7ka_start_display() {
   return 1
 }
 
+# Wine's desktop process belongs to the display it was started on, and every Wine program takes the id of
+# the desktop's pointer-clip window from it. A wineserver left by an earlier session on another display
+# hands out an id that means nothing there, or names one of the program's own windows once X reuses it;
+# Wine unmaps it when the pointer's focus moves and X ends the program (BadWindow, X_UnmapWindow).
+# So a server is joined only when it was started for this very display.
+rx7ka_stop_other_display_wine() {
+  local shown_on="$WINEPREFIX/.rx7ka-display"
+  if [[ -z $RX7KA_XVFB_PID && -f $shown_on && $(<"$shown_on") == "${DISPLAY:-}" ]]; then return 0; fi
+  wineserver -k >/dev/null 2>&1 || true
+  timeout 20 wineserver -w >/dev/null 2>&1 || true
+}
+
 rx7ka_start_wine() {
+  rx7ka_stop_other_display_wine
   if [[ ! -f $WINEPREFIX/system.reg ]]; then
     echo "[setup] creating the Wine prefix" >&2
     wineboot -i >/dev/null 2>&1 || true
     wineserver -w
   fi
   wineserver -p >/dev/null 2>&1 </dev/null &
+  printf '%s\n' "${DISPLAY:-}" >"$WINEPREFIX/.rx7ka-display"
   if [[ ! -f $WINEPREFIX/.rx7ka-fonts ]]; then
     # The skin asks for Windows CJK fonts; under Wine the host's WenQuanYi font stands in for them.
     local f
