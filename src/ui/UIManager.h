@@ -194,6 +194,7 @@ private:
     void SendEvent(CControlUI* pControl, int type, POINT pt, WPARAM wParam = 0, LPARAM lParam = 0);
     void TrackHover(POINT pt);
     void PaintWindow();
+    void EnsureOffscreen(HDC hdc, SIZE client);
     void EnsureLayout();
     std::shared_ptr<TFontInfo> MakeFont(LPCTSTR name, int size, bool bold, bool underline, bool italic);
     void RecreateFont(TFontInfo& font);
