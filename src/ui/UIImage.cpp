@@ -4,6 +4,7 @@
 #include <gdiplus.h>
 #include <shlwapi.h>
 
+#include <atomic>
 #include <cwchar>
 #include <cwctype>
 #include <cstdint>
@@ -17,7 +18,10 @@
 
 namespace DuiLib {
 
-TImageInfo::TImageInfo() = default;
+TImageInfo::TImageInfo() {
+    static std::atomic<uint64_t> next{0};
+    uSerial = ++next;
+}
 TImageInfo::~TImageInfo() = default;
 
 namespace {

@@ -14,6 +14,7 @@
 //                                    percent of the image's own (0..200, 100 leaves them)
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,8 @@ struct TImageInfo {
     std::unique_ptr<Gdiplus::Bitmap> pBitmap;
     int nX = 0;
     int nY = 0;
+    // Never reused within the process, so that a drawing kept of a dropped image cannot stand for a new one.
+    uint64_t uSerial = 0;
     TImageInfo();
     ~TImageInfo();
 };

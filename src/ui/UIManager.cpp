@@ -6,6 +6,7 @@
 #include "base/ProgramFolder.h"
 #include "ui/UIControl.h"
 #include "ui/UIImage.h"
+#include "ui/UIImageCache.h"
 #include "ui/UIManagerList.h"
 #include "ui/UIMessageWait.h"
 

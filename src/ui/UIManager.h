@@ -20,6 +20,7 @@ namespace DuiLib {
 
 class CControlUI;
 struct TImageInfo;
+class CImageCache;
 
 // Resource types; only plain files are supported.
 enum { UILIB_FILE = 1 };
@@ -155,7 +156,8 @@ public:
 
     // Images from the resource path, decoded once.
     const TImageInfo* GetImageEx(LPCTSTR bitmap);
-    void RemoveAllImages();
+    void RemoveAllImages();  // and every drawing kept of them
+    CImageCache* GetImageCache();
 
     // Message entry: attached windows route their messages here; tests call it directly.
     bool MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& lRes);
@@ -192,6 +194,7 @@ private:
     void SendEvent(CControlUI* pControl, int type, POINT pt, WPARAM wParam = 0, LPARAM lParam = 0);
     void TrackHover(POINT pt);
     void PaintWindow();
+    void EnsureOffscreen(HDC hdc, SIZE client);
     void EnsureLayout();
     std::shared_ptr<TFontInfo> MakeFont(LPCTSTR name, int size, bool bold, bool underline, bool italic);
     void RecreateFont(TFontInfo& font);
@@ -231,6 +234,7 @@ private:
     FontMap m_mFonts;
     std::shared_ptr<TFontInfo> m_pDefaultFont;
     std::map<std::wstring, std::unique_ptr<TImageInfo>> m_mImageHash;
+    std::unique_ptr<CImageCache> m_pImageCache;
     HDC m_hDcOffscreen = nullptr;
     HBITMAP m_hbmpOffscreen = nullptr;
     HGDIOBJ m_hbmpOffscreenOld = nullptr;

@@ -3,6 +3,7 @@
 
 #include "ui/UIControl.h"
 #include "ui/UIImage.h"
+#include "ui/UIImageCache.h"
 #include "ui/UIManager.h"
 #include "ui/UIManagerList.h"
 #include "ui/UIParse.h"
@@ -130,7 +131,15 @@ const TImageInfo* CPaintManagerUI::GetImageEx(LPCTSTR bitmap) {
     return (m_mImageHash[bitmap] = std::move(image)).get();
 }
 
-void CPaintManagerUI::RemoveAllImages() { m_mImageHash.clear(); }
+void CPaintManagerUI::RemoveAllImages() {
+    m_mImageHash.clear();
+    if (m_pImageCache) m_pImageCache->Clear();
+}
+
+CImageCache* CPaintManagerUI::GetImageCache() {
+    if (!m_pImageCache) m_pImageCache = std::make_unique<CImageCache>();
+    return m_pImageCache.get();
+}
 
 void CPaintManagerUI::SetDPI(int iDPI) {
     const int before = m_dpi.GetDPI();

@@ -103,6 +103,13 @@ void DrawTiledPart(Gdiplus::Graphics& g, Gdiplus::Bitmap* bmp, const RECT& dst, 
     }
 }
 
+const TImageInfo* ImageOf(CPaintManagerUI* pManager, const TDrawInfo& info) {
+    if (!info.sResType.empty()) return GetResourceImage(info.sImageName, info.sResType);
+    return pManager->GetImageEx(info.sImageName.c_str());
+}
+
+}  // namespace
+
 // Rows act on (r, g, b, a, 1); the product applies a first, then b.
 Gdiplus::ColorMatrix Multiply(const Gdiplus::ColorMatrix& a, const Gdiplus::ColorMatrix& b) {
     Gdiplus::ColorMatrix m = {};
@@ -146,13 +153,6 @@ Gdiplus::ColorMatrix HslMatrix(const TDrawInfo& info) {
     lm.m[4][4] = 1;
     return Multiply(Multiply(h, sm), lm);
 }
-
-const TImageInfo* ImageOf(CPaintManagerUI* pManager, const TDrawInfo& info) {
-    if (!info.sResType.empty()) return GetResourceImage(info.sImageName, info.sResType);
-    return pManager->GetImageEx(info.sImageName.c_str());
-}
-
-}  // namespace
 
 void CRenderEngine::DrawColor(HDC hDC, const RECT& rc, DWORD color) {
     const BYTE alpha = static_cast<BYTE>(color >> 24);
@@ -266,36 +266,42 @@ bool DrawImageWithMatrix(HDC hDC, CPaintManagerUI* pManager, const RECT& rcItem,
     }
     RECT clip;
     if (!::IntersectRect(&clip, &dst, &rcPaint)) return true;
+    if (DrawImageCached(hDC, pManager, *image, info, src, dst, clip, matrix)) return true;
 
     Gdiplus::Graphics g(hDC);
     g.SetClip(Gdiplus::Rect(clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top));
+    if (!info.HasHsl()) {
+        RenderImageParts(g, *image, info, src, dst, pManager->GetDPIObj(), matrix);
+        return true;
+    }
+    const Gdiplus::ColorMatrix hsl = HslMatrix(info);
+    const Gdiplus::ColorMatrix combined = matrix ? Multiply(hsl, *matrix) : hsl;
+    RenderImageParts(g, *image, info, src, dst, pManager->GetDPIObj(), &combined);
+    return true;
+}
+
+void RenderImageParts(Gdiplus::Graphics& g, const TImageInfo& image, const TDrawInfo& info, const RECT& src,
+                      const RECT& dst, const CDPI* dpi, const Gdiplus::ColorMatrix* matrix) {
     g.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
     g.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBilinear);
     Gdiplus::ImageAttributes attrs;
     attrs.SetWrapMode(Gdiplus::WrapModeTileFlipXY);  // keeps stretched edges from fading out
-    if (info.HasHsl()) {
-        const Gdiplus::ColorMatrix hsl = HslMatrix(info);
-        const Gdiplus::ColorMatrix combined = matrix ? Multiply(hsl, *matrix) : hsl;
-        attrs.SetColorMatrix(&combined);
-    } else if (matrix) {
-        attrs.SetColorMatrix(matrix);
-    }
+    if (matrix) attrs.SetColorMatrix(matrix);
     if (info.bHasMask) {
         const Gdiplus::Color key(0xFF, static_cast<BYTE>(info.dwMask >> 16),
                                  static_cast<BYTE>(info.dwMask >> 8), static_cast<BYTE>(info.dwMask));
         attrs.SetColorKey(key, key);
     }
 
-    const CDPI* dpi = pManager->GetDPIObj();
     // A tile is its source part at the control's scale.
     auto tiles = [&](const RECT& s, bool x, bool y, const RECT& d) {
-        DrawTiledPart(g, image->pBitmap.get(), d, s, x ? dpi->Scale(static_cast<int>(s.right - s.left)) : 0,
+        DrawTiledPart(g, image.pBitmap.get(), d, s, x ? dpi->Scale(static_cast<int>(s.right - s.left)) : 0,
                       y ? dpi->Scale(static_cast<int>(s.bottom - s.top)) : 0, &attrs);
     };
     const RECT& c = info.rcCorner;
     if (c.left == 0 && c.top == 0 && c.right == 0 && c.bottom == 0) {
         tiles(src, info.bTiledX, info.bTiledY, dst);
-        return true;
+        return;
     }
     const RECT dc = dpi->Scale(c);
     const LONG sx[4] = {src.left, src.left + c.left, src.right - c.right, src.right};
@@ -310,7 +316,6 @@ bool DrawImageWithMatrix(HDC hDC, CPaintManagerUI* pManager, const RECT& rcItem,
                   info.bTiledY && row == 1, RECT{dx[col], dy[row], dx[col + 1], dy[row + 1]});
         }
     }
-    return true;
 }
 
 }  // namespace DuiLib

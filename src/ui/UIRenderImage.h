@@ -11,6 +11,7 @@
 
 namespace DuiLib {
 
+class CDPI;
 class CPaintManagerUI;
 
 // An image string with the attributes of pStrModify after its own (later ones win).
@@ -19,5 +20,18 @@ std::wstring ComposeImageString(LPCTSTR pStrImage, LPCTSTR pStrModify);
 // Draws the image of drawInfo over rcItem, clipped to rcPaint, through an optional colour matrix.
 bool DrawImageWithMatrix(HDC hDC, CPaintManagerUI* pManager, const RECT& rcItem, const RECT& rcPaint,
                          const TDrawInfo& drawInfo, const Gdiplus::ColorMatrix* matrix);
+
+// Every part of the image of info (src of it onto dst) into g, under g's clip, through an optional matrix.
+void RenderImageParts(Gdiplus::Graphics& g, const TImageInfo& image, const TDrawInfo& info, const RECT& src,
+                      const RECT& dst, const CDPI* dpi, const Gdiplus::ColorMatrix* matrix);
+
+// The same drawing from the manager's image cache; false when it must be drawn directly instead.
+bool DrawImageCached(HDC hDC, CPaintManagerUI* pManager, const TImageInfo& image, const TDrawInfo& info,
+                     const RECT& src, const RECT& dst, const RECT& clip, const Gdiplus::ColorMatrix* matrix);
+
+// Rows act on (r, g, b, a, 1); the product applies a first, then b.
+Gdiplus::ColorMatrix Multiply(const Gdiplus::ColorMatrix& a, const Gdiplus::ColorMatrix& b);
+// The hue, saturation and lightness change of info.
+Gdiplus::ColorMatrix HslMatrix(const TDrawInfo& info);
 
 }  // namespace DuiLib

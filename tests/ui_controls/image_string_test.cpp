@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "ImageTestSupport.h"
 #include "common/TempDir.h"
 #include "ui/UILib.h"
 
 using namespace DuiLib;
+using imagetest::WritePng;
 
 namespace {
 
@@ -108,28 +110,6 @@ TEST(ImageString, EachAttributeParses) {
 }
 
 // ---- drawing
-
-CLSID PngEncoder() {
-    UINT count = 0, size = 0;
-    Gdiplus::GetImageEncodersSize(&count, &size);
-    std::vector<BYTE> buffer(size);
-    auto* encoders = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-    Gdiplus::GetImageEncoders(count, size, encoders);
-    for (UINT i = 0; i < count; ++i) {
-        if (wcscmp(encoders[i].MimeType, L"image/png") == 0) return encoders[i].Clsid;
-    }
-    return CLSID{};
-}
-
-// A PNG of w x h pixels, each 0xAARRGGBB from colour(x, y).
-void WritePng(const std::wstring& path, int w, int h, const std::function<DWORD(int, int)>& colour) {
-    Gdiplus::Bitmap bmp(w, h, PixelFormat32bppARGB);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) bmp.SetPixel(x, y, Gdiplus::Color(colour(x, y)));
-    }
-    const CLSID png = PngEncoder();
-    ASSERT_EQ(bmp.Save(path.c_str(), &png, nullptr), Gdiplus::Ok);
-}
 
 // A white 32-bit memory DC and a detached paint manager whose skin folder holds the test images.
 class ImageDraw : public ::testing::Test {
