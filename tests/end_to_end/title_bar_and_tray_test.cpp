@@ -87,6 +87,8 @@ TEST_F(TitleBarAndTray, TrayIconClicksHideAndShowTheWindow) {
     app.PlugWiredMouse();
     EXPECT_TRUE(app.PumpUntil([&] { return app.IsShown(); }, 6000));
     EXPECT_TRUE(WaitUntilListed(true));
+    // Each of the mouse's collections raises the window as it arrives: the last click waits for both.
+    EXPECT_TRUE(app.PumpUntil([&] { return app.Mouse()->IsEventListenerOpen(kMouseListenerWired); }, 6000));
     TrayClick(WM_LBUTTONUP);
     EXPECT_FALSE(app.IsShown());
 }
