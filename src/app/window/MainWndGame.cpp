@@ -47,7 +47,7 @@ bool CMainWnd::NamesLightMode(CTavrinUSBDevice* device, int mode) {
 }
 
 void CMainWnd::ShowGameMode(CTavrinUSBDevice* device, uint8_t mode, bool remember) {
-    device->GetCommandChannel().lightSync = 0;
+    device->SetLightSync(0);
     device->GetLightPanel()->SelectMode(mode);
     LightSettings settings = device->GetLightSettings();
     if (remember) settings.OldMode = RememberedGameMode(settings.Mode);
