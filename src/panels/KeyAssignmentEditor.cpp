@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "panels/KeyTables.h"
+#include "profile/KeyTables.h"
 
 using DuiLib::CDuiString;
 

@@ -9,7 +9,7 @@
 #include "devices/mouse/MouseKeyCaption.h"
 #include "devices/mouse/MouseSettingNames.h"
 #include "devices/mouse/TavrinMouseDevicePageNames.h"
-#include "panels/KeyTables.h"
+#include "profile/KeyTables.h"
 #include "ui/UIList.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "panels/KeyTables.h"
-#include "panels/ScanCodeTable.h"
+#include "profile/KeyTables.h"
+#include "profile/ScanCodeTable.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "base/DeviceKind.h"
 #include "panels/KeySetControls.h"
-#include "panels/KeyTables.h"
+#include "profile/KeyTables.h"
 #include "panels/LightControls.h"
 #include "panels/LightSections.h"
 #include "panels/PowerControls.h"

@@ -1,6 +1,6 @@
 #include "devices/mouse/MouseKeyCaption.h"
 
-#include "panels/KeyTables.h"
+#include "profile/KeyTables.h"
 
 namespace {
 

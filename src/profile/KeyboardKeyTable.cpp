@@ -1,6 +1,6 @@
 // KeyTable and KeyNameTable: every key a keyboard value can name. The Id of a row is the key's Windows
 // virtual-key code, kept for readers of the table; no lookup uses it.
-#include "panels/KeyTables.h"
+#include "profile/KeyTables.h"
 
 namespace {
 

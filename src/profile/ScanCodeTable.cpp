@@ -1,4 +1,4 @@
-#include "panels/ScanCodeTable.h"
+#include "profile/ScanCodeTable.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The small key tables behind the editor's combos and the device pages' labels.
-#include "panels/KeyTables.h"
+#include "profile/KeyTables.h"
 
 namespace {
 
