@@ -38,6 +38,8 @@ class CSelectPanelUI;
 class CDeviceOptionUI;
 class CMpDevicePowerUI;
 class CDeviceKeyButtonUI;
+class CKeySetControlUI;
+class CMacroControlUI;
 
 constexpr int kMaxKeyButtons = 512;
 
@@ -147,6 +149,9 @@ public:
     virtual void StopDeviceThreads() {}
     // The texts on the page's key buttons, after a language change; pages without captions have none.
     virtual void RefreshKeyCaptions() {}
+    // The page's key and macro panels; null for a kind whose page has none.
+    virtual CKeySetControlUI* GetKeyPanel() const { return nullptr; }
+    virtual CMacroControlUI* GetMacroPanel() const { return nullptr; }
     // A setting row on this device's page; a class whose page has no such row does nothing.
     virtual SettingRowFollowUp RunSettingRow(DeviceSettingRow row, int n) { return SettingRowFollowUp::None; }
     // The light zone the page's logo button shows (-1: none).

@@ -15,6 +15,7 @@
 #include "base/AfxSync.h"
 #include "base/DeviceKind.h"
 #include "base/WorkerThread.h"
+#include "macro/DeviceHook.h"
 #include "ui/UIMenu.h"
 #include "ui/UITrayIcon.h"
 #include "ui/WinImplBase.h"
@@ -22,6 +23,8 @@
 class CDeviceOptionUI;
 class CMpDevicePowerUI;
 class CTavrinUSBDevice;
+class CKeySetControlUI;
+class CMacroControlUI;
 class CHidDevice;
 struct NotifyRow;
 struct NotifyTable;
@@ -87,6 +90,9 @@ public:
 
     // The device list.
     CTavrinUSBDevice* GetCurrentDevice();
+    // The current device's key and macro panels; null without a device or for a kind without them.
+    CKeySetControlUI* CurrentKeyPanel();
+    CMacroControlUI* CurrentMacroPanel();
     bool GetConnectedDevices(int& firstIndex, int& count);
     void ShowDeviceEntry(int index, bool visible, bool select);
     void HideDeviceEntry(int index);
@@ -451,6 +457,7 @@ private:
     int m_windowActive = 0;
     int m_pageActive = 0;
     bool m_keyCapture = false;
+    CDeviceHook m_deviceHook;
 
     // ---- Members of the notification dispatch ----
 

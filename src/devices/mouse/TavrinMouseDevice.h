@@ -20,6 +20,7 @@
 #include "profile/MouseProfiledata.h"
 
 class CKeySetControlUI;
+class CMacroControlUI;
 
 constexpr wchar_t kTavrinMouseDeviceElement[] = L"TavrinMouseDevice";
 constexpr int kMouseDpiStageCount = 5;
@@ -183,7 +184,8 @@ public:
     const DeviceInfoBlock& GetDeviceInfo() const { return m_deviceInfo; }
     uint8_t GetDeviceProfileNumber() const { return m_deviceProfileNumber.load(); }
     MouseDeviceLight GetDeviceLight() const;
-    CKeySetControlUI* GetKeyPanel() const { return m_keyPanel; }
+    CKeySetControlUI* GetKeyPanel() const override { return m_keyPanel; }
+    CMacroControlUI* GetMacroPanel() const override { return m_macroPanel; }
     const std::vector<CDeviceKeyButtonUI*>& GetLogoLightButtons() const { return m_logoLightButtons; }
     CDeviceKeyButtonUI* GetLogoButton() const { return m_logoButton; }
     DuiLib::CContainerUI* GetLogoPanel() const { return m_logoPanel; }
@@ -216,6 +218,7 @@ private:
     CMouseProfiledata m_profileData;
     CDrvInDll m_inputInjector;
     CKeySetControlUI* m_keyPanel = nullptr;
+    CMacroControlUI* m_macroPanel = nullptr;
     DuiLib::CControlUI* m_tipControl = nullptr;
     DeviceInfoBlock m_deviceInfo{};
     std::vector<CDeviceKeyButtonUI*> m_logoLightButtons;
