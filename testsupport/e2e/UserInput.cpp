@@ -6,6 +6,7 @@
 #include "common/MessagePump.h"
 #include "e2e/Dispatch.h"
 #include "e2e/ControlState.h"
+#include "profile/ScanCodeTable.h"
 #include "ui/UIComboWnd.h"
 #include "ui/UILib.h"
 
@@ -78,6 +79,99 @@ POINT Step(POINT pt, bool horizontal, int direction) {
     else
         pt.y -= direction;
     return pt;
+}
+
+// ---- System input ----
+
+constexpr DWORD kDeliveryMs = 3000;
+
+// Installed for one call, after every hook of the program, so the system calls it first: it counts an
+// injected event only once the hooks after it have returned from it.
+class HookWatch {
+public:
+    explicit HookWatch(int kind) {
+        delivered = 0;
+        m_hook = ::SetWindowsHookExW(kind, kind == WH_KEYBOARD_LL ? &KeyProc : &MouseProc,
+                                     ::GetModuleHandleW(nullptr), 0);
+    }
+    ~HookWatch() {
+        if (m_hook) ::UnhookWindowsHookEx(m_hook);
+    }
+    HookWatch(const HookWatch&) = delete;
+    HookWatch& operator=(const HookWatch&) = delete;
+
+    bool Installed() const { return m_hook != nullptr; }
+    bool WaitFor(int count) const {
+        return testsupport::PumpUntil([count] { return delivered >= count; }, kDeliveryMs);
+    }
+
+private:
+    static LRESULT CALLBACK KeyProc(int code, WPARAM wParam, LPARAM lParam) {
+        const bool injected = code == HC_ACTION && lParam &&
+                              (reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam)->flags & LLKHF_INJECTED);
+        const LRESULT result = ::CallNextHookEx(nullptr, code, wParam, lParam);
+        if (injected) ++delivered;
+        return result;
+    }
+    static LRESULT CALLBACK MouseProc(int code, WPARAM wParam, LPARAM lParam) {
+        const bool injected = code == HC_ACTION && lParam &&
+                              (reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam)->flags & LLMHF_INJECTED);
+        const LRESULT result = ::CallNextHookEx(nullptr, code, wParam, lParam);
+        if (injected) ++delivered;
+        return result;
+    }
+
+    static int delivered;
+    HHOOK m_hook = nullptr;
+};
+
+int HookWatch::delivered = 0;
+
+const ScanCodeInfo* ScanCodeOf(WORD vk) {
+    for (int i = 0; i < ScanCodeTableCount; ++i) {
+        if (ScanCodeTable[i].VirtualKey == vk) return &ScanCodeTable[i];
+    }
+    return nullptr;
+}
+
+INPUT KeyInput(const ScanCodeInfo& key, bool up) {
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key.VirtualKey;
+    input.ki.wScan = key.ScanCode;
+    input.ki.dwFlags = (key.Extended ? KEYEVENTF_EXTENDEDKEY : 0) | (up ? KEYEVENTF_KEYUP : 0);
+    return input;
+}
+
+INPUT MouseInput(DWORD flags, DWORD data, LONG dx, LONG dy) {
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = dx;
+    input.mi.dy = dy;
+    input.mi.mouseData = data;
+    input.mi.dwFlags = flags;
+    return input;
+}
+
+AssertionResult Inject(int hookKind, INPUT* inputs, UINT count) {
+    HookWatch watch(hookKind);
+    if (!watch.Installed()) return AssertionFailure() << "no hook to watch the input with";
+    if (::SendInput(count, inputs, sizeof(INPUT)) != count)
+        return AssertionFailure() << "the system took no input (error " << ::GetLastError() << ")";
+    if (!watch.WaitFor(static_cast<int>(count)))
+        return AssertionFailure() << "the hooks did not see all " << count << " events";
+    DispatchQueued(2, 0);
+    return AssertionSuccess();
+}
+
+AssertionResult SystemKey(WORD vk, bool down, bool up) {
+    const ScanCodeInfo* key = ScanCodeOf(vk);
+    if (!key) return AssertionFailure() << "virtual key 0x" << std::hex << vk << " has no scan code";
+    INPUT inputs[2];
+    UINT count = 0;
+    if (down) inputs[count++] = KeyInput(*key, false);
+    if (up) inputs[count++] = KeyInput(*key, true);
+    return Inject(WH_KEYBOARD_LL, inputs, count);
 }
 
 }  // namespace
@@ -201,6 +295,40 @@ void PressKey(CPaintManagerUI& pm, WPARAM vk) {
     ::SendMessageW(target, WM_KEYDOWN, vk, 1);
     ::SendMessageW(target, WM_KEYUP, vk, 0xC0000001);
     DispatchQueued(1, 0);
+}
+
+AssertionResult SystemKeyDown(WORD vk) { return SystemKey(vk, true, false); }
+
+AssertionResult SystemKeyUp(WORD vk) { return SystemKey(vk, false, true); }
+
+AssertionResult SystemKeyPress(WORD vk) { return SystemKey(vk, true, true); }
+
+AssertionResult SystemMouseEvent(DWORD flags, DWORD data, LONG dx, LONG dy) {
+    INPUT input = MouseInput(flags, data, dx, dy);
+    return Inject(WH_MOUSE_LL, &input, 1);
+}
+
+AssertionResult SystemClick(CControlUI* control) {
+    if (!control) return AssertionFailure() << "no such control";
+    if (control->GetManager()) LayOut(*control->GetManager());
+    POINT pt = Middle(control->GetPos());
+    AssertionResult reachable = Reachable(control, pt);
+    if (!reachable) return reachable;
+    HWND wnd = control->GetManager()->GetPaintWindow();
+    ::ClientToScreen(wnd, &pt);
+    HWND under = ::WindowFromPoint(pt);
+    if (under != wnd && !::IsChild(wnd, under))
+        return AssertionFailure() << "another window covers " << Named(control) << " on the screen";
+    if (!::SetCursorPos(pt.x, pt.y)) return AssertionFailure() << "the pointer cannot be moved";
+    INPUT inputs[2] = {MouseInput(MOUSEEVENTF_LEFTDOWN, 0, 0, 0), MouseInput(MOUSEEVENTF_LEFTUP, 0, 0, 0)};
+    return Inject(WH_MOUSE_LL, inputs, 2);
+}
+
+AssertionResult SystemClick(CPaintManagerUI& pm, const wchar_t* name) {
+    CControlUI* control = pm.FindControl(name);
+    if (!control)
+        return AssertionFailure() << "no control named \"" << std::string(name, name + wcslen(name)) << "\"";
+    return SystemClick(control);
 }
 
 }  // namespace e2e

@@ -31,4 +31,22 @@ void LayOut(DuiLib::CPaintManagerUI& pm);
 // A key pressed and released while the window has the focus (to the focused text box when one is open).
 void PressKey(DuiLib::CPaintManagerUI& pm, WPARAM vk);
 
+// ---- System input: through the system's input queue (SendInput), as a real keyboard and mouse give it ----
+// Every low-level hook of the session sees these events first (the program's capture hooks among them),
+// then the window with the focus or under the pointer gets what the hooks let through. Each call returns
+// once every hook of this thread has had its events, and what they let through has been dispatched.
+
+// A key down, up, or both, with the virtual key and the scan code and extended flag of its ScanCodeTable
+// row (Wine derives no scan codes). A key without a row fails and sends nothing.
+::testing::AssertionResult SystemKeyDown(WORD vk);
+::testing::AssertionResult SystemKeyUp(WORD vk);
+::testing::AssertionResult SystemKeyPress(WORD vk);
+// One mouse event where the pointer is (MOUSEEVENTF_* flags; `data` carries the X button or the wheel
+// step; dx and dy a relative move).
+::testing::AssertionResult SystemMouseEvent(DWORD flags, DWORD data = 0, LONG dx = 0, LONG dy = 0);
+// Puts the pointer on the middle of the control (which must be reachable there, its window on top) and
+// presses and releases the left button.
+::testing::AssertionResult SystemClick(DuiLib::CControlUI* control);
+::testing::AssertionResult SystemClick(DuiLib::CPaintManagerUI& pm, const wchar_t* name);
+
 }  // namespace e2e

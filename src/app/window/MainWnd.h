@@ -183,10 +183,13 @@ public:
     void ApplyLanguage(int index);
     int GetLanguageCount() const;
     int GetLanguageIndex() const { return m_languageIndex; }
-    // Key capture for the key field; the hook itself comes with the keyboard hook.
+    // Key capture for the key field: the keyboard hook in its single-key mode, through m_deviceHook.
     void SwitchKeyCapture(bool on);
-    bool IsKeyCaptureOn() const { return m_keyCapture; }
-    // Hook messages; they come with the key and macro commands.
+    bool IsKeyCaptureOn() const;
+    // Hiding the window ends key capture; its end removes every hook.
+    void OnWindowHidden();
+    void ReleaseInputHook();
+    // Hook messages, forwarded to the current device's macro panel (the single key: with the key commands).
     void OnHookSingleKey(WPARAM wParam, LPARAM lParam);
     void OnHookKbMacro(WPARAM wParam, LPARAM lParam);
     void OnHookKbMacroLater(WPARAM wParam, LPARAM lParam);
@@ -393,6 +396,7 @@ public:
     bool SaveAndWriteSettings(CTavrinUSBDevice* device);
 
 protected:
+    LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
     LPCTSTR GetWndClassName() const override { return L"MainWnd"; }
     DuiLib::CDuiString GetSkinLayoutName() override { return L"XML_MAIN"; }
     LRESULT HandleAppMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;

@@ -49,6 +49,7 @@ LRESULT CMainWnd::OnDestroy(UINT, WPARAM, LPARAM, BOOL& bHandled) {
     // Removing the tray icon waits on the shell, and the scan's send may be let in meanwhile: from here on
     // an arrival attaches nothing.
     m_stopping = true;
+    ReleaseInputHook();
     m_trayIcon.DeleteTrayIcon();
     // A message box opened from now on has no window of ours to be owned by.
     if (GetMessageBoxOwner() == m_hWnd) SetMessageBoxOwner(nullptr);
@@ -56,6 +57,12 @@ LRESULT CMainWnd::OnDestroy(UINT, WPARAM, LPARAM, BOOL& bHandled) {
     ::PostQuitMessage(0);
     bHandled = FALSE;
     return 0;
+}
+
+// Every way of hiding the window (close button, tray, start-up) ends in WM_SHOWWINDOW.
+LRESULT CMainWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    if (uMsg == WM_SHOWWINDOW && wParam == FALSE) OnWindowHidden();
+    return WindowImplBase::HandleMessage(uMsg, wParam, lParam);
 }
 
 // The system's default sizes stand.

@@ -1,11 +1,15 @@
 // The hook and game messages: which registered messages the window lets through the UIPI filter, and the
-// handler each one reaches. The hook handlers come with the key and macro commands.
+// handler each one reaches; the key capture of the key field, and its end when the window is hidden or
+// goes. A hook message acts only when this program's own capture caused it (macro/HookGate.h): its lParam
+// is a record the handlers read.
 #include "app/window/AppMessages.h"
 #include "app/window/MainWnd.h"
 #include "app/window/MainWndMessages.h"
 #include "app/window/OwnSendRecord.h"
 #include "base/DebugOutput.h"
+#include "macro/HookGate.h"
 #include "macro/HookMessages.h"
+#include "macro/MacroControlUI.h"
 
 std::vector<UINT> CMainWnd::AdmittedMessages() {
     std::vector<UINT> admitted = {WM_INSTANCE_ACTIVATE_MSG, WM_UPDATE_PROGRESS_MSG,
@@ -23,8 +27,27 @@ void CMainWnd::AdmitRegisteredMessages() {
     }
 }
 
+namespace {
+
+UINT EventMessage(WPARAM wParam) { return static_cast<UINT>(wParam); }
+
+const KBDLLHOOKSTRUCT* KeyRecord(LPARAM lParam) { return reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam); }
+
+const MouseHookRecord* MouseRecord(LPARAM lParam) { return reinterpret_cast<const MouseHookRecord*>(lParam); }
+
+bool IsGatedHookMessage(int no) {
+    return no == HookKeySingleKey || no == HookKeyKbMacro || no == HookKeyMsMacro || no == HookKeyKbMacroSingle ||
+           no == HookKeyKbMacroPrevious || no == HookKeyKbMacroLater || no == HookKeyMsMacroSingle ||
+           no == HookKeyMsMacroPrevious || no == HookKeyMsMacroLater;
+}
+
+}  // namespace
+
 bool CMainWnd::HandleHookMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
-    switch (FindHookMessage(uMsg)) {
+    const int no = FindHookMessage(uMsg);
+    // Taken and dropped: another program's copy of a number must not reach a recorder.
+    if (IsGatedHookMessage(no) && !IsOwnHookMessage(no, lParam)) return true;
+    switch (no) {
         case HookKeySingleKey:
             OnHookSingleKey(wParam, lParam);
             return true;
@@ -72,14 +95,69 @@ void CMainWnd::OnKeyHookSwitch(WPARAM wParam) {
     SwitchKeyCapture(wParam == 1);
 }
 
-void CMainWnd::SwitchKeyCapture(bool on) { m_keyCapture = on; }
+// Capture is on while the hook of the key field is the one installed: a recording started meanwhile
+// replaces it, and whichever ends first removes both. A refused hook leaves capture off.
+void CMainWnd::SwitchKeyCapture(bool on) {
+    if (on) {
+        m_keyCapture = m_hWnd != nullptr && m_deviceHook.SetHook(0, HOOK_KEY_SINGLEKEY, m_hWnd, 1, 1) == 1;
+    } else {
+        m_deviceHook.Unhook();
+        m_keyCapture = false;
+    }
+}
 
+bool CMainWnd::IsKeyCaptureOn() const {
+    return m_keyCapture && IsHookInstalled() && InstalledHookMode() == HOOK_KEY_SINGLEKEY;
+}
+
+// A hidden window cannot show the captured key, and the hook would swallow every key of the system.
+void CMainWnd::OnWindowHidden() {
+    if (IsKeyCaptureOn()) SwitchKeyCapture(false);
+}
+
+// No hook may outlive the window its messages go to.
+void CMainWnd::ReleaseInputHook() {
+    m_deviceHook.Unhook();
+    m_keyCapture = false;
+}
+
+// The key of the key field comes with the key commands.
 void CMainWnd::OnHookSingleKey(WPARAM, LPARAM) {}
-void CMainWnd::OnHookKbMacro(WPARAM, LPARAM) {}
-void CMainWnd::OnHookKbMacroLater(WPARAM, LPARAM) {}
-void CMainWnd::OnHookKbMacroPrevious(WPARAM, LPARAM) {}
-void CMainWnd::OnHookKbMacroSingle(WPARAM, LPARAM) {}
-void CMainWnd::OnHookMsMacro(WPARAM, LPARAM) {}
-void CMainWnd::OnHookMsMacroLater(WPARAM, LPARAM) {}
-void CMainWnd::OnHookMsMacroPrevious(WPARAM, LPARAM) {}
-void CMainWnd::OnHookMsMacroSingle(WPARAM, LPARAM) {}
+
+void CMainWnd::OnHookKbMacro(WPARAM wParam, LPARAM lParam) {
+    if (CMacroControlUI* panel = CurrentMacroPanel()) panel->AppendKeyEvent(EventMessage(wParam), KeyRecord(lParam));
+}
+
+void CMainWnd::OnHookKbMacroLater(WPARAM wParam, LPARAM lParam) {
+    if (CMacroControlUI* panel = CurrentMacroPanel())
+        panel->InsertKeyEventAfter(EventMessage(wParam), KeyRecord(lParam));
+}
+
+void CMainWnd::OnHookKbMacroPrevious(WPARAM wParam, LPARAM lParam) {
+    if (CMacroControlUI* panel = CurrentMacroPanel())
+        panel->InsertKeyEventBefore(EventMessage(wParam), KeyRecord(lParam));
+}
+
+void CMainWnd::OnHookKbMacroSingle(WPARAM wParam, LPARAM lParam) {
+    if (CMacroControlUI* panel = CurrentMacroPanel()) panel->ReplaceKeyEvent(EventMessage(wParam), KeyRecord(lParam));
+}
+
+void CMainWnd::OnHookMsMacro(WPARAM wParam, LPARAM lParam) {
+    if (CMacroControlUI* panel = CurrentMacroPanel())
+        panel->AppendMouseEvent(EventMessage(wParam), MouseRecord(lParam));
+}
+
+void CMainWnd::OnHookMsMacroLater(WPARAM wParam, LPARAM lParam) {
+    if (CMacroControlUI* panel = CurrentMacroPanel())
+        panel->InsertMouseEventAfter(EventMessage(wParam), MouseRecord(lParam));
+}
+
+void CMainWnd::OnHookMsMacroPrevious(WPARAM wParam, LPARAM lParam) {
+    if (CMacroControlUI* panel = CurrentMacroPanel())
+        panel->InsertMouseEventBefore(EventMessage(wParam), MouseRecord(lParam));
+}
+
+void CMainWnd::OnHookMsMacroSingle(WPARAM wParam, LPARAM lParam) {
+    if (CMacroControlUI* panel = CurrentMacroPanel())
+        panel->ReplaceMouseEvent(EventMessage(wParam), MouseRecord(lParam));
+}
