@@ -12,7 +12,9 @@ namespace {
 // The compiler takes the thread block's segment read for an access to an empty array.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Warray-bounds"
-ULONG_PTR StackBase() { return reinterpret_cast<ULONG_PTR>(reinterpret_cast<const NT_TIB*>(::NtCurrentTeb())->StackBase); }
+ULONG_PTR StackBase() {
+    return reinterpret_cast<ULONG_PTR>(reinterpret_cast<const NT_TIB*>(::NtCurrentTeb())->StackBase);
+}
 #pragma GCC diagnostic pop
 
 bool LiesOnThisStack(LPARAM lParam, size_t size) {
@@ -24,9 +26,9 @@ bool LiesOnThisStack(LPARAM lParam, size_t size) {
 }
 
 bool IsKeyboardMessage(int no) {
-    return no == HookKeySingleKey || no == HookKeyHitKey || no == HookKeyKbMacro || no == HookKeyKbMacroSingle ||
-           no == HookKeyKbMacroPrevious || no == HookKeyKbMacroLater || no == HookMouSingleKey ||
-           no == HookMouHitKey || no == HookMouKbMacro;
+    return no == HookKeySingleKey || no == HookKeyHitKey || no == HookKeyKbMacro ||
+           no == HookKeyKbMacroSingle || no == HookKeyKbMacroPrevious || no == HookKeyKbMacroLater ||
+           no == HookMouSingleKey || no == HookMouHitKey || no == HookMouKbMacro;
 }
 
 bool IsLibraryMessage(int no) {

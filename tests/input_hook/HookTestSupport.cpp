@@ -34,8 +34,8 @@ RecordingWindow::RecordingWindow() {
     cls.hInstance = ::GetModuleHandleW(nullptr);
     cls.lpfnWndProc = &Proc;
     ::RegisterClassW(&cls);
-    m_hwnd = ::CreateWindowExW(WS_EX_TOPMOST, kClassName, L"hook test", WS_POPUP | WS_VISIBLE, 200, 200, 400, 300,
-                               nullptr, nullptr, cls.hInstance, nullptr);
+    m_hwnd = ::CreateWindowExW(WS_EX_TOPMOST, kClassName, L"hook test", WS_POPUP | WS_VISIBLE, 200, 200, 400,
+                               300, nullptr, nullptr, cls.hInstance, nullptr);
     ::SetWindowLongPtrW(m_hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     TakeFocus();
 }
@@ -84,8 +84,10 @@ LRESULT CALLBACK RecordingWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, L
         heard.sentByOtherThread = ::InSendMessage() != FALSE;
         heard.admitted = IsOwnHookMessage(no, lParam);
         // Only a record this program's own capture delivers is read.
-        if (heard.admitted && IsMouseNo(no)) heard.mouseRecord = *reinterpret_cast<const MouseHookRecord*>(lParam);
-        if (heard.admitted && !IsMouseNo(no)) heard.keyRecord = *reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+        if (heard.admitted && IsMouseNo(no))
+            heard.mouseRecord = *reinterpret_cast<const MouseHookRecord*>(lParam);
+        if (heard.admitted && !IsMouseNo(no))
+            heard.keyRecord = *reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
         self->m_log.push_back(heard);
         return 0;
     }

@@ -12,9 +12,9 @@
 namespace hook_test {
 
 struct Heard {
-    int no = -1;         // the HookMessageNo, -1 for a key message of the system
-    UINT message = 0;    // wParam of a hook message; the key message itself otherwise
-    WPARAM key = 0;      // the virtual key of a system key message
+    int no = -1;       // the HookMessageNo, -1 for a key message of the system
+    UINT message = 0;  // wParam of a hook message; the key message itself otherwise
+    WPARAM key = 0;    // the virtual key of a system key message
     KBDLLHOOKSTRUCT keyRecord = {};
     MouseHookRecord mouseRecord = {};
     bool admitted = false;  // what IsOwnHookMessage answered while it was handled

@@ -47,8 +47,8 @@ TEST_F(HookTest, AMessageCountsOnlyForTheModeInstalled) {
     EXPECT_EQ(heard[0].no, HookKeyKbMacroLater);
     EXPECT_TRUE(heard[0].admitted);
     // What the other numbers would have needed is not installed.
-    for (int no : {HookKeySingleKey, HookKeyKbMacro, HookKeyKbMacroPrevious, HookKeyKbMacroSingle, HookKeyMsMacro,
-                   HookKeyMsMacroPrevious, HookKeyMsMacroSingle, HookKeyMsMacroLater})
+    for (int no : {HookKeySingleKey, HookKeyKbMacro, HookKeyKbMacroPrevious, HookKeyKbMacroSingle,
+                   HookKeyMsMacro, HookKeyMsMacroPrevious, HookKeyMsMacroSingle, HookKeyMsMacroLater})
         EXPECT_FALSE(IsOwnHookMessage(no, kForgedRecord)) << no;
     hook.Unhook();
     EXPECT_FALSE(IsOwnHookMessage(HookKeyKbMacroLater, kForgedRecord));

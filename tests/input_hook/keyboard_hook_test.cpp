@@ -36,14 +36,10 @@ TEST_F(HookTest, EachModeSendsItsMessageAndTheKeyReachesNoWindow) {
         int no;
     };
     const Case cases[] = {
-        {HOOK_KEY_SINGLEKEY, HookKeySingleKey},
-        {HOOK_KEY_HITKEY, HookKeyHitKey},
-        {HOOK_KEY_KBMACRO, HookKeyKbMacro},
-        {HOOK_KEY_KBMACROPREVIOUS, HookKeyKbMacroPrevious},
-        {HOOK_KEY_KBMACROLATER, HookKeyKbMacroLater},
-        {HOOK_KEY_KBMACROSINGLE, HookKeyKbMacroSingle},
-        {HOOK_MOU_SINGLEKEY, HookMouSingleKey},
-        {HOOK_MOU_HITKEY, HookMouHitKey},
+        {HOOK_KEY_SINGLEKEY, HookKeySingleKey},       {HOOK_KEY_HITKEY, HookKeyHitKey},
+        {HOOK_KEY_KBMACRO, HookKeyKbMacro},           {HOOK_KEY_KBMACROPREVIOUS, HookKeyKbMacroPrevious},
+        {HOOK_KEY_KBMACROLATER, HookKeyKbMacroLater}, {HOOK_KEY_KBMACROSINGLE, HookKeyKbMacroSingle},
+        {HOOK_MOU_SINGLEKEY, HookMouSingleKey},       {HOOK_MOU_HITKEY, HookMouHitKey},
         {HOOK_MOU_KBMACRO, HookMouKbMacro},
     };
     for (const Case& c : cases) {

@@ -36,9 +36,9 @@ const KBDLLHOOKSTRUCT* KeyRecord(LPARAM lParam) { return reinterpret_cast<const 
 const MouseHookRecord* MouseRecord(LPARAM lParam) { return reinterpret_cast<const MouseHookRecord*>(lParam); }
 
 bool IsGatedHookMessage(int no) {
-    return no == HookKeySingleKey || no == HookKeyKbMacro || no == HookKeyMsMacro || no == HookKeyKbMacroSingle ||
-           no == HookKeyKbMacroPrevious || no == HookKeyKbMacroLater || no == HookKeyMsMacroSingle ||
-           no == HookKeyMsMacroPrevious || no == HookKeyMsMacroLater;
+    return no == HookKeySingleKey || no == HookKeyKbMacro || no == HookKeyMsMacro ||
+           no == HookKeyKbMacroSingle || no == HookKeyKbMacroPrevious || no == HookKeyKbMacroLater ||
+           no == HookKeyMsMacroSingle || no == HookKeyMsMacroPrevious || no == HookKeyMsMacroLater;
 }
 
 }  // namespace
@@ -125,7 +125,8 @@ void CMainWnd::ReleaseInputHook() {
 void CMainWnd::OnHookSingleKey(WPARAM, LPARAM) {}
 
 void CMainWnd::OnHookKbMacro(WPARAM wParam, LPARAM lParam) {
-    if (CMacroControlUI* panel = CurrentMacroPanel()) panel->AppendKeyEvent(EventMessage(wParam), KeyRecord(lParam));
+    if (CMacroControlUI* panel = CurrentMacroPanel())
+        panel->AppendKeyEvent(EventMessage(wParam), KeyRecord(lParam));
 }
 
 void CMainWnd::OnHookKbMacroLater(WPARAM wParam, LPARAM lParam) {
@@ -139,7 +140,8 @@ void CMainWnd::OnHookKbMacroPrevious(WPARAM wParam, LPARAM lParam) {
 }
 
 void CMainWnd::OnHookKbMacroSingle(WPARAM wParam, LPARAM lParam) {
-    if (CMacroControlUI* panel = CurrentMacroPanel()) panel->ReplaceKeyEvent(EventMessage(wParam), KeyRecord(lParam));
+    if (CMacroControlUI* panel = CurrentMacroPanel())
+        panel->ReplaceKeyEvent(EventMessage(wParam), KeyRecord(lParam));
 }
 
 void CMainWnd::OnHookMsMacro(WPARAM wParam, LPARAM lParam) {
