@@ -25,11 +25,14 @@ HookInstallFunction& Installer() {
     return install;
 }
 
+// Kept until the process ends: its mouse hook may be called for as long as the thread takes messages.
 CHookLibrary& Library() {
-    static CHookLibrary library;
-    static const bool loaded = library.Load(GetProgramFolder().str());
-    (void)loaded;
-    return library;
+    static CHookLibrary* const library = [] {
+        auto* loaded = new CHookLibrary;
+        loaded->Load(GetProgramFolder().str());
+        return loaded;
+    }();
+    return *library;
 }
 
 struct ModeMessage {

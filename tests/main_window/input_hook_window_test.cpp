@@ -77,6 +77,10 @@ TEST_F(InputHookWindow, KeyCaptureEndsWheneverTheWindowIsHidden) {
     const Way ways[] = {
         {"close button",
          [](Bench& b) { ASSERT_TRUE(e2e::Click(*b.wnd.GetPaintManager(), MainWndWindowNames::CloseBtn)); }},
+        {"close button clicked through the system's input",
+         [](Bench& b) {
+             ASSERT_TRUE(e2e::SystemClick(*b.wnd.GetPaintManager(), MainWndWindowNames::CloseBtn));
+         }},
         {"tray click", [](Bench& b) { b.Send(WM_TRAYICON_MSG, 1, WM_LBUTTONUP); }},
         {"hidden by the system", [](Bench& b) { ::ShowWindow(b.hwnd, SW_HIDE); }},
     };
