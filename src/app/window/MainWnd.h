@@ -167,6 +167,8 @@ public:
     static void GetTrayMenuPosition(const RECT* taskbar, POINT& point, DWORD& alignment);
     void GetTrayMenuPosition(POINT& point, DWORD& alignment);
     DuiLib::CMenuWnd* GetTrayMenu() const { return m_trayMenu.get(); }
+    // The macro action menu last opened on an action row; null before the first.
+    DuiLib::CMenuWnd* GetMacroActionMenu() const { return m_macroActionMenu.get(); }
     // 1000 x 640 at 96 DPI, then the DPI the monitor's size calls for, centred.
     void PlaceOnMonitor();
     static int PickMonitorDpi(int monitorWidth, int monitorHeight);
