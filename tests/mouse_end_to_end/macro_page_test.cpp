@@ -183,11 +183,19 @@ TEST_P(MacroPage, HidingTheWindowMidRecordingStopsAndKeepsIt) {
     EXPECT_TRUE(e2e::FileExists(MacroFile(0)));
 }
 
+// The capture is switched on as the key field's focus does it; the field itself belongs to the key page.
 TEST_P(MacroPage, HidingTheWindowDuringAKeyCaptureLeavesNoHook) {
     ASSERT_TRUE(PlugAndConnect(way()));
     app.wnd.SwitchKeyCapture(true);
     ASSERT_TRUE(app.Click(MainWndWindowNames::CloseBtn));
     EXPECT_FALSE(app.wnd.IsKeyCaptureOn());
+    EXPECT_FALSE(IsHookInstalled());
+}
+
+TEST_P(MacroPage, TheWindowsEndDuringAKeyCaptureLeavesNoHook) {
+    ASSERT_TRUE(PlugAndConnect(way()));
+    app.wnd.SwitchKeyCapture(true);
+    app.Stop();
     EXPECT_FALSE(IsHookInstalled());
 }
 
