@@ -110,6 +110,23 @@ TEST_P(MacroPage, AddRecordAndStopKeepTheMacroAndUnlockTheLists) {
     EXPECT_TRUE(e2e::FileExists(file)) << "the stop saves the macro";
 }
 
+// The page binds its macro list from the device's folder and offers the names to the key panel.
+TEST_P(MacroPage, MacrosKeptFromBeforeAreListedAndOfferedToTheKeys) {
+    const std::wstring folder = app.UserFile(L"mouse\\");
+    // The window makes the folder only when it starts: it is made here as an earlier run left it.
+    for (size_t end = folder.find(L'\\', 3); end != std::wstring::npos; end = folder.find(L'\\', end + 1))
+        ::CreateDirectoryW(folder.substr(0, end).c_str(), nullptr);
+    const std::vector<MacroListEntry> kept = {{L"Reload", L"2026_01_02_03_04_05_006"},
+                                              {L"Burst", L"2026_01_02_03_04_05_007"}};
+    ASSERT_TRUE(CMacroFolder(folder).SaveList(kept));
+    ASSERT_TRUE(PlugAndConnect(way()));
+    EXPECT_EQ(KeyMacroNames(), (std::vector<std::wstring>{L"Reload", L"Burst"}));
+    ASSERT_TRUE(OpenMacroTab());
+    DuiLib::CContainerUI* names = Container(NotifyNames::MacroNameList);
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->GetCount(), 2);
+}
+
 TEST_P(MacroPage, RenameRefusesATakenNameAndOtherwiseRenamesEverywhere) {
     ASSERT_TRUE(PlugAndConnect(way()));
     ASSERT_TRUE(OpenMacroTab());
