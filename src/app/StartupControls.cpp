@@ -3,6 +3,7 @@
 #include "app/discovery/DeviceOptionNames.h"
 #include "app/discovery/DeviceOptionUI.h"
 #include "controls/DeviceKeyButtonUI.h"
+#include "controls/RedioMacroButtonUI.h"
 #include "controls/SelectPanelUI.h"
 #include "devices/TavrinUSBDevice.h"
 #include "devices/TavrinUSBDeviceNames.h"
@@ -14,6 +15,7 @@
 const StartupControlRow kStartupControlRows[] = {
     {kSelectPanelFactory, &CSelectPanelUI::CreateControl},
     {kDeviceKeyButtonFactory, &CDeviceKeyButtonUI::CreateControl},
+    {kRedioMacroButtonFactory, &CRedioMacroButtonUI::CreateControl},
     {DeviceOptionNames::FactoryClass, &CDeviceOptionUI::CreateControl},
     {PowerPanelNames::FactoryClass, &CMpDevicePowerUI::CreateControl},
     {LightPanelNames::FactoryClass, &CLightControlUI::CreateControl},

@@ -19,37 +19,7 @@ void CMainWnd::OnKeyCancel() {}
 void CMainWnd::WriteKeysToDevice() {}
 void CMainWnd::OnKeyModifierOption(int) {}
 void CMainWnd::OnKeyFunctionSelect() {}
-void CMainWnd::OnMacroRecordStart() {}
-void CMainWnd::StopMacroRecording() {}
-void CMainWnd::StartMacroRecording(int, int) {}
-bool CMainWnd::IsMacroFixedDelayChecked() { return false; }
-void CMainWnd::OnMacroAdd() {}
-void CMainWnd::OnMacroDelete() {}
-void CMainWnd::OnMacroRename() {}
-void CMainWnd::SaveCurrentMacro() {}
-void CMainWnd::OnMacroCancel() {}
-void CMainWnd::OnMacroExport() {}
-void CMainWnd::OnMacroImport() {}
-void CMainWnd::OnMacroActionUp() {}
-void CMainWnd::OnMacroActionDown() {}
-void CMainWnd::OnMacroActionToTop() {}
-void CMainWnd::OnMacroActionToBottom() {}
-void CMainWnd::OnMacroActionDelete() {}
-void CMainWnd::OnMacroActionsClear() {}
-void CMainWnd::OnMacroInsertMoveX(int) {}
-void CMainWnd::OnMacroInsertMoveY(int) {}
 void CMainWnd::OnMacroPlayModeSelect() {}
-void CMainWnd::OnMacroSelect() {}
-void CMainWnd::InsertMacroLeftDown() {}
-void CMainWnd::InsertMacroLeftUp() {}
-void CMainWnd::InsertMacroMiddleDown() {}
-void CMainWnd::InsertMacroMiddleUp() {}
-void CMainWnd::InsertMacroRightDown() {}
-void CMainWnd::InsertMacroRightUp() {}
-void CMainWnd::InsertMacroForwardDown() {}
-void CMainWnd::InsertMacroForwardUp() {}
-void CMainWnd::InsertMacroBackDown() {}
-void CMainWnd::InsertMacroBackUp() {}
 void CMainWnd::OnLightPresetColor(int) {}
 void CMainWnd::OnCustomLightColorButton(int) {}
 void CMainWnd::OnLightSyncAll() {}

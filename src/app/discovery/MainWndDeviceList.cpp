@@ -137,7 +137,7 @@ void CMainWnd::HideDeviceEntry(int index) {
     int other = -1;
     if (wasCurrent) {
         CloseChildWindows();
-        if (!IsEditIdle()) EndEditInProgress();
+        EndEditInProgress();
         for (int i = 0; i < GetDeviceEntryCount() && other < 0; ++i) {
             CDeviceOptionUI* candidate = GetDeviceEntry(i);
             if (i != index && candidate && candidate->IsEntryVisible()) other = i;

@@ -110,9 +110,12 @@ public:
     void StopWorkerThreads();
     void BringToFront();
 
-    // False while a key edit or a macro recording is in progress.
-    void SetEditIdle(bool idle) { m_editIdle = idle; }
+    // False while a key edit or a macro recording is in progress. With alsoLists the device list and the
+    // current device's profile panel are enabled only while idle; the key panel's edit buttons only while
+    // not.
+    void SetEditIdle(bool alsoLists, bool idle);
     bool IsEditIdle() const { return m_editIdle; }
+    bool IsMacroRecording() const { return m_macroRecording; }
 
     const std::vector<CTavrinUSBDevice*>& GetKeyboards() const { return m_discovery.Devices(KindKeyboard); }
     const std::vector<CTavrinUSBDevice*>& GetMice() const { return m_discovery.Devices(KindMouse); }
@@ -164,6 +167,8 @@ public:
     static void GetTrayMenuPosition(const RECT* taskbar, POINT& point, DWORD& alignment);
     void GetTrayMenuPosition(POINT& point, DWORD& alignment);
     DuiLib::CMenuWnd* GetTrayMenu() const { return m_trayMenu.get(); }
+    // The macro action menu last opened on an action row; null before the first.
+    DuiLib::CMenuWnd* GetMacroActionMenu() const { return m_macroActionMenu.get(); }
     // 1000 x 640 at 96 DPI, then the DPI the monitor's size calls for, centred.
     void PlaceOnMonitor();
     static int PickMonitorDpi(int monitorWidth, int monitorHeight);
@@ -299,6 +304,8 @@ public:
     void OnMacroRecordStart();
     void StopMacroRecording();
     void StartMacroRecording(int delayMode, int hookMode);
+    // Installs the hook of the mode (on) or removes it, then sets the edit-idle flag with the lists.
+    void SetInputHook(int hookMode, bool on, int lowLevel, int library);
     bool IsMacroFixedDelayChecked();
     void OnMacroAdd();
     void OnMacroDelete();
@@ -434,6 +441,7 @@ private:
     std::vector<CMpDevicePowerUI*> m_powerPanels;
     DuiLib::CDuiString m_profileName;  // handed to every device object; nothing assigns it
     bool m_editIdle = true;
+    bool m_macroRecording = false;
     bool m_stopping = false;
     int m_selectedEntry = -1;
     int m_selectedType = 0;

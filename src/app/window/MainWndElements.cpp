@@ -7,6 +7,7 @@
 #include "app/window/MainWnd.h"
 #include "app/window/MainWndElements.h"
 #include "controls/DeviceKeyButtonUI.h"
+#include "controls/RedioMacroButtonUI.h"
 #include "controls/SelectPanelUI.h"
 #include "devices/mouse/TavrinMouseDevice.h"
 #include "panels/DeviceProfileUI.h"
@@ -24,7 +25,7 @@ const MainWndElementRow kMainWndElementRows[] = {
     {kDeviceKeyButtonClass, &CDeviceKeyButtonUI::CreateControl, nullptr},
     {L"HandImgButton", nullptr, nullptr},
     {L"HandImgSelectButton", nullptr, nullptr},
-    {L"RedioMacroButton", nullptr, nullptr},
+    {kRedioMacroButtonClass, &CRedioMacroButtonUI::CreateControl, nullptr},
     {L"ComboEditContainerElement", nullptr, nullptr},
     {L"TavrinMousePadDevice", nullptr, nullptr},
     {L"TavrinHS9170Device", nullptr, nullptr},

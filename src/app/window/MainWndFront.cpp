@@ -1,4 +1,4 @@
-// Raising the window, closing its child windows, and the hook the macro editor fills.
+// Raising the window and closing its child windows.
 #include "app/window/MainWnd.h"
 #include "app/window/MainWndNames.h"
 #include "ui/UIControl.h"
@@ -30,6 +30,3 @@ void CMainWnd::CloseChildWindows() {
         if (child && ::IsWindow(child)) ::SendMessageW(child, WM_CLOSE, 0, 0);
     }
 }
-
-// A key capture and a macro recording come with the key and macro commands.
-void CMainWnd::EndEditInProgress() {}

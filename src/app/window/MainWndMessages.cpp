@@ -44,6 +44,8 @@ LRESULT CMainWnd::HandleAppMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL
     if (uMsg == WM_ACTIVATE) OnActivate(wParam);
     if (uMsg == WM_MOUSELEAVE || uMsg == WM_MOUSEHOVER) OnMouseTracking(uMsg);
     if (uMsg == WM_SIZE || uMsg == WM_WINDOWPOSCHANGED) OnWindowShownChanged();
+    // Hidden in the tray, the window's stop button is out of reach while the hook holds every key.
+    if (uMsg == WM_SHOWWINDOW && wParam == FALSE) EndEditInProgress();
     if (Is(uMsg, InstanceActivateMessage())) {
         wchar_t line[96];
         swprintf(line, sizeof(line) / sizeof(line[0]), L"软件标示 %u，%xd%xd", uMsg,
@@ -57,6 +59,7 @@ LRESULT CMainWnd::HandleAppMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL
     if (Is(uMsg, WM_STATUS_QUERY_MSG)) ReportToTrellan();
     if (uMsg == WM_DESTROY) {
         DebugOutput(L"退出测试");
+        EndEditInProgress();
         StopWorkerThreads();
         StopDeviceThreads();
         ::PostQuitMessage(0);

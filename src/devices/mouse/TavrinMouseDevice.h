@@ -196,6 +196,7 @@ private:
     bool BindSettingLayout();
     void BindProfilePanel();
     void BindLightPanel();
+    void BindMacroPanel();
     void BindKeyPanel();
     DuiLib::CControlUI* FindPageControl(const wchar_t* name);
     void SetDpiSliderRanges();

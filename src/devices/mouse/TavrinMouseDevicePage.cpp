@@ -7,6 +7,7 @@
 #include "controls/SelectPanelUI.h"
 #include "devices/mouse/TavrinMouseDevice.h"
 #include "devices/mouse/TavrinMouseDevicePageNames.h"
+#include "macro/MacroControlUI.h"
 #include "panels/DeviceProfileUI.h"
 #include "panels/KeySetControlUI.h"
 #include "panels/LightControlUI.h"
@@ -55,6 +56,7 @@ void CTavrinMouseDevice::BindPage() {
     if (!BindSettingLayout()) return;
     BindProfilePanel();
     BindLightPanel();
+    BindMacroPanel();
     BindKeyPanel();
     ShowOptionPage(0);
 }
@@ -135,6 +137,16 @@ void CTavrinMouseDevice::BindKeyPanel() {
     m_keyPanel->SetDeviceKind(m_deviceKind);
     m_keyPanel->ShowKeySetLayout(false);
     m_keyPanel->SetMainWindow(m_ownerWindow);
+    // The key panel offers the macros by name; it is bound after the macro panel so the names exist.
+    if (m_macroPanel) m_keyPanel->FillMacroCombo(m_macroPanel->GetMacroNames());
+}
+
+// The macro list lives in the device's own data folder, beside its profiles.
+void CTavrinMouseDevice::BindMacroPanel() {
+    m_macroPanel = Panel<CMacroControlUI>(FindPageControl(kMouseMacroPanel), L"MacroControl");
+    if (!m_macroPanel) return;
+    m_macroPanel->SetMacroFolder(GetUserDataFolder());
+    m_macroPanel->LoadMacroList();
 }
 
 void CTavrinMouseDevice::SelectKey(int position) {

@@ -7,6 +7,7 @@ constexpr wchar_t kMouseOptionLayout[] = L"mouse_option_layout";
 constexpr wchar_t kMouseSettingOptionPrefix[] = L"mouse_device_seting_option_";
 constexpr wchar_t kMouseProfilePanel[] = L"DeviceProfileItem";
 constexpr wchar_t kMouseLightPanel[] = L"LightControlItem";
+constexpr wchar_t kMouseMacroPanel[] = L"MacroControlItem";
 constexpr wchar_t kMouseKeyPanel[] = L"KeySetControlItem";
 constexpr wchar_t kMouseTipControl[] = L"device_tishi_info";
 constexpr wchar_t kMouseKeyInfoList[] = L"device_setkeyinfo_list";
