@@ -191,8 +191,7 @@ public:
     // Key capture for the key field: the keyboard hook in its single-key mode, through m_deviceHook.
     void SwitchKeyCapture(bool on);
     bool IsKeyCaptureOn() const;
-    // Hiding the window ends key capture; its end removes every hook.
-    void OnWindowHidden();
+    // The window's end removes every hook, whatever was capturing.
     void ReleaseInputHook();
     // Hook messages, forwarded to the current device's macro panel (the single key: with the key commands).
     void OnHookSingleKey(WPARAM wParam, LPARAM lParam);
@@ -403,7 +402,6 @@ public:
     bool SaveAndWriteSettings(CTavrinUSBDevice* device);
 
 protected:
-    LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
     LPCTSTR GetWndClassName() const override { return L"MainWnd"; }
     DuiLib::CDuiString GetSkinLayoutName() override { return L"XML_MAIN"; }
     LRESULT HandleAppMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;

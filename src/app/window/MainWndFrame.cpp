@@ -59,12 +59,6 @@ LRESULT CMainWnd::OnDestroy(UINT, WPARAM, LPARAM, BOOL& bHandled) {
     return 0;
 }
 
-// Every way of hiding the window (close button, tray, start-up) ends in WM_SHOWWINDOW.
-LRESULT CMainWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
-    if (uMsg == WM_SHOWWINDOW && wParam == FALSE) OnWindowHidden();
-    return WindowImplBase::HandleMessage(uMsg, wParam, lParam);
-}
-
 // The system's default sizes stand.
 LRESULT CMainWnd::OnGetMinMaxInfo(UINT, WPARAM, LPARAM, BOOL& bHandled) {
     bHandled = TRUE;

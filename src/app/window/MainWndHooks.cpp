@@ -111,10 +111,6 @@ bool CMainWnd::IsKeyCaptureOn() const {
 }
 
 // A hidden window cannot show the captured key, and the hook would swallow every key of the system.
-void CMainWnd::OnWindowHidden() {
-    if (IsKeyCaptureOn()) SwitchKeyCapture(false);
-}
-
 // No hook may outlive the window its messages go to.
 void CMainWnd::ReleaseInputHook() {
     m_deviceHook.Unhook();

@@ -44,7 +44,8 @@ LRESULT CMainWnd::HandleAppMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL
     if (uMsg == WM_ACTIVATE) OnActivate(wParam);
     if (uMsg == WM_MOUSELEAVE || uMsg == WM_MOUSEHOVER) OnMouseTracking(uMsg);
     if (uMsg == WM_SIZE || uMsg == WM_WINDOWPOSCHANGED) OnWindowShownChanged();
-    // Hidden in the tray, the window's stop button is out of reach while the hook holds every key.
+    // Every way of hiding the window (close button, tray, start-up) ends in WM_SHOWWINDOW; hidden, its stop
+    // button is out of reach while the hook holds every key.
     if (uMsg == WM_SHOWWINDOW && wParam == FALSE) EndEditInProgress();
     if (Is(uMsg, InstanceActivateMessage())) {
         wchar_t line[96];
