@@ -6,6 +6,7 @@
 
 #include "profile/JsonAccess.h"
 #include "profile/JsonFileHelper.h"
+#include "profile/ProfileFile.h"
 #include "base/NameHelpers.h"
 #include "base/TextConvert.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 const wchar_t kListFileName[] = L"macro.config";
 const wchar_t kMacroFileExtension[] = L".mac";
-const int kMacroFileVersion = 64;
 
 bool FileExists(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -81,10 +81,52 @@ Json::Value CMacroFolder::LoadEvents(const std::wstring& guid) const {
 bool CMacroFolder::SaveMacroFile(const MacroListEntry& entry, const Json::Value& events) const {
     const std::wstring path = MacroFilePath(entry.guid);
     if (path.empty()) return false;
+    return CJsonFileHelper().SaveJsonFile(path.c_str(), MakeMacroDocument(entry, events));
+}
+
+std::wstring CMacroFolder::MakeUnusedGuid(const std::vector<MacroListEntry>& list) const {
+    const CJsonFileHelper files;
+    auto taken = [&](const std::wstring& id) {
+        for (const MacroListEntry& entry : list) {
+            if (CompareStringOrdinal(entry.guid.c_str(), -1, id.c_str(), -1, TRUE) == CSTR_EQUAL) return true;
+        }
+        const std::wstring path = MacroFilePath(id);
+        return !path.empty() && FileExists(path);
+    };
+    std::wstring id = Utf8ToWide(files.MakeTimeStampId());
+    // Ids are times; a clock set back could repeat one that already names a macro.
+    for (int tries = 0; tries < 1000 && taken(id); ++tries) id = Utf8ToWide(files.MakeTimeStampId());
+    return id;
+}
+
+bool CMacroFolder::LoadListForChange(std::vector<MacroListEntry>& list) const {
+    if (LoadList(list) != MacroListStatus::Unreadable) return !ListPath().empty();
+    list.clear();
+    return KeepUserFileBackup(ListPath().c_str());
+}
+
+Json::Value MakeMacroDocument(const MacroListEntry& entry, const Json::Value& events) {
     Json::Value document = EntryToJson(entry);
     document["Events"] = events.isArray() ? events : Json::Value(Json::arrayValue);
     document["Version"] = kMacroFileVersion;
-    return CJsonFileHelper().SaveJsonFile(path.c_str(), document);
+    return document;
+}
+
+bool WriteFileThroughTemp(const std::wstring& path, const std::string& bytes) {
+    if (path.empty()) return false;
+    const std::wstring temp = path + L".tmp";
+    HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const bool whole = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                       written == bytes.size();
+    const bool closed = CloseHandle(file) != 0;
+    if (!whole || !closed ||
+        !MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        DeleteFileW(temp.c_str());
+        return false;
+    }
+    return true;
 }
 
 std::vector<MacroEventPacket> CMacroFolder::LoadPackets(const std::vector<MacroListEntry>& list,
