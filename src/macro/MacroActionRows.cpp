@@ -56,10 +56,11 @@ void CMacroControlUI::ShowLook(CControlUI* row, const MacroRowLook& look) {
         SetStyle(name, look.nameStyle);
         name->SetText(look.nameText);
     }
-    if (action) {
-        SetStyle(action, look.actionStyle);
+    if (!action) return;
+    SetStyle(action, look.actionStyle);
+    // The press and release styles bring their own words; only a text-style label shows a number or nothing.
+    if (look.actionStyle == MacroPanelNames::TextStyle)
         action->SetText(look.actionNumber >= 0 ? std::to_wstring(look.actionNumber).c_str() : L"");
-    }
 }
 
 CListContainerElementUI* CMacroControlUI::MakeActionRow(const Json::Value& event, const std::string& eventText,

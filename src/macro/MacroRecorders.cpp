@@ -156,5 +156,7 @@ void CMacroControlUI::InsertMouseEventAfter(UINT message, const MouseHookRecord*
 }
 
 void CMacroControlUI::ReplaceMouseEvent(UINT message, const MouseHookRecord* record) {
+    CListUI* list = ActionList();
+    if (!list || list->GetCurSel() < 0) return;
     RecordMouse(MacroRecorderReplace, message, record, RecordPlace::End);
 }
