@@ -63,7 +63,8 @@ void CMacroControlUI::ShowLook(CControlUI* row, const MacroRowLook& look) {
         action->SetText(look.actionNumber >= 0 ? std::to_wstring(look.actionNumber).c_str() : L"");
 }
 
-CListContainerElementUI* CMacroControlUI::MakeActionRow(const Json::Value& event, const std::string& eventText,
+CListContainerElementUI* CMacroControlUI::MakeActionRow(const Json::Value& event,
+                                                        const std::string& eventText,
                                                         const wchar_t* delayText) {
     auto* row = new CListContainerElementUI;
     row->SetName(MacroPanelNames::ActionRow);

@@ -23,20 +23,17 @@ const MouseActionInfo MouseActionTable[] = {
     Row(0x20C, kButton, 0x10, 0x01),  // WM_XBUTTONUP, forward
     Row(0x20B, kButton, 0x08, 0x81),  // WM_XBUTTONDOWN, back
     Row(0x20C, kButton, 0x08, 0x01),  // WM_XBUTTONUP, back
-    Row(4, kMove, 0, 0x84),
-    Row(4, kMove, 0, 0x04),
-    Row(5, kMove, 0, 0x85),
-    Row(5, kMove, 0, 0x05),
-    Row(0x20A, kWheel, 0, 0x00),  // WM_MOUSEWHEEL
+    Row(4, kMove, 0, 0x84),          Row(4, kMove, 0, 0x04),      Row(5, kMove, 0, 0x85),
+    Row(5, kMove, 0, 0x05),          Row(0x20A, kWheel, 0, 0x00),  // WM_MOUSEWHEEL
 };
 const int MouseActionTableCount = sizeof(MouseActionTable) / sizeof(MouseActionTable[0]);
 
 const wchar_t* const MouseActionNameTable[] = {
-    L"mouse_key_left",          L"mouse_key_left",           L"mouse_key_right",       L"mouse_key_right",
-    L"mouse_key_middle",        L"mouse_key_middle",         L"mouse_key_forward",     L"mouse_key_forward",
-    L"mouse_key_back",          L"mouse_key_back",           L"mouse_move_to_left_text",
-    L"mouse_move_to_right_text", L"mouse_move_to_up_text",   L"mouse_move_to_down_text",
-    L"mouse_cursor_text",
+    L"mouse_key_left",        L"mouse_key_left",          L"mouse_key_right",
+    L"mouse_key_right",       L"mouse_key_middle",        L"mouse_key_middle",
+    L"mouse_key_forward",     L"mouse_key_forward",       L"mouse_key_back",
+    L"mouse_key_back",        L"mouse_move_to_left_text", L"mouse_move_to_right_text",
+    L"mouse_move_to_up_text", L"mouse_move_to_down_text", L"mouse_cursor_text",
 };
 static_assert(sizeof(MouseActionNameTable) / sizeof(MouseActionNameTable[0]) == 15,
               "one text key per mouse action row");

@@ -56,7 +56,9 @@ protected:
     CMacroFolder Files() const { return CMacroFolder(Folder()); }
 
     DuiLib::CListUI* Macros() { return static_cast<DuiLib::CListUI*>(tree.Find(MacroPanelNames::NameList)); }
-    DuiLib::CListUI* Actions() { return static_cast<DuiLib::CListUI*>(tree.Find(MacroPanelNames::ActionList)); }
+    DuiLib::CListUI* Actions() {
+        return static_cast<DuiLib::CListUI*>(tree.Find(MacroPanelNames::ActionList));
+    }
     DuiLib::CControlUI* Find(const wchar_t* name) { return tree.Find(name); }
     void SetText(const wchar_t* name, const wchar_t* text) { tree.Find(name)->SetText(text); }
 
@@ -67,7 +69,8 @@ protected:
         ASSERT_TRUE(Files().SaveList(list));
         for (const MacroListEntry& entry : list) {
             Json::Value steps(Json::arrayValue);
-            for (int e = 0; e < events; ++e) steps.append(KeyStep(0x04 + e, e % 2 == 0, std::to_string(10 * e)));
+            for (int e = 0; e < events; ++e)
+                steps.append(KeyStep(0x04 + e, e % 2 == 0, std::to_string(10 * e)));
             ASSERT_TRUE(Files().SaveMacroFile(entry, steps));
         }
     }
@@ -86,7 +89,8 @@ protected:
     }
     std::vector<std::wstring> Shown() {
         std::vector<std::wstring> names;
-        for (int i = 0; i < Macros()->GetCount(); ++i) names.push_back(Macros()->GetItemAt(i)->GetText().GetData());
+        for (int i = 0; i < Macros()->GetCount(); ++i)
+            names.push_back(Macros()->GetItemAt(i)->GetText().GetData());
         return names;
     }
     // Loads the list and selects (silently) and shows macro `index`.
@@ -107,15 +111,18 @@ protected:
         return row->GetItemAt(child);
     }
     std::wstring Delay(int i) { return RowChild(i, 2)->GetText().GetData(); }
-    std::wstring NameKey(int i) { return static_cast<DuiLib::CLabelUI*>(RowChild(i, 0))->GetText().GetData(); }
+    std::wstring NameKey(int i) {
+        return static_cast<DuiLib::CLabelUI*>(RowChild(i, 0))->GetText().GetData();
+    }
     // "Type/Button/Action/Delay" of every row, for short comparisons.
     std::vector<std::string> Steps() {
         std::vector<std::string> out;
         for (int i = 0; i < Actions()->GetCount(); ++i) {
             const Json::Value s = Step(i);
             const Json::Value& delay = s["Delay"];
-            out.push_back(std::to_string(s["Type"].asInt()) + "/" + std::to_string(s["Button"].asInt()) + "/" +
-                          s["Action"].asString() + "/" + (delay.isString() ? delay.asString() : "#" + std::to_string(delay.asInt())));
+            out.push_back(std::to_string(s["Type"].asInt()) + "/" + std::to_string(s["Button"].asInt()) +
+                          "/" + s["Action"].asString() + "/" +
+                          (delay.isString() ? delay.asString() : "#" + std::to_string(delay.asInt())));
         }
         return out;
     }

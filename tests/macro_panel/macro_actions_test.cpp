@@ -185,11 +185,16 @@ TEST_F(MacroActions, EveryButtonInsertMakesItsStep) {
         void (CMacroControlUI::*insert)();
         const char* step;
     } cases[] = {
-        {&CMacroControlUI::InsertLeftDown, "1/1/down/50"},    {&CMacroControlUI::InsertLeftUp, "1/1/up/50"},
-        {&CMacroControlUI::InsertRightDown, "1/2/down/50"},   {&CMacroControlUI::InsertRightUp, "1/2/up/50"},
-        {&CMacroControlUI::InsertMiddleDown, "1/4/down/50"},  {&CMacroControlUI::InsertMiddleUp, "1/4/up/50"},
-        {&CMacroControlUI::InsertForwardDown, "1/16/down/50"}, {&CMacroControlUI::InsertForwardUp, "1/16/up/50"},
-        {&CMacroControlUI::InsertBackDown, "1/8/down/50"},    {&CMacroControlUI::InsertBackUp, "1/8/up/50"},
+        {&CMacroControlUI::InsertLeftDown, "1/1/down/50"},
+        {&CMacroControlUI::InsertLeftUp, "1/1/up/50"},
+        {&CMacroControlUI::InsertRightDown, "1/2/down/50"},
+        {&CMacroControlUI::InsertRightUp, "1/2/up/50"},
+        {&CMacroControlUI::InsertMiddleDown, "1/4/down/50"},
+        {&CMacroControlUI::InsertMiddleUp, "1/4/up/50"},
+        {&CMacroControlUI::InsertForwardDown, "1/16/down/50"},
+        {&CMacroControlUI::InsertForwardUp, "1/16/up/50"},
+        {&CMacroControlUI::InsertBackDown, "1/8/down/50"},
+        {&CMacroControlUI::InsertBackUp, "1/8/up/50"},
     };
     WriteMacros({L"a"});
     for (const auto& c : cases) {

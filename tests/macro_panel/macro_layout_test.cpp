@@ -37,7 +37,8 @@ pugi::xml_document LoadSkinFile(const wchar_t* file) {
 std::set<std::string> LanguageIds() {
     std::set<std::string> ids;
     const pugi::xml_document doc = LoadSkinFile(L"lan_cn.xml");
-    for (pugi::xml_node text : doc.child("Language").children("Text")) ids.insert(text.attribute("id").value());
+    for (pugi::xml_node text : doc.child("Language").children("Text"))
+        ids.insert(text.attribute("id").value());
     return ids;
 }
 
@@ -52,13 +53,17 @@ TEST(MacroSkin, LayoutHoldsEveryNamedControlAndStyle) {
     const pugi::xml_node root = doc.first_child();
     EXPECT_STREQ(root.name(), "CMacroControlUI");
     EXPECT_EQ(Narrow(MacroPanelNames::Instance), root.attribute("name").value());
-    for (const wchar_t* name : MacroPanelNames::LayoutControls) EXPECT_TRUE(HasName(doc, nullptr, Narrow(name))) << Narrow(name);
-    for (const wchar_t* style : MacroPanelNames::RowStyles) EXPECT_TRUE(HasName(doc, "Style", Narrow(style))) << Narrow(style);
+    for (const wchar_t* name : MacroPanelNames::LayoutControls)
+        EXPECT_TRUE(HasName(doc, nullptr, Narrow(name))) << Narrow(name);
+    for (const wchar_t* style : MacroPanelNames::RowStyles)
+        EXPECT_TRUE(HasName(doc, "Style", Narrow(style))) << Narrow(style);
     EXPECT_TRUE(HasName(doc, "ListEx", Narrow(MacroPanelNames::NameList)));
     // The controls that need a macro start disabled; the stop button starts hidden.
-    for (const wchar_t* name : {MacroPanelNames::ActionLayout, MacroPanelNames::MoveLayout, MacroPanelNames::ExportButton,
-                                MacroPanelNames::DeleteButton, MacroPanelNames::RenameButton}) {
-        const pugi::xml_node n = doc.find_node([&](pugi::xml_node x) { return Narrow(name) == x.attribute("name").value(); });
+    for (const wchar_t* name :
+         {MacroPanelNames::ActionLayout, MacroPanelNames::MoveLayout, MacroPanelNames::ExportButton,
+          MacroPanelNames::DeleteButton, MacroPanelNames::RenameButton}) {
+        const pugi::xml_node n =
+            doc.find_node([&](pugi::xml_node x) { return Narrow(name) == x.attribute("name").value(); });
         EXPECT_STREQ(n.attribute("enabled").value(), "false") << Narrow(name);
     }
 }
@@ -66,7 +71,8 @@ TEST(MacroSkin, LayoutHoldsEveryNamedControlAndStyle) {
 TEST(MacroSkin, ActionMenuListsItsItemsInOrder) {
     const pugi::xml_document doc = LoadSkinFile(MacroPanelNames::ActionMenuFile);
     std::vector<std::string> items;
-    for (pugi::xml_node item : doc.child("Menu").children("MenuElement")) items.push_back(item.attribute("name").value());
+    for (pugi::xml_node item : doc.child("Menu").children("MenuElement"))
+        items.push_back(item.attribute("name").value());
     std::vector<std::string> expected;
     for (const wchar_t* name : MacroPanelNames::ActionMenuItems) expected.push_back(Narrow(name));
     EXPECT_EQ(items, expected);
@@ -109,7 +115,8 @@ TEST_F(MacroLayout, BuildsWithKnownNamesOnly) {
     WriteMacros({L"a"}, 2);
     Open(0);
     panel->InsertMoveX(true);
-    for (const std::wstring& line : ReportedSkinNames()) ADD_FAILURE() << std::string(line.begin(), line.end());
+    for (const std::wstring& line : ReportedSkinNames())
+        ADD_FAILURE() << std::string(line.begin(), line.end());
     ForgetReportedSkinNames();
 }
 
@@ -170,7 +177,8 @@ TEST_F(MacroLayout, ShownWithAFewRows) {
     HWND hwnd = wnd.Create(nullptr, L"macros", WS_POPUP | WS_VISIBLE, 0, 0, 0, 600, 480);
     ASSERT_NE(hwnd, nullptr);
     CPaintManagerUI* pm = wnd.GetPaintManager();
-    auto* shown = static_cast<CMacroControlUI*>(pm->FindControl(MacroPanelNames::Instance)->GetInterface(MacroPanelNames::Class));
+    auto* shown = static_cast<CMacroControlUI*>(
+        pm->FindControl(MacroPanelNames::Instance)->GetInterface(MacroPanelNames::Class));
     ASSERT_NE(shown, nullptr);
     WriteMacros({L"macro_1", L"macro_2", L"jump"}, 4);
     shown->SetMacroFolder(Folder().c_str());

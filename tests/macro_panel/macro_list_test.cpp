@@ -36,7 +36,8 @@ TEST_F(MacroList, AddNamesTheFirstFreeNumberAndWritesTheList) {
         EXPECT_EQ(panel->GetSelectedMacroIndex(), static_cast<int>(c.existing.size()));
         EXPECT_EQ(Actions()->GetCount(), 0);
         EXPECT_TRUE(Files().MacroFilePath(list.back().guid).size() > 0);
-        EXPECT_EQ(GetFileAttributesW(Files().MacroFilePath(list.back().guid).c_str()), INVALID_FILE_ATTRIBUTES);
+        EXPECT_EQ(GetFileAttributesW(Files().MacroFilePath(list.back().guid).c_str()),
+                  INVALID_FILE_ATTRIBUTES);
         EXPECT_TRUE(Find(MacroPanelNames::ExportButton)->IsEnabled());
     }
 }
@@ -73,10 +74,8 @@ TEST_F(MacroList, RenameRefusesBlankAndTakenNames) {
         int index;
         const wchar_t* answer;
     } cases[] = {
-        {L"", -1, L"IsEmpty"},
-        {L"   ", -1, L"IsEmpty"},
-        {L"MACRO_1", 1, L""},
-        {L"Macro_2", 1, L""},  // its own name in another case
+        {L"", -1, L"IsEmpty"}, {L"   ", -1, L"IsEmpty"},
+        {L"MACRO_1", 1, L""},  {L"Macro_2", 1, L""},  // its own name in another case
         {L"jump", 1, L"jump"},
     };
     for (const auto& c : cases) {
@@ -121,13 +120,15 @@ TEST_F(MacroList, DeleteRowTwoOfFive) {
 TEST_F(MacroList, DeletingTheLastMacroDisablesItsControls) {
     WriteMacros({L"only"});
     Open(0);
-    for (const wchar_t* name : {MacroPanelNames::ActionLayout, MacroPanelNames::MoveLayout, MacroPanelNames::ExportButton,
-                                MacroPanelNames::DeleteButton, MacroPanelNames::RenameButton})
+    for (const wchar_t* name :
+         {MacroPanelNames::ActionLayout, MacroPanelNames::MoveLayout, MacroPanelNames::ExportButton,
+          MacroPanelNames::DeleteButton, MacroPanelNames::RenameButton})
         EXPECT_TRUE(Find(name)->IsEnabled());
     EXPECT_EQ(panel->DeleteSelectedMacro(), 0);
     EXPECT_EQ(panel->DeleteSelectedMacro(), -1);
-    for (const wchar_t* name : {MacroPanelNames::ActionLayout, MacroPanelNames::MoveLayout, MacroPanelNames::ExportButton,
-                                MacroPanelNames::DeleteButton, MacroPanelNames::RenameButton})
+    for (const wchar_t* name :
+         {MacroPanelNames::ActionLayout, MacroPanelNames::MoveLayout, MacroPanelNames::ExportButton,
+          MacroPanelNames::DeleteButton, MacroPanelNames::RenameButton})
         EXPECT_FALSE(Find(name)->IsEnabled()) << Utf8(name);
     EXPECT_TRUE(ListFile().empty());
 }
@@ -193,7 +194,9 @@ TEST_F(MacroList, ImportTakesOnlyAUsableMacroFile) {
         const char* bytes;  // null: no file
         bool taken;
     } cases[] = {
-        {"valid", "{\"Events\":[{\"Type\":10,\"Button\":4,\"Action\":\"down\",\"Delay\":\"5\"}],\"Version\":64}", true},
+        {"valid",
+         "{\"Events\":[{\"Type\":10,\"Button\":4,\"Action\":\"down\",\"Delay\":\"5\"}],\"Version\":64}",
+         true},
         {"events of a number", "{\"Events\":[1]}", true},
         {"not an object", "[{\"Events\":[]}]", false},
         {"no events", "{\"Version\":64}", false},

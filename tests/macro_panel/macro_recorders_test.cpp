@@ -294,8 +294,8 @@ TEST_F(Recording, MouseButtonsAndXButtonsByNumber) {
     Button(WM_MOUSEMOVE);
     Button(WM_MOUSEWHEEL);
     Button(WM_MBUTTONDOWN);
-    EXPECT_EQ(Steps(), (std::vector<std::string>{"1/1/down/0", "1/1/up/0", "1/8/down/0", "1/8/up/0", "1/16/down/0",
-                                                 "1/16/up/0", "1/4/down/0"}));
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"1/1/down/0", "1/1/up/0", "1/8/down/0", "1/8/up/0",
+                                                 "1/16/down/0", "1/16/up/0", "1/4/down/0"}));
     EXPECT_EQ(RowChild(2, 0)->GetText(), L"\x540E\x9000\x952E");
 }
 

@@ -38,7 +38,8 @@ TEST(LayoutNames, EveryPanelLayoutUsesKnownNamesOnly) {
     RegisterPanelControls();
     RegisterDeviceControls();
     RegisterDeviceOptionControl();
-    CControlFactory::GetInstance()->RegistControl(MacroPanelNames::FactoryClass, &CMacroControlUI::CreateControl);
+    CControlFactory::GetInstance()->RegistControl(MacroPanelNames::FactoryClass,
+                                                  &CMacroControlUI::CreateControl);
     const std::vector<std::wstring> files = LayoutFiles(L"XML\\CustomControlXML\\");
     EXPECT_GE(files.size(), 4u);
     for (const std::wstring& file : files) {
