@@ -52,6 +52,8 @@ bool CMacroControlUI::ChangeListFile(int index, const MacroListEntry* entry, boo
     std::vector<MacroListEntry> list;
     if (!folder.LoadListForChange(list)) return false;
     const bool inList = index >= 0 && static_cast<size_t>(index) < list.size();
+    // A row the file does not have means the file changed under the panel: better to change nothing.
+    if (!inList && (remove || index >= 0)) return false;
     if (remove) {
         if (inList) list.erase(list.begin() + index);
     } else if (index < 0 && entry) {

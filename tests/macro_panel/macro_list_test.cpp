@@ -146,6 +146,26 @@ TEST_F(MacroList, AFailedListWriteRemovesNothing) {
     RemoveDirectoryW((Files().ListPath() + L".tmp").c_str());
 }
 
+TEST_F(MacroList, NamesAreThoseOfTheFirstLoad) {
+    WriteMacros({L"a", L"b"});
+    panel->LoadMacroList();
+    panel->AddMacro();
+    EXPECT_EQ(panel->GetMacroNames(), (std::vector<CDuiString>{L"a", L"b"}));
+}
+
+TEST_F(MacroList, ARowTheListFileLacksIsNeitherRenamedNorDeleted) {
+    WriteMacros({L"a", L"b"});
+    panel->LoadMacroList();
+    WriteMacros({L"a"});
+    Macros()->SelectItem(1, false, false);
+    SetText(MacroPanelNames::RenameEdit, L"c");
+    int index = 7;
+    EXPECT_EQ(panel->RenameSelectedMacro(index), L"");
+    EXPECT_EQ(index, -1);
+    EXPECT_EQ(panel->DeleteSelectedMacro(), -1);
+    EXPECT_EQ(Shown(), (std::vector<std::wstring>{L"a", L"b"}));
+}
+
 TEST_F(MacroList, LoadingTwiceShowsTheListOnce) {
     WriteMacros({L"a", L"b"});
     panel->LoadMacroList();
