@@ -174,7 +174,9 @@ protected:
 TEST_F(MacroLayout, ShownWithAFewRows) {
     testsupport::ParkPointer();
     CMacroWnd wnd;
-    HWND hwnd = wnd.Create(nullptr, L"macros", WS_POPUP | WS_VISIBLE, 0, 0, 0, 600, 480);
+    // Away from the screen's corner, so client and screen points differ.
+    const POINT origin{40, 30};
+    HWND hwnd = wnd.Create(nullptr, L"macros", WS_POPUP | WS_VISIBLE, 0, origin.x, origin.y, 600, 480);
     ASSERT_NE(hwnd, nullptr);
     CPaintManagerUI* pm = wnd.GetPaintManager();
     auto* shown = static_cast<CMacroControlUI*>(
@@ -194,6 +196,20 @@ TEST_F(MacroLayout, ShownWithAFewRows) {
     shown->AppendKeyEvent(WM_KEYDOWN, &ctrl);
     g_now += 95;
     shown->AppendKeyEvent(WM_KEYUP, &ctrl);
+    testsupport::PumpFor(100);  // the stop button, shown at the start, is laid out
+    // The hook library reports screen points: the stop button's own click is left out there, while the same
+    // numbers taken as client points lie elsewhere on the screen and count.
+    const RECT stopClient = pm->FindControl(MacroPanelNames::StopButton)->GetPos();
+    const int cx = (stopClient.left + stopClient.right) / 2;
+    const int cy = (stopClient.top + stopClient.bottom) / 2;
+    const int rows = static_cast<CListUI*>(pm->FindControl(MacroPanelNames::ActionList))->GetCount();
+    const MouseHookRecord onStop = Mouse(cx + origin.x, cy + origin.y);
+    shown->AppendMouseEvent(WM_LBUTTONDOWN, &onStop);
+    shown->AppendMouseEvent(WM_LBUTTONUP, &onStop);
+    EXPECT_EQ(static_cast<CListUI*>(pm->FindControl(MacroPanelNames::ActionList))->GetCount(), rows);
+    const MouseHookRecord clientNumbers = Mouse(cx, cy);
+    shown->AppendMouseEvent(WM_LBUTTONDOWN, &clientNumbers);
+    EXPECT_EQ(static_cast<CListUI*>(pm->FindControl(MacroPanelNames::ActionList))->GetCount(), rows + 1);
     testsupport::PumpFor(200);
     InvalidateRect(hwnd, nullptr, TRUE);
     testsupport::PumpFor(150);
