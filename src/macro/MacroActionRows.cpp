@@ -106,8 +106,7 @@ bool CMacroControlUI::LoadMacroFile(const CDuiString& path) {
     CListUI* list = ActionList();
     if (!list) return true;
     list->RemoveAll();
-    const Json::Value document = CJsonFileHelper().LoadJsonFile(path.GetData());
-    const Json::Value& events = JsonMember(document, "Events");
+    const Json::Value events = LoadMacroEventsAt(path.GetData());
     for (Json::ArrayIndex i = 0; events.isArray() && i < events.size(); ++i) {
         // Only an object can be a step; anything else would be lost at the next save anyway.
         if (events[i].isObject()) list->Add(MakeEventRow(events[i]));
@@ -141,7 +140,7 @@ bool CMacroControlUI::WriteSelectedMacro(const std::wstring& path) {
     CControlUI* selected = macros->GetItemAt(macros->GetCurSel());
     if (!selected || selected->GetUserData().IsEmpty()) return false;
     const MacroListEntry entry{selected->GetText().GetData(), selected->GetUserData().GetData()};
-    return CJsonFileHelper().SaveJsonFile(path.c_str(), MakeMacroDocument(entry, SelectedMacroEvents()));
+    return SaveMacroFileAt(path, entry, SelectedMacroEvents());
 }
 
 void CMacroControlUI::SaveMacro() {

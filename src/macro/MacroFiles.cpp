@@ -73,15 +73,52 @@ bool CMacroFolder::SaveList(const std::vector<MacroListEntry>& list) const {
 Json::Value CMacroFolder::LoadEvents(const std::wstring& guid) const {
     const std::wstring path = MacroFilePath(guid);
     if (path.empty()) return Json::Value(Json::arrayValue);
-    const Json::Value document = CJsonFileHelper().LoadJsonFile(path.c_str());
-    const Json::Value& events = JsonMember(document, "Events");
+    const Json::Value events = LoadMacroEventsAt(path);
     return events.isArray() ? events : Json::Value(Json::arrayValue);
 }
 
 bool CMacroFolder::SaveMacroFile(const MacroListEntry& entry, const Json::Value& events) const {
-    const std::wstring path = MacroFilePath(entry.guid);
+    return SaveMacroFileAt(MacroFilePath(entry.guid), entry, events);
+}
+
+bool CMacroFolder::HasMacroFile(const std::wstring& guid) const {
+    const std::wstring path = MacroFilePath(guid);
+    return !path.empty() && FileExists(path);
+}
+
+bool CMacroFolder::WriteMacroFileBytes(const std::wstring& guid, const std::string& bytes) const {
+    return WriteFileThroughTemp(MacroFilePath(guid), bytes);
+}
+
+bool CMacroFolder::CopyMacroFileTo(const std::wstring& guid, const std::wstring& target) const {
+    const std::wstring source = MacroFilePath(guid);
+    if (source.empty() || target.empty()) return false;
+    return WriteFileThroughTemp(target, CJsonFileHelper().ReadFileText(source.c_str()));
+}
+
+bool SaveMacroFileAt(const std::wstring& path, const MacroListEntry& entry, const Json::Value& events) {
     if (path.empty()) return false;
     return CJsonFileHelper().SaveJsonFile(path.c_str(), MakeMacroDocument(entry, events));
+}
+
+Json::Value LoadMacroEventsAt(const std::wstring& path) {
+    if (path.empty()) return Json::Value();
+    const Json::Value document = CJsonFileHelper().LoadJsonFile(path.c_str());
+    if (document.isNull()) return document;
+    const Json::Value& events = JsonMember(document, "Events");
+    return events.isArray() ? events : Json::Value(Json::arrayValue);
+}
+
+bool ReadImportableMacro(const std::wstring& path, Json::ArrayIndex maxEvents, std::string& bytes) {
+    bytes.clear();
+    if (path.empty()) return false;
+    std::string text = CJsonFileHelper().ReadFileText(path.c_str());
+    Json::Value document;
+    if (text.empty() || !ParseJsonText(text, document) || !IsUsableMacroFile(document) ||
+        JsonArraySize(document, "Events") > maxEvents)
+        return false;
+    bytes = std::move(text);
+    return true;
 }
 
 std::wstring CMacroFolder::MakeUnusedGuid(const std::vector<MacroListEntry>& list) const {

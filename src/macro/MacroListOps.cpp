@@ -6,8 +6,6 @@
 #include "base/TextConvert.h"
 #include "macro/MacroControlUI.h"
 #include "macro/MacroControls.h"
-#include "profile/JsonAccess.h"
-#include "profile/JsonFileHelper.h"
 #include "ui/UIListEx.h"
 
 using namespace DuiLib;
@@ -16,11 +14,6 @@ namespace {
 
 constexpr int kMacroRowHeight = 30;
 const wchar_t kBlankNameAnswer[] = L"IsEmpty";
-
-bool FileExists(const std::wstring& path) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 }  // namespace
 
@@ -165,18 +158,14 @@ void CMacroControlUI::LoadSelectedMacro() {
 // ---- files from and to elsewhere
 
 CDuiString CMacroControlUI::ImportMacroFile(const CDuiString& path) {
-    if (path.IsEmpty()) return CDuiString();
-    const std::string bytes = CJsonFileHelper().ReadFileText(path.GetData());
-    Json::Value document;
-    if (bytes.empty() || !ParseJsonText(bytes, document) || !IsUsableMacroFile(document) ||
-        JsonArraySize(document, "Events") > static_cast<Json::ArrayIndex>(MAX_MACRO_ROWS))
+    std::string bytes;
+    if (!ReadImportableMacro(path.GetData(), static_cast<Json::ArrayIndex>(MAX_MACRO_ROWS), bytes))
         return CDuiString();
     const CDuiString name = AddMacro();
     if (name.IsEmpty()) return name;
     CListUI* list = MacroList();
     const int s = list->GetCurSel();
-    const std::wstring target = Folder().MacroFilePath(list->GetItemAt(s)->GetUserData().GetData());
-    if (!WriteFileThroughTemp(target, bytes)) {
+    if (!Folder().WriteMacroFileBytes(list->GetItemAt(s)->GetUserData().GetData(), bytes)) {
         if (ChangeListFile(s, nullptr, true)) RemoveMacroRow(s);
         return CDuiString();
     }
@@ -188,9 +177,9 @@ void CMacroControlUI::ExportSelectedMacro(const CDuiString& path) {
     CListUI* list = MacroList();
     CControlUI* row = list ? list->GetItemAt(GetSelectedMacroIndex()) : nullptr;
     if (path.IsEmpty() || !row) return;
-    const std::wstring source = Folder().MacroFilePath(row->GetUserData().GetData());
-    if (!source.empty() && FileExists(source)) {
-        WriteFileThroughTemp(path.GetData(), CJsonFileHelper().ReadFileText(source.c_str()));
+    const std::wstring guid = row->GetUserData().GetData();
+    if (Folder().HasMacroFile(guid)) {
+        Folder().CopyMacroFileTo(guid, path.GetData());
     } else {
         WriteSelectedMacro(path.GetData());
     }
