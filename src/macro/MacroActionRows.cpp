@@ -14,8 +14,6 @@ using namespace DuiLib;
 
 namespace {
 
-enum RowChildIndex : int { kNameLabel = 0, kActionLabel = 1, kDelayEdit = 2 };
-
 constexpr int kRowHeight = 30;
 constexpr int kDelayEditHeight = 25;
 constexpr DWORD kDelayEditBack = 0x00444444;

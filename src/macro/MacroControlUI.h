@@ -97,6 +97,8 @@ public:
 
 private:
     enum class RecordPlace { End, Before, After };
+    // The children of an action row, in order.
+    enum ActionRowChild : int { kNameLabel = 0, kActionLabel = 1, kDelayEdit = 2 };
 
     void OnTimer(UINT id);
     DuiLib::CControlUI* Named(const wchar_t* name) const;
@@ -134,6 +136,7 @@ private:
     bool MouseStep(MacroRecorder recorder, UINT message, const MouseHookRecord& record, MacroStep& step);
     bool OnStopButton(UINT message, const MouseHookRecord& record) const;
     void ReplaceStep(const MacroStep& step);
+    static void ShowStepName(DuiLib::CControlUI* row, const MacroStep& step);
 
     int m_delayMode = DELAY_RECORD_TIME;
     DWORD m_lastTick = 0;

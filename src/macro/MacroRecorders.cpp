@@ -33,6 +33,14 @@ RECT ScreenRect(CControlUI* control) {
 
 // ---- the shared steps
 
+// A recorded key is named by the row of the key that was pressed, not by the first row with its value.
+void CMacroControlUI::ShowStepName(CControlUI* row, const MacroStep& step) {
+    CControlUI* name = RowChild(row, kNameLabel);
+    if (!name) return;
+    name->SetAttribute(L"style", step.mouse ? MacroPanelNames::MouseStyle : MacroPanelNames::KeyboardStyle);
+    name->SetText(step.name);
+}
+
 void CMacroControlUI::AddRecordedRow(const MacroStep& step, RecordPlace place) {
     CListUI* list = ActionList();
     if (!list || list->GetCount() >= MAX_MACRO_ROWS) return;
@@ -46,7 +54,9 @@ void CMacroControlUI::AddRecordedRow(const MacroStep& step, RecordPlace place) {
     if (!first && m_delayMode == DELAY_CONSTANT_TIME) delay = std::to_wstring(m_fixedDelay);
     const Json::Value event =
         MakeMacroEvent(step, first ? Json::Value(0) : Json::Value(WideToUtf8(delay.c_str())));
-    list->AddAt(MakeActionRow(event, StyledJsonText(event), delay.c_str()), at);
+    CListContainerElementUI* row = MakeActionRow(event, StyledJsonText(event), delay.c_str());
+    ShowStepName(row, step);
+    list->AddAt(row, at);
     // The gap up to this step belongs to the step before it.
     if (!first && m_recorded && at > 0) SetRowDelay(list->GetItemAt(at - 1), gap);
     m_recorded = true;
@@ -68,6 +78,7 @@ void CMacroControlUI::ReplaceStep(const MacroStep& step) {
     event["Type"] = step.type;
     event["Button"] = step.button;
     ShowLook(row, LookOfEvent(event));
+    ShowStepName(row, step);
     row->SetUserData(Utf8ToDuiString(StyledJsonText(event)));
 }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "MacroPanelSupport.h"
+#include "profile/KeyTables.h"
+#include "profile/ScanCodeTable.h"
 
 using namespace DuiLib;
 using namespace macrotest;
@@ -98,6 +100,24 @@ TEST_F(Recording, ScanCodesNameTheirKeys) {
         if (c.label) {
             EXPECT_EQ(RowChild(0, 0)->GetText(), c.label);
         }
+    }
+}
+
+TEST_F(Recording, EveryRecordableKeyIsNamedByItsOwnRow) {
+    panel->StartRecording(DELAY_IGNORE_TIME, 4);
+    for (int i = 0; i < ScanCodeTableCount; ++i) {
+        const ScanCodeInfo& key = ScanCodeTable[i];
+        if (FindScanCodeRow(key.ScanCode, key.Extended) != i) continue;  // the first row of a shared code
+        SCOPED_TRACE(Utf8(KeyNameTable[i]));
+        panel->ClearActions();
+        Press(key.ScanCode, key.Extended != 0);
+        ASSERT_EQ(Actions()->GetCount(), 1);
+        const CDuiString shown = RowChild(0, 0)->GetText();
+        LPCTSTR expected = CResourceManager::GetInstance()->GetText(KeyNameTable[i]);
+        EXPECT_EQ(shown, CDuiString(expected ? expected : KeyNameTable[i]));
+        const Json::Value step = Step(0);
+        EXPECT_EQ(step["Button"].asInt(), KeyTable[i].Param2 ? KeyTable[i].Param2 : KeyTable[i].Param1);
+        Release(key.ScanCode, key.Extended != 0);
     }
 }
 
