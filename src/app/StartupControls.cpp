@@ -7,6 +7,8 @@
 #include "controls/SelectPanelUI.h"
 #include "devices/TavrinUSBDevice.h"
 #include "devices/TavrinUSBDeviceNames.h"
+#include "macro/MacroControlUI.h"
+#include "macro/MacroControls.h"
 #include "panels/DeviceProfileUI.h"
 #include "panels/KeySetControlUI.h"
 #include "panels/LightControlUI.h"
@@ -21,6 +23,7 @@ const StartupControlRow kStartupControlRows[] = {
     {LightPanelNames::FactoryClass, &CLightControlUI::CreateControl},
     {KeySetPanelNames::FactoryClass, &CKeySetControlUI::CreateControl},
     {ProfilePanelNames::FactoryClass, &CDeviceProfileUI::CreateControl},
+    {MacroPanelNames::FactoryClass, &CMacroControlUI::CreateControl},
     {DevicePageNames::FactoryClass, &CreateTavrinUSBDevice},
 };
 const std::size_t kStartupControlRowCount = sizeof(kStartupControlRows) / sizeof(kStartupControlRows[0]);

@@ -5,8 +5,14 @@
 // operations and saves after each change.
 #include <windows.h>
 
+#include <json/json.h>
+
+#include <string>
 #include <vector>
 
+#include "macro/MacroFiles.h"
+#include "macro/MacroRecordFilter.h"
+#include "macro/MacroSteps.h"
 #include "macro/MouseHookRecord.h"
 #include "ui/UILib.h"
 
@@ -85,6 +91,59 @@ public:
     void InsertMouseEventAfter(UINT message, const MouseHookRecord* record);
     void ReplaceMouseEvent(UINT message, const MouseHookRecord* record);
 
+    // The clock of measured delays; GetTickCount unless a test gives its own.
+    using TickSource = DWORD (*)();
+    void SetTickSource(TickSource tick) { m_tick = tick ? tick : &::GetTickCount; }
+
 private:
+    enum class RecordPlace { End, Before, After };
+    // The children of an action row, in order.
+    enum ActionRowChild : int { kNameLabel = 0, kActionLabel = 1, kDelayEdit = 2 };
+
     void OnTimer(UINT id);
+    DuiLib::CControlUI* Named(const wchar_t* name) const;
+    DuiLib::CListUI* NamedList(const wchar_t* name) const;
+    DuiLib::CListUI* MacroList() const;
+    DuiLib::CListUI* ActionList() const;
+    CMacroFolder Folder() const { return CMacroFolder(m_folder); }
+    void EnableMacroControls(bool enabled);
+
+    // Macro list.
+    std::vector<MacroListEntry> ShownEntries() const;
+    bool ChangeListFile(int index, const MacroListEntry* entry, bool remove);
+    void AppendMacroRow(const MacroListEntry& entry);
+    bool RemoveMacroRow(int index);
+    bool WriteSelectedMacro(const std::wstring& path);
+    Json::Value SelectedMacroEvents();
+
+    // Action rows.
+    DuiLib::CListContainerElementUI* MakeActionRow(const Json::Value& event, const std::string& eventText,
+                                                   const wchar_t* delayText);
+    DuiLib::CListContainerElementUI* MakeEventRow(const Json::Value& event);
+    static void ShowLook(DuiLib::CControlUI* row, const MacroRowLook& look);
+    static Json::Value RowEvent(DuiLib::CControlUI* row, bool& parsed);
+    static DuiLib::CControlUI* RowChild(DuiLib::CControlUI* row, int index);
+    static void SetRowDelay(DuiLib::CControlUI* row, uint32_t delay);
+    void MoveAction(int from, int to);
+    void InsertMouseAction(int tableRow, const wchar_t* distanceEdit);
+    uint32_t MoveDistance(const wchar_t* editName) const;
+
+    // Recording.
+    uint32_t NextDelay();
+    void AddRecordedRow(const MacroStep& step, RecordPlace place);
+    void RecordKey(MacroRecorder recorder, UINT message, const KBDLLHOOKSTRUCT* record, RecordPlace place);
+    void RecordMouse(MacroRecorder recorder, UINT message, const MouseHookRecord* record, RecordPlace place);
+    bool MouseStep(MacroRecorder recorder, UINT message, const MouseHookRecord& record, MacroStep& step);
+    bool OnStopButton(UINT message, const MouseHookRecord& record) const;
+    void ReplaceStep(const MacroStep& step);
+    static void ShowStepName(DuiLib::CControlUI* row, const MacroStep& step);
+
+    int m_delayMode = DELAY_RECORD_TIME;
+    DWORD m_lastTick = 0;
+    // Clear until the first recorded row, so recording into a loaded macro keeps its last row's delay.
+    bool m_recorded = false;
+    int m_fixedDelay = 50;
+    std::wstring m_folder;
+    std::vector<DuiLib::CDuiString> m_names;
+    TickSource m_tick = &::GetTickCount;
 };

@@ -6,6 +6,7 @@
 
 #include "profile/JsonAccess.h"
 #include "profile/JsonFileHelper.h"
+#include "profile/ProfileFile.h"
 #include "base/NameHelpers.h"
 #include "base/TextConvert.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 const wchar_t kListFileName[] = L"macro.config";
 const wchar_t kMacroFileExtension[] = L".mac";
-const int kMacroFileVersion = 64;
 
 bool FileExists(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -73,18 +73,98 @@ bool CMacroFolder::SaveList(const std::vector<MacroListEntry>& list) const {
 Json::Value CMacroFolder::LoadEvents(const std::wstring& guid) const {
     const std::wstring path = MacroFilePath(guid);
     if (path.empty()) return Json::Value(Json::arrayValue);
-    const Json::Value document = CJsonFileHelper().LoadJsonFile(path.c_str());
-    const Json::Value& events = JsonMember(document, "Events");
+    const Json::Value events = LoadMacroEventsAt(path);
     return events.isArray() ? events : Json::Value(Json::arrayValue);
 }
 
 bool CMacroFolder::SaveMacroFile(const MacroListEntry& entry, const Json::Value& events) const {
-    const std::wstring path = MacroFilePath(entry.guid);
+    return SaveMacroFileAt(MacroFilePath(entry.guid), entry, events);
+}
+
+bool CMacroFolder::HasMacroFile(const std::wstring& guid) const {
+    const std::wstring path = MacroFilePath(guid);
+    return !path.empty() && FileExists(path);
+}
+
+bool CMacroFolder::WriteMacroFileBytes(const std::wstring& guid, const std::string& bytes) const {
+    return WriteFileThroughTemp(MacroFilePath(guid), bytes);
+}
+
+bool CMacroFolder::CopyMacroFileTo(const std::wstring& guid, const std::wstring& target) const {
+    const std::wstring source = MacroFilePath(guid);
+    if (source.empty() || target.empty()) return false;
+    return WriteFileThroughTemp(target, CJsonFileHelper().ReadFileText(source.c_str()));
+}
+
+bool SaveMacroFileAt(const std::wstring& path, const MacroListEntry& entry, const Json::Value& events) {
     if (path.empty()) return false;
+    return CJsonFileHelper().SaveJsonFile(path.c_str(), MakeMacroDocument(entry, events));
+}
+
+Json::Value LoadMacroEventsAt(const std::wstring& path) {
+    if (path.empty()) return Json::Value();
+    const Json::Value document = CJsonFileHelper().LoadJsonFile(path.c_str());
+    if (document.isNull()) return document;
+    const Json::Value& events = JsonMember(document, "Events");
+    return events.isArray() ? events : Json::Value(Json::arrayValue);
+}
+
+bool ReadImportableMacro(const std::wstring& path, Json::ArrayIndex maxEvents, std::string& bytes) {
+    bytes.clear();
+    if (path.empty()) return false;
+    std::string text = CJsonFileHelper().ReadFileText(path.c_str());
+    Json::Value document;
+    if (text.empty() || !ParseJsonText(text, document) || !IsUsableMacroFile(document) ||
+        JsonArraySize(document, "Events") > maxEvents)
+        return false;
+    bytes = std::move(text);
+    return true;
+}
+
+std::wstring CMacroFolder::MakeUnusedGuid(const std::vector<MacroListEntry>& list) const {
+    const CJsonFileHelper files;
+    auto taken = [&](const std::wstring& id) {
+        for (const MacroListEntry& entry : list) {
+            if (CompareStringOrdinal(entry.guid.c_str(), -1, id.c_str(), -1, TRUE) == CSTR_EQUAL) return true;
+        }
+        const std::wstring path = MacroFilePath(id);
+        return !path.empty() && FileExists(path);
+    };
+    std::wstring id = Utf8ToWide(files.MakeTimeStampId());
+    // Ids are times; a clock set back could repeat one that already names a macro.
+    for (int tries = 0; tries < 1000 && taken(id); ++tries) id = Utf8ToWide(files.MakeTimeStampId());
+    return id;
+}
+
+bool CMacroFolder::LoadListForChange(std::vector<MacroListEntry>& list) const {
+    if (LoadList(list) != MacroListStatus::Unreadable) return !ListPath().empty();
+    list.clear();
+    return KeepUserFileBackup(ListPath().c_str());
+}
+
+Json::Value MakeMacroDocument(const MacroListEntry& entry, const Json::Value& events) {
     Json::Value document = EntryToJson(entry);
     document["Events"] = events.isArray() ? events : Json::Value(Json::arrayValue);
     document["Version"] = kMacroFileVersion;
-    return CJsonFileHelper().SaveJsonFile(path.c_str(), document);
+    return document;
+}
+
+bool WriteFileThroughTemp(const std::wstring& path, const std::string& bytes) {
+    if (path.empty()) return false;
+    const std::wstring temp = path + L".tmp";
+    HANDLE file =
+        CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const bool whole = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                       written == bytes.size();
+    const bool closed = CloseHandle(file) != 0;
+    if (!whole || !closed ||
+        !MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        DeleteFileW(temp.c_str());
+        return false;
+    }
+    return true;
 }
 
 std::vector<MacroEventPacket> CMacroFolder::LoadPackets(const std::vector<MacroListEntry>& list,

@@ -43,9 +43,37 @@ public:
     // not objects are skipped.
     std::vector<MacroEventPacket> LoadPackets(const std::vector<MacroListEntry>& list, int macroIndex) const;
 
+    bool HasMacroFile(const std::wstring& guid) const;
+    // The bytes of an imported file become the macro's file, or the macro's file is copied elsewhere, each
+    // through a temporary file; false when the target was not replaced.
+    bool WriteMacroFileBytes(const std::wstring& guid, const std::string& bytes) const;
+    bool CopyMacroFileTo(const std::wstring& guid, const std::wstring& target) const;
+
+    // A time-stamped id that no entry of the list and no ".mac" file of the folder has yet.
+    std::wstring MakeUnusedGuid(const std::vector<MacroListEntry>& list) const;
+    // The list to change and write back. An unreadable list file is first copied aside and then counts as
+    // empty; false (and nothing may be written) when that copy could not be made.
+    bool LoadListForChange(std::vector<MacroListEntry>& list) const;
+
 private:
     std::wstring m_folder;
 };
+
+constexpr int kMacroFileVersion = 64;
+
+// The document of a macro file: its list entry, its events and the version.
+Json::Value MakeMacroDocument(const MacroListEntry& entry, const Json::Value& events);
+// Writes the macro file of the entry at any path (a save, or an export of a macro never saved).
+bool SaveMacroFileAt(const std::wstring& path, const MacroListEntry& entry, const Json::Value& events);
+// The "Events" of the macro file at any path; null when the file is missing or unreadable, an empty array
+// when it has none.
+Json::Value LoadMacroEventsAt(const std::wstring& path);
+// The whole file at path when it can be imported: an object with an "Events" array of at most maxEvents
+// elements. False (and nothing read) otherwise.
+bool ReadImportableMacro(const std::wstring& path, Json::ArrayIndex maxEvents, std::string& bytes);
+// Writes the bytes to "<path>.tmp" and renames that over path, so a target is either replaced whole or left
+// as it was; false when the target was not replaced.
+bool WriteFileThroughTemp(const std::wstring& path, const std::string& bytes);
 
 // "macro_%d" with the smallest n from 1 whose name no entry has, ignoring case.
 std::wstring NextMacroName(const std::vector<MacroListEntry>& list);

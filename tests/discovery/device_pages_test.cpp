@@ -87,7 +87,8 @@ TEST(DevicePages, ElementTable) {
         {L"KeySetControlUI", L"KeySetControl"},
         {L"TavrinKeyboardDevice", nullptr},
         {L"TavrinMousePadDevice", nullptr},
-        {L"MacroSetControlUI", nullptr},
+        {L"MacroSetControlUI", L"MacroControl"},
+        {L"ShootKeySetControlUI", nullptr},
         {L"Label", nullptr},
         {L"", nullptr},
     };

@@ -10,6 +10,8 @@
 #include "common/DetachedTree.h"
 #include "app/discovery/DeviceOptionUI.h"
 #include "controls/DeviceControls.h"
+#include "macro/MacroControlUI.h"
+#include "macro/MacroControls.h"
 #include "panels/PanelControls.h"
 #include "ui/UILib.h"
 #include "ui/UISkinLog.h"
@@ -36,6 +38,8 @@ TEST(LayoutNames, EveryPanelLayoutUsesKnownNamesOnly) {
     RegisterPanelControls();
     RegisterDeviceControls();
     RegisterDeviceOptionControl();
+    CControlFactory::GetInstance()->RegistControl(MacroPanelNames::FactoryClass,
+                                                  &CMacroControlUI::CreateControl);
     const std::vector<std::wstring> files = LayoutFiles(L"XML\\CustomControlXML\\");
     EXPECT_GE(files.size(), 4u);
     for (const std::wstring& file : files) {
