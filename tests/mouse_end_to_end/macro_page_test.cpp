@@ -24,6 +24,7 @@ using mouse_e2e::Way;
 // The macro panel's controls this test reaches for; the window's own rows are named in NotifyNames.
 constexpr wchar_t kActionList[] = L"macro_action_list";
 constexpr wchar_t kRenameEdit[] = L"macro_edit_macroname";
+constexpr wchar_t kMoveLeftEdit[] = L"mouse_x_left_edit";
 constexpr wchar_t kKeyMacroCombo[] = L"keyset_macro_combo";
 constexpr wchar_t kProfilePanel[] = L"DeviceProfileItem";
 constexpr wchar_t kNameTakenMessage[] = L"message_text_5";
@@ -96,18 +97,34 @@ TEST_P(MacroPage, AddRecordAndStopKeepTheMacroAndUnlockTheLists) {
     EXPECT_TRUE(Locked()) << app.State(MainWndNames::DeviceList) << app.State(kProfilePanel);
     EXPECT_FALSE(app.wnd.IsEditIdle());
     EXPECT_TRUE(IsHookInstalled());
-    // TODO(lead): type keys and click mouse buttons by system input once the harness has it (SendInput keys
-    // with scan codes, a real click), then check the rows hold those keys and clicks.
-
-    // TODO(lead): this stop should be a real click by system input, so the hook library sees it and the
-    // rows are shown not to hold it.
-    ASSERT_TRUE(app.Click(NotifyNames::MacroRecordStopBtn));
+    // What the user types and clicks goes through the system's input queue, where the hooks take it.
+    ASSERT_TRUE(e2e::SystemKeyPress('A'));
+    ASSERT_TRUE(e2e::SystemKeyPress(VK_RSHIFT));
+    ASSERT_TRUE(e2e::SystemClick(app.Control(kMoveLeftEdit)));
+    ASSERT_TRUE(e2e::SystemMouseEvent(MOUSEEVENTF_RIGHTDOWN));
+    ASSERT_TRUE(e2e::SystemMouseEvent(MOUSEEVENTF_RIGHTUP));
+    ASSERT_TRUE(e2e::SystemMouseEvent(MOUSEEVENTF_XDOWN, XBUTTON1));
+    ASSERT_TRUE(e2e::SystemMouseEvent(MOUSEEVENTF_XUP, XBUTTON1));
+    EXPECT_EQ(ActionRows(), 10);
+    // The stop is a real click too: the hook library sees it, and the panel leaves it out.
+    ASSERT_TRUE(e2e::SystemClick(app.Control(NotifyNames::MacroRecordStopBtn)));
     EXPECT_TRUE(Unlocked());
     EXPECT_TRUE(app.wnd.IsEditIdle());
     EXPECT_FALSE(IsHookInstalled());
     const std::wstring file = MacroFile(0);
     ASSERT_FALSE(file.empty());
     EXPECT_TRUE(e2e::FileExists(file)) << "the stop saves the macro";
+    // Type 10 with the key's usage, type 1 with the button mask; "down" then "up" for each.
+    const std::vector<std::pair<int, int>> expected = {{10, 0x04}, {10, 0x04}, {9, 0x20}, {9, 0x20},
+                                                       {1, 0x01}, {1, 0x01}, {1, 0x02}, {1, 0x02},
+                                                       {1, 0x08}, {1, 0x08}};
+    const Json::Value events = SavedEvents(0);
+    ASSERT_EQ(events.size(), expected.size()) << events.toStyledString();
+    for (Json::ArrayIndex i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i]["Type"].asInt(), expected[i].first) << i;
+        EXPECT_EQ(events[i]["Button"].asInt(), expected[i].second) << i;
+        EXPECT_EQ(events[i]["Action"].asString(), i % 2 == 0 ? "down" : "up") << i;
+    }
 }
 
 // The page binds its macro list from the device's folder and offers the names to the key panel.
