@@ -11,12 +11,14 @@
 #include "e2e/UserInput.h"
 #include "macro/DeviceHook.h"
 #include "macro/HookMessages.h"
+#include "macro/MacroControlUI.h"
 
 namespace {
 
 using mainwnd::Bench;
 
 constexpr LPARAM kForgedRecord = 0x1234;
+constexpr wchar_t kActionList[] = L"macro_action_list";
 
 bool NoHookLeft() { return !IsHookInstalled() && !IsHookLibraryInstalled(); }
 
@@ -123,8 +125,17 @@ TEST_F(InputHookWindow, TheWindowGoingLeavesNoHook) {
 // numbers are taken unread: no crash, nothing recorded.
 TEST_F(InputHookWindow, ForgedHookMessagesDuringARecordingAreIgnored) {
     ASSERT_TRUE(b.PlugMouse()) << "a device whose macro panel the messages would reach";
-    CDeviceHook recording;
-    ASSERT_EQ(recording.SetHook(0, HOOK_KEY_KBMACRO, b.hwnd, 1, 1), 1);
+    CMacroControlUI* panel = b.wnd.CurrentMacroPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->AddMacro().IsEmpty());
+    panel->LoadSelectedMacro();
+    b.wnd.StartMacroRecording(DELAY_IGNORE_TIME, HOOK_KEY_KBMACRO);
+    ASSERT_TRUE(IsHookInstalled());
+    auto rows = [&] {
+        auto* list = static_cast<DuiLib::CContainerUI*>(
+            b.wnd.GetPaintManager()->FindControl(kActionList)->GetInterface(L"Container"));
+        return list->GetCount();
+    };
     for (int no : {HookKeySingleKey, HookKeyKbMacro, HookKeyMsMacro}) {
         SCOPED_TRACE(no);
         EXPECT_EQ(ProbeSend(HookMessageId(no), WM_KEYDOWN, kForgedRecord), 0) << "the window answered";
@@ -132,10 +143,12 @@ TEST_F(InputHookWindow, ForgedHookMessagesDuringARecordingAreIgnored) {
         testsupport::PumpPending(2, 10);
         EXPECT_TRUE(::IsWindow(b.hwnd));
     }
-    // The recording's own keys still arrive and are taken.
+    EXPECT_EQ(rows(), 0) << "nothing recorded from another program's copies";
+    // The recording's own keys still arrive and are recorded.
     ASSERT_TRUE(e2e::SystemKeyPress('A'));
-    EXPECT_TRUE(::IsWindow(b.hwnd));
-    EXPECT_EQ(recording.Unhook(), 1);
+    EXPECT_EQ(rows(), 2);
+    b.wnd.StopMacroRecording();
+    EXPECT_TRUE(NoHookLeft());
 }
 
 }  // namespace
