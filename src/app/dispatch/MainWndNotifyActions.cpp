@@ -11,6 +11,7 @@
 #include "app/window/OwnSendRecord.h"
 #include "base/DeviceKind.h"
 #include "devices/TavrinUSBDevice.h"
+#include "macro/MacroControlUI.h"
 #include "ui/UISlider.h"
 
 using namespace DuiLib;
@@ -102,9 +103,9 @@ void CMainWnd::OnSettingsMenu() { ShowSettingsWindow(true); }
 // A keyboard records with a constant delay; a mouse when its macro panel's fixed-delay check is ticked.
 int CMainWnd::MeasuredMacroDelayMode() {
     CTavrinUSBDevice* device = GetCurrentDevice();
-    if (!device) return MacroDelayMeasured;
+    if (!device) return DELAY_RECORD_TIME;
     const int kind = WiredKindOf(device->GetDeviceKind());
-    if (kind == KindKeyboard) return MacroDelayConstant;
-    if (kind == KindMouse && IsMacroFixedDelayChecked()) return MacroDelayConstant;
-    return MacroDelayMeasured;
+    if (kind == KindKeyboard) return DELAY_CONSTANT_TIME;
+    if (kind == KindMouse && IsMacroFixedDelayChecked()) return DELAY_CONSTANT_TIME;
+    return DELAY_RECORD_TIME;
 }

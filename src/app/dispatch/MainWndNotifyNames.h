@@ -212,12 +212,4 @@ inline constexpr wchar_t MenuAbout[] = L"about_menu";
 inline constexpr wchar_t MenuSettings[] = L"setwnd_menu";
 inline constexpr wchar_t MenuMacroActionEdit[] = L"macro_action_edit";
 
-// Macro recording started from a menu: the delay mode and which hook message reports the keys.
-inline constexpr int MacroDelayMeasured = 1;
-inline constexpr int MacroDelayConstant = 2;
-inline constexpr int MacroDelayNone = 3;
-inline constexpr int HookKbMacroPrevious = 8;
-inline constexpr int HookKbMacroLater = 16;
-inline constexpr int HookKbMacroSingle = 32;
-
 }  // namespace NotifyNames

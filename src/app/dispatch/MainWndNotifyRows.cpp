@@ -6,6 +6,7 @@
 #include "app/window/MainWndNames.h"
 #include "app/dispatch/MainWndNotifyNames.h"
 #include "base/NameHelpers.h"
+#include "macro/MacroControlUI.h"
 
 using namespace NotifyNames;
 
@@ -252,13 +253,13 @@ const NotifyTable MenuCommands = Table(kMenuCommands);
 }  // namespace NotifyTables
 
 const MenuRecordingRow kMenuRecordingRows[] = {
-    {MenuPreviousRecordTime, MenuRecordingRow::kMeasured, HookKbMacroPrevious},
-    {MenuPreviousConstantTime, MacroDelayConstant, HookKbMacroPrevious},
-    {MenuPreviousIgnoreTime, MacroDelayNone, HookKbMacroPrevious},
-    {MenuLaterRecordTime, MenuRecordingRow::kMeasured, HookKbMacroLater},
-    {MenuLaterConstantTime, MacroDelayConstant, HookKbMacroLater},
-    {MenuLaterIgnoreTime, MacroDelayNone, HookKbMacroLater},
-    {MenuMacroActionEdit, MacroDelayNone, HookKbMacroSingle},
+    {MenuPreviousRecordTime, MenuRecordingRow::kMeasured, HOOK_KEY_KBMACROPREVIOUS},
+    {MenuPreviousConstantTime, DELAY_CONSTANT_TIME, HOOK_KEY_KBMACROPREVIOUS},
+    {MenuPreviousIgnoreTime, DELAY_IGNORE_TIME, HOOK_KEY_KBMACROPREVIOUS},
+    {MenuLaterRecordTime, MenuRecordingRow::kMeasured, HOOK_KEY_KBMACROLATER},
+    {MenuLaterConstantTime, DELAY_CONSTANT_TIME, HOOK_KEY_KBMACROLATER},
+    {MenuLaterIgnoreTime, DELAY_IGNORE_TIME, HOOK_KEY_KBMACROLATER},
+    {MenuMacroActionEdit, DELAY_IGNORE_TIME, HOOK_KEY_KBMACROSINGLE},
 };
 const std::size_t kMenuRecordingRowCount = sizeof(kMenuRecordingRows) / sizeof(kMenuRecordingRows[0]);
 
