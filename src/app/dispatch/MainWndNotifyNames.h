@@ -2,6 +2,8 @@
 // The notification types and control names the main window's dispatch routes on, written once for the
 // dispatch and its tests. Prefixes end in "_" and are followed by a number in the layout's names.
 
+#include "macro/MacroControls.h"
+
 namespace NotifyNames {
 
 // Notification types (compared exactly).
@@ -61,21 +63,21 @@ inline constexpr wchar_t KeySaveBtn[] = L"key_butt_keysave";
 inline constexpr wchar_t KeyDefaultBtn[] = L"key_butt_keydefalut";
 inline constexpr wchar_t KeyCancelBtn[] = L"key_butt_keycancel";
 inline constexpr wchar_t KeyProSaveBtn[] = L"key_butt_prosave";
-inline constexpr wchar_t MacroRecordStartBtn[] = L"macro_btn_starredio";
-inline constexpr wchar_t MacroRecordStopBtn[] = L"macro_btn_stopredio";
-inline constexpr wchar_t MacroNameAddBtn[] = L"macro_btn_name_add";
-inline constexpr wchar_t MacroNameSubBtn[] = L"macro_btn_name_sub";
-inline constexpr wchar_t MacroNameEditBtn[] = L"macro_btn_name_edit";
-inline constexpr wchar_t MacroSaveBtn[] = L"macro_btn_save";
-inline constexpr wchar_t MacroCancelBtn[] = L"macro_btn_cancel";
-inline constexpr wchar_t MacroExportBtn[] = L"macro_btn_export";
-inline constexpr wchar_t MacroImportBtn[] = L"macro_btn_import";
-inline constexpr wchar_t MacroUpBtn[] = L"macro_btn_up";
-inline constexpr wchar_t MacroDownBtn[] = L"macro_btn_down";
-inline constexpr wchar_t MacroUpTopBtn[] = L"macro_btn_uptop";
-inline constexpr wchar_t MacroDownBottomBtn[] = L"macro_btn_downbottom";
-inline constexpr wchar_t MacroDeleteBtn[] = L"macro_btn_delete";
-inline constexpr wchar_t MacroDeleteAllBtn[] = L"macro_btn_deleteall";
+inline constexpr const wchar_t* MacroRecordStartBtn = MacroPanelNames::RecordButton;
+inline constexpr const wchar_t* MacroRecordStopBtn = MacroPanelNames::StopButton;
+inline constexpr const wchar_t* MacroNameAddBtn = MacroPanelNames::AddButton;
+inline constexpr const wchar_t* MacroNameSubBtn = MacroPanelNames::DeleteButton;
+inline constexpr const wchar_t* MacroNameEditBtn = MacroPanelNames::RenameButton;
+inline constexpr const wchar_t* MacroSaveBtn = MacroPanelNames::SaveButton;
+inline constexpr const wchar_t* MacroCancelBtn = MacroPanelNames::CancelButton;
+inline constexpr const wchar_t* MacroExportBtn = MacroPanelNames::ExportButton;
+inline constexpr const wchar_t* MacroImportBtn = MacroPanelNames::ImportButton;
+inline constexpr const wchar_t* MacroUpBtn = MacroPanelNames::UpButton;
+inline constexpr const wchar_t* MacroDownBtn = MacroPanelNames::DownButton;
+inline constexpr const wchar_t* MacroUpTopBtn = MacroPanelNames::TopButton;
+inline constexpr const wchar_t* MacroDownBottomBtn = MacroPanelNames::BottomButton;
+inline constexpr const wchar_t* MacroDeleteBtn = MacroPanelNames::DeleteActionButton;
+inline constexpr const wchar_t* MacroDeleteAllBtn = MacroPanelNames::ClearButton;
 inline constexpr wchar_t ShootSaveBtn[] = L"shootdate_save_btn";
 inline constexpr wchar_t ShootResetBtn[] = L"shootdate_reset_btn";
 inline constexpr wchar_t ShootImportBtn[] = L"shootdate_import_btn";
@@ -88,10 +90,10 @@ inline constexpr wchar_t LightSameModeBtn[] = L"deng_same_mode";
 inline constexpr wchar_t EqSaveBtn[] = L"hs_EQ_btn_save";
 inline constexpr wchar_t EqDeleteBtn[] = L"hs_EQ_btn_delete";
 inline constexpr wchar_t ProfileMenuToggleBtn[] = L"profile_fun_spread_btn";     // exact
-inline constexpr wchar_t MacroMoveLeftBtn[] = L"macro_inset_moveleftkey_btn";    // exact
-inline constexpr wchar_t MacroMoveRightBtn[] = L"macro_inset_moverightkey_btn";  // exact
-inline constexpr wchar_t MacroMoveUpBtn[] = L"macro_inset_moveupkey_btn";        // exact
-inline constexpr wchar_t MacroMoveDownBtn[] = L"macro_inset_movedownkey_btn";    // exact
+inline constexpr const wchar_t* MacroMoveLeftBtn = MacroPanelNames::InsertMoveLeftButton;
+inline constexpr const wchar_t* MacroMoveRightBtn = MacroPanelNames::InsertMoveRightButton;
+inline constexpr const wchar_t* MacroMoveUpBtn = MacroPanelNames::InsertMoveUpButton;
+inline constexpr const wchar_t* MacroMoveDownBtn = MacroPanelNames::InsertMoveDownButton;
 
 // Indexed selection rows.
 inline constexpr wchar_t DpiEnableCheckPrefix[] = L"DPI_enable_check_";
@@ -147,7 +149,7 @@ inline constexpr wchar_t LightModeCombo[] = L"light_combo_modeSelect";
 inline constexpr wchar_t CustomLightModeCombo[] = L"light_combo_custommodeSelect";
 inline constexpr wchar_t KeyFunctionCombo[] = L"keyset_function_combo";
 inline constexpr wchar_t MacroPlayModeCombo[] = L"keyset_macro_over_combo";
-inline constexpr wchar_t MacroNameList[] = L"macro_name_list";
+inline constexpr const wchar_t* MacroNameList = MacroPanelNames::NameList;
 inline constexpr wchar_t CustomEqCombo[] = L"custom_eq_name_combo";
 inline constexpr wchar_t ZZCCModeCombo[] = L"light_combo_ZZCCmodeSelect";
 // The combos whose pick is a key assignment.
@@ -167,7 +169,7 @@ inline constexpr wchar_t KeyCaptureEdit[] = L"keyset_keyboard_text_edit";
 inline constexpr wchar_t BulletXEdit[] = L"bullet_x_eidt";
 inline constexpr wchar_t BulletYEdit[] = L"bullet_y_eidt";
 inline constexpr wchar_t BulletDelayEdit[] = L"bullet_delay_eidt";
-inline constexpr wchar_t MacroDelayEdit[] = L"macro_delay";
+inline constexpr const wchar_t* MacroDelayEdit = MacroPanelNames::DelayEdit;
 // The edits whose new value is a key assignment.
 inline constexpr const wchar_t* KeyAssignmentEdits[] = {
     L"keyset_mouseswing_num_edit",     L"keyset_mouseswing_delay_edit", L"keyset_mouseswing_speed_edit",
@@ -178,8 +180,8 @@ inline constexpr int NimraDpiMin = 200;
 inline constexpr int NimraDpiMax = 6500;
 
 // Lists, palettes, windows and pictures.
-inline constexpr wchar_t MacroActionRow[] = L"macro_action";
-inline constexpr wchar_t MacroActionMenu[] = L"XML\\Menus\\macro_action_menu.xml";
+inline constexpr const wchar_t* MacroActionRow = MacroPanelNames::ActionRow;
+inline constexpr const wchar_t* MacroActionMenu = MacroPanelNames::ActionMenuFile;
 inline constexpr wchar_t LightPalette[] = L"deng_Color_Pallet";
 inline constexpr wchar_t Root[] = L"root";
 inline constexpr wchar_t KeyboardKeyLightPanel[] = L"device_key_light";
