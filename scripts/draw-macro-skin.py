@@ -3,13 +3,13 @@
 draw-skin.py. Run by hand after changing a colour or a shape; the images it writes are committed:
     python3 scripts/draw-macro-skin.py
 """
-import importlib.util
 import os
+import runpy
+from types import SimpleNamespace
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-_spec = importlib.util.spec_from_file_location("draw_skin", os.path.join(HERE, "draw-skin.py"))
-skin = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(skin)
+# The shapes and the PNG writer of the controls' images, without drawing those.
+skin = SimpleNamespace(**runpy.run_path(os.path.join(HERE, "draw-skin.py"), run_name="draw_skin"))
 
 OUT = os.path.join(os.path.dirname(HERE), "data", "skin", "macro")
 

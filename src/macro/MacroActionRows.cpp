@@ -88,14 +88,15 @@ Json::Value CMacroControlUI::RowEvent(CControlUI* row, bool& parsed) {
     return parsed ? event : Json::Value(Json::objectValue);
 }
 
-void CMacroControlUI::SetRowDelay(CControlUI* row, uint32_t delay) {
+Json::Value CMacroControlUI::SetRowDelay(CControlUI* row, uint32_t delay) {
     bool parsed = false;
     Json::Value event = RowEvent(row, parsed);
-    if (!parsed) return;
+    if (!parsed) return Json::Value();
     const std::wstring text = DelayText(delay);
     event["Delay"] = WideToUtf8(text.c_str());
     if (CControlUI* edit = RowChild(row, kDelayEdit)) edit->SetText(text.c_str());
     row->SetUserData(Utf8ToDuiString(StyledJsonText(event)));
+    return event;
 }
 
 // ---- the macro file
@@ -122,12 +123,9 @@ Json::Value CMacroControlUI::SelectedMacroEvents() {
         if (edit && edit->GetText().IsEmpty()) edit->SetText(L"0");
         const uint32_t delay = edit ? LeadingNumber(edit->GetText().GetData(), kMaxMacroDelay) : 0;
         if (!row || row->GetUserData().IsEmpty()) break;
-        bool parsed = false;
-        RowEvent(row, parsed);
-        if (!parsed) continue;
-        SetRowDelay(row, delay);
-        bool again = false;
-        events.append(RowEvent(row, again));
+        // A row that holds no step is left out; the rows after it still count.
+        const Json::Value event = SetRowDelay(row, delay);
+        if (event.isObject()) events.append(event);
     }
     return events;
 }

@@ -123,7 +123,8 @@ private:
     static void ShowLook(DuiLib::CControlUI* row, const MacroRowLook& look);
     static Json::Value RowEvent(DuiLib::CControlUI* row, bool& parsed);
     static DuiLib::CControlUI* RowChild(DuiLib::CControlUI* row, int index);
-    static void SetRowDelay(DuiLib::CControlUI* row, uint32_t delay);
+    // The row's step with the delay, shown and stored in the row; null when the row holds no step.
+    static Json::Value SetRowDelay(DuiLib::CControlUI* row, uint32_t delay);
     void MoveAction(int from, int to);
     void InsertMouseAction(int tableRow, const wchar_t* distanceEdit);
     uint32_t MoveDistance(const wchar_t* editName) const;

@@ -116,6 +116,10 @@ TEST_F(MacroLayout, BuildsWithKnownNamesOnly) {
     WriteMacros({L"a"}, 2);
     Open(0);
     panel->InsertMoveX(true);
+    panel->InsertLeftDown();
+    panel->StartRecording(DELAY_RECORD_TIME, 4);
+    const KBDLLHOOKSTRUCT a = Key(0x1E);
+    panel->AppendKeyEvent(WM_KEYDOWN, &a);
     for (const std::wstring& line : ReportedSkinNames())
         ADD_FAILURE() << std::string(line.begin(), line.end());
     ForgetReportedSkinNames();
