@@ -12,6 +12,7 @@
 #include "base/TextConvert.h"
 #include "common/DetachedTree.h"
 #include "common/TempDir.h"
+#include "controls/RedioMacroButtonUI.h"
 #include "macro/MacroControlUI.h"
 #include "macro/MacroControls.h"
 #include "macro/MacroFiles.h"
@@ -26,6 +27,8 @@ inline DuiLib::CDuiString SkinFolder() { return GetProgramFolder() + L"skin\\"; 
 inline void RegisterMacroPanel() {
     DuiLib::CControlFactory::GetInstance()->RegistControl(MacroPanelNames::FactoryClass,
                                                           &CMacroControlUI::CreateControl);
+    // The record button's element, which the main window's builder callback makes in the program.
+    DuiLib::CControlFactory::GetInstance()->RegistControl(kRedioMacroButtonClass, &CRedioMacroButtonUI::CreateControl);
 }
 
 // The test's clock of measured delays.

@@ -10,6 +10,7 @@
 #include "common/DetachedTree.h"
 #include "app/discovery/DeviceOptionUI.h"
 #include "controls/DeviceControls.h"
+#include "controls/RedioMacroButtonUI.h"
 #include "macro/MacroControlUI.h"
 #include "macro/MacroControls.h"
 #include "panels/PanelControls.h"
@@ -40,6 +41,8 @@ TEST(LayoutNames, EveryPanelLayoutUsesKnownNamesOnly) {
     RegisterDeviceOptionControl();
     CControlFactory::GetInstance()->RegistControl(MacroPanelNames::FactoryClass,
                                                   &CMacroControlUI::CreateControl);
+    // The record button's element, which the main window's builder callback makes in the program.
+    CControlFactory::GetInstance()->RegistControl(kRedioMacroButtonClass, &CRedioMacroButtonUI::CreateControl);
     const std::vector<std::wstring> files = LayoutFiles(L"XML\\CustomControlXML\\");
     EXPECT_GE(files.size(), 4u);
     for (const std::wstring& file : files) {
