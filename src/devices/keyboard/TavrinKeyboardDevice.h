@@ -3,10 +3,12 @@
 // object and one page for both. It binds the keyboard page and its panels, connects the device, maps the
 // page's 126 keys onto the device's key table and LEDs, reads and writes the on-board profile record,
 // downloads the key table and macros, runs the per-key light effects and keeps the custom per-key colours.
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
 #include "devices/TavrinUSBDevice.h"
+#include "devices/keyboard/KeyboardLightEngine.h"
 #include "profile/KeyboardProfiledata.h"
 #include "profile/KeyboardSystemStages.h"
 
@@ -64,10 +66,32 @@ public:
     CKeyboardProfiledata& ProfileData() { return m_profileData; }
 
     // ---- Light effects (TavrinKeyboardDeviceLight*.cpp) ----
+    // The effects run on the keyboard itself; the host computes them only for the page preview, so no light
+    // frame is ever sent. The engine keeps the keyboard's working state; the operations below forward to it.
     int ApplyLightSettings() override;
     void StepBreathing() override;
     void ShowStaticColor() override;
     void OutputLightFrame() override;
+    // The mode-change initialisation (ApplyLightSettings and a profile read that found a new mode).
+    void InitLightMode(uint8_t mode);
+    // Key press effects: code is the device key position of the key index map, action 1 down, 2 up.
+    void OnKeyEvent(int keyCode, int action);
+    void DispatchKeyEffect(int key, int action);
+    CKeyboardLightEngine& KeyboardLight() { return m_keyboardLight; }
+    bool LightOutputIsPreview() const override { return true; }
+    bool IsPreviewOnScreen() override;
+
+protected:
+    LightStepPlan PlanLightStep() override;
+    void RunLightModeStep(int mode) override;
+    void ComposeLightLayers() override;
+    const wchar_t* LightThreadEndLine() const override { return L"KB灯光线程设定退出"; }
+    // Light thread: the engine's working state; UI thread: the rest of its use (see KeyboardLightEngine.h).
+    CKeyboardLightEngine m_keyboardLight{m_engine};
+    // UI thread writes, light thread reads: whether the profile's area list lays anything over the effect.
+    std::atomic<bool> m_areaLayered{false};
+
+public:
 
     // ---- Custom per-key light and device events (TavrinKeyboardDeviceCustom*.cpp, ...Events.cpp) ----
     void SetCustomLightGroup(int group);

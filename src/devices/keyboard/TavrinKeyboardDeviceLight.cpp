@@ -1,7 +1,57 @@
-// Placeholder bodies; the keyboard's light effects land with its light engine.
+// The keyboard's light as the page previews it: the profile's light settings go to the keyboard light
+// engine, whose effects the light thread steps and the output timer shows on the page's key buttons.
+#include "controls/DeviceKeyButtonUI.h"
 #include "devices/keyboard/TavrinKeyboardDevice.h"
+#include "devices/light/AreaEffects.h"
+#include "devices/light/LightRecordConvert.h"
 
-int CTavrinKeyboardDevice::ApplyLightSettings() { return 0; }
-void CTavrinKeyboardDevice::StepBreathing() {}
-void CTavrinKeyboardDevice::ShowStaticColor() {}
-void CTavrinKeyboardDevice::OutputLightFrame() {}
+namespace {
+
+bool HasAreaLayer(const std::vector<AreaEntry>& list) {
+    for (const AreaEntry& entry : list) {
+        if (entry.present) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int CTavrinKeyboardDevice::ApplyLightSettings() {
+    m_profileData.LoadLightConfig(m_profileData.GetLightConfigPath());
+    const LightSettings light = m_profileData.GetLightInfo();
+    CTavrinUSBDevice::SetLightSettings(light);
+    if (light.Mode != m_keyboardLight.GetLightCopy().mode) InitLightMode(light.Mode);
+    m_keyboardLight.SetLightCopy(light.Mode, light.Speed);
+    {
+        CSingleLock lock(&m_engine.AreaLock(), true);
+        m_engine.SetAreaList(ToAreaList(m_profileData.GetLightList()));
+        m_areaLayered.store(HasAreaLayer(m_engine.AreaList()));
+    }
+    AreaEffectsOf<CTavrinKeyboardDevice>().ResetAreaLayers(m_engine);
+    if (light.Mode == KbModeKeySweep) m_keyboardLight.RestartKeySweep();
+    m_engine.SetEffectSteps(ToCustomSteps(m_profileData.GetLedEffectSteps()));
+    WakeLightThread();
+    return 1;
+}
+
+void CTavrinKeyboardDevice::InitLightMode(uint8_t mode) {
+    m_keyboardLight.ResetEffectState();
+    if (mode == KbModeCustomLight) LoadCustomLightGroup();
+    m_keyboardLight.SeedMode(mode);
+}
+
+void CTavrinKeyboardDevice::StepBreathing() { m_keyboardLight.StepBreathing(); }
+
+void CTavrinKeyboardDevice::ShowStaticColor() { m_keyboardLight.ShowStaticColor(); }
+
+// The key index map gives each key index its device key position; the first index with the code wins.
+void CTavrinKeyboardDevice::OnKeyEvent(int keyCode, int action) {
+    for (int key = 0; key < kKeyboardKeyCount; ++key) {
+        const auto it = m_keyIndexMap.find(key);
+        if (it == m_keyIndexMap.end() || it->second != keyCode) continue;
+        if (action == 1 || action == 2) DispatchKeyEffect(key, action);
+        return;
+    }
+}
+
+void CTavrinKeyboardDevice::DispatchKeyEffect(int key, int action) { m_keyboardLight.DispatchKeyEffect(key, action); }
