@@ -83,33 +83,86 @@ KeyboardStepPlan CKeyboardLightEngine::PlanStep() const {
 
 bool CKeyboardLightEngine::RunStep(uint8_t mode) {
     switch (mode) {
-        case KbModeColumnWave: StepColumnWave(); break;
-        case KbModeSmoothColumnWave: StepSmoothColumnWave(); break;
-        case KbModeKeyOrderWave: StepKeyOrderWave(); break;
-        case KbModeColorCycle: m_zones.StepColorCycle(); break;
-        case KbModeBreathing: StepBreathing(); break;
-        case KbModeStatic: ShowStaticColor(); break;
-        case KbModeReactiveFade: StepReactiveFade(); break;
-        case KbModeKeyWave: StepKeyWave(); break;
-        case KbModeKeyFlash: StepKeyFlash(); break;
-        case KbModeRandomSparkle: StepRandomSparkle(); break;
-        case KbModeKeyColorCycle: StepKeyColorCycle(); break;
-        case KbModeRowWave: StepRowWave(); break;
-        case KbModeCentreWave: StepCentreWave(); break;
-        case KbModeDemoSequence: StepDemoSequence(); break;
-        case KbModeKeyBreathing: StepKeyBreathing(); break;
-        case KbModeEdgeWave: StepEdgeWave(); break;
-        case KbModePresetColor: ShowPresetColor(); break;
-        case KbModeRingWave: StepRingWave(); break;
-        case KbModeRunningKey: StepRunningKey(); break;
-        case KbModeStaggeredBreathing: StepStaggeredBreathing(); break;
-        case KbModeFlash: m_zones.StepFlash(); break;
-        case KbModeKeySweep: StepKeySweep(); break;
-        case KbModeRipple: StepReactiveFade(); break;
-        case KbModePaletteBreathing: m_zones.StepPaletteBreathing(); break;
-        case KbModePaletteFlash: m_zones.StepPaletteFlash(); break;
-        case KbModeOff: m_zones.TurnLightsOff(); break;
-        default: return false;
+        case KbModeColumnWave:
+            StepColumnWave();
+            break;
+        case KbModeSmoothColumnWave:
+            StepSmoothColumnWave();
+            break;
+        case KbModeKeyOrderWave:
+            StepKeyOrderWave();
+            break;
+        case KbModeColorCycle:
+            m_zones.StepColorCycle();
+            break;
+        case KbModeBreathing:
+            StepBreathing();
+            break;
+        case KbModeStatic:
+            ShowStaticColor();
+            break;
+        case KbModeReactiveFade:
+            StepReactiveFade();
+            break;
+        case KbModeKeyWave:
+            StepKeyWave();
+            break;
+        case KbModeKeyFlash:
+            StepKeyFlash();
+            break;
+        case KbModeRandomSparkle:
+            StepRandomSparkle();
+            break;
+        case KbModeKeyColorCycle:
+            StepKeyColorCycle();
+            break;
+        case KbModeRowWave:
+            StepRowWave();
+            break;
+        case KbModeCentreWave:
+            StepCentreWave();
+            break;
+        case KbModeDemoSequence:
+            StepDemoSequence();
+            break;
+        case KbModeKeyBreathing:
+            StepKeyBreathing();
+            break;
+        case KbModeEdgeWave:
+            StepEdgeWave();
+            break;
+        case KbModePresetColor:
+            ShowPresetColor();
+            break;
+        case KbModeRingWave:
+            StepRingWave();
+            break;
+        case KbModeRunningKey:
+            StepRunningKey();
+            break;
+        case KbModeStaggeredBreathing:
+            StepStaggeredBreathing();
+            break;
+        case KbModeFlash:
+            m_zones.StepFlash();
+            break;
+        case KbModeKeySweep:
+            StepKeySweep();
+            break;
+        case KbModeRipple:
+            StepReactiveFade();
+            break;
+        case KbModePaletteBreathing:
+            m_zones.StepPaletteBreathing();
+            break;
+        case KbModePaletteFlash:
+            m_zones.StepPaletteFlash();
+            break;
+        case KbModeOff:
+            m_zones.TurnLightsOff();
+            break;
+        default:
+            return false;
     }
     return true;
 }

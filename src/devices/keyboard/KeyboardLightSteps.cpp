@@ -123,7 +123,8 @@ void CKeyboardLightEngine::StepRingWave() {
     int c = state.phase;
     for (int ring = 0; ring < kRingCount; ++ring) {
         c = Wrap(c + kColumnWheelStep, kWheelLimit);
-        for (int entry = 0; entry < kRingKeys; ++entry) SetKey(MapRingKey(RingKey(ring, entry)), ColorWheel(c), level);
+        for (int entry = 0; entry < kRingKeys; ++entry)
+            SetKey(MapRingKey(RingKey(ring, entry)), ColorWheel(c), level);
     }
 }
 

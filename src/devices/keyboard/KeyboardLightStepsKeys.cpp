@@ -154,7 +154,8 @@ void CKeyboardLightEngine::StepDemoSequence() {
     LightEffectState& state = m_zones.State();
     switch (m_stage) {
         case 0:
-            for (int entry = 0; entry < kDemoKeys; ++entry) MarkKey(DemoKey(state.phase, entry), s.MultiColor != 0);
+            for (int entry = 0; entry < kDemoKeys; ++entry)
+                MarkKey(DemoKey(state.phase, entry), s.MultiColor != 0);
             if (++state.phase >= kDemoStageRows) state.phase = 0, m_stage = 1;
             break;
         case 1:

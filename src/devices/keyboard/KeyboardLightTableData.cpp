@@ -2,6 +2,7 @@
 // in the header's types; readers go through the bounded accessors there.
 #include "devices/keyboard/KeyboardLightTables.h"
 
+// clang-format off
 const uint8_t kKeyMatrix[kKeyMatrixRows][kKeyMatrixColumns] = {
     {126, 126, 0, 1, 2, 3, 4, 126, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 126, 126, 126, 126},
     {120, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 126, 35, 36, 37, 38, 39, 40, 41},
@@ -210,3 +211,4 @@ const uint8_t kDemoPairTable[kDemoPairs][2] = {
     {73, 52},
     {72, 53},
 };
+// clang-format on

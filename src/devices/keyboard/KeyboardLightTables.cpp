@@ -13,7 +13,7 @@ bool Inside(int value, int count) { return value >= 0 && value < count; }
 
 uint8_t MatrixKey(int row, int column) {
     return Inside(row, kKeyMatrixRows) && Inside(column, kKeyMatrixColumns) ? kKeyMatrix[row][column]
-                                                                             : kNoLightKey;
+                                                                            : kNoLightKey;
 }
 
 uint8_t KeyOrderKey(int position) {
@@ -21,13 +21,15 @@ uint8_t KeyOrderKey(int position) {
 }
 
 uint8_t ColumnKey(int column, int entry) {
-    return Inside(column, kKeyMatrixColumns) && Inside(entry, kColumnKeyEntries) ? kColumnKeyTable[column][entry]
-                                                                                  : kNoColumnKey;
+    return Inside(column, kKeyMatrixColumns) && Inside(entry, kColumnKeyEntries)
+               ? kColumnKeyTable[column][entry]
+               : kNoColumnKey;
 }
 
 uint8_t ColumnLevel(int column, int entry) {
     const int at = 6 * column + entry;
-    return Inside(column, kKeyMatrixColumns) && Inside(entry, kColumnKeyEntries) && Inside(at, kColumnLevelSize)
+    return Inside(column, kKeyMatrixColumns) && Inside(entry, kColumnKeyEntries) &&
+                   Inside(at, kColumnLevelSize)
                ? kColumnLevelTable[at]
                : 0;
 }

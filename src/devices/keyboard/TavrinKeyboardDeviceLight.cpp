@@ -54,4 +54,6 @@ void CTavrinKeyboardDevice::OnKeyEvent(int keyCode, int action) {
     }
 }
 
-void CTavrinKeyboardDevice::DispatchKeyEffect(int key, int action) { m_keyboardLight.DispatchKeyEffect(key, action); }
+void CTavrinKeyboardDevice::DispatchKeyEffect(int key, int action) {
+    m_keyboardLight.DispatchKeyEffect(key, action);
+}

@@ -18,7 +18,9 @@ void CTavrinKeyboardDevice::RunLightModeStep(int mode) {
     if (!m_keyboardLight.RunStep(lightMode)) AreaEffectsOf<CTavrinKeyboardDevice>().StepAreaEffects(m_engine);
 }
 
-void CTavrinKeyboardDevice::ComposeLightLayers() { AreaEffectsOf<CTavrinKeyboardDevice>().ComposeAreaLayers(m_engine); }
+void CTavrinKeyboardDevice::ComposeLightLayers() {
+    AreaEffectsOf<CTavrinKeyboardDevice>().ComposeAreaLayers(m_engine);
+}
 
 bool CTavrinKeyboardDevice::IsPreviewOnScreen() {
     if (!IsVisible() || !IsPageActive()) return false;
