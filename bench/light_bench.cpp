@@ -2,7 +2,9 @@
 // and the CPU share of a light thread that animates an effect for 10 s the way the pad's thread does
 // (1 ms wait on its stop event, 1 ms sleep, a step when the pass counter reaches the speed row, then the
 // area layers). Then the mouse's own light thread as the program runs it, on the simulated mouse: the cost
-// of each of its steps, and its clock reads and CPU share per mode, and while the mouse is away.
+// of each of its steps, and its clock reads and CPU share per mode, and while the mouse is away. Last the
+// keyboard's light engine: the cost of one step of each of its modes on 126 keys, and the CPU share of a
+// light thread that animates it for 10 s on the shared pass loop.
 #include <windows.h>
 
 #include <atomic>
@@ -11,6 +13,8 @@
 #include <vector>
 
 #include "app/discovery/DeviceTables.h"
+#include "devices/keyboard/KeyboardLightEngine.h"
+#include "devices/light/LightPassLoop.h"
 #include "devices/mouse/MouseLightTables.h"
 #include "devices/mouse/TavrinMouseDevice.h"
 #include "sim/SimMouse.h"
@@ -250,6 +254,107 @@ void MouseThreadShare(int mode, const char* name, DWORD runMs) {
             mouse.LastLightThreadEnding() == CWorkerThread::Ending::ByItself ? L"by itself" : L"terminated");
 }
 
+// The keyboard's effects with multicolour at speed 4, as the page previews them.
+void KeyboardSettings(CZoneLightEngine& zones, int mode) {
+    LightSettingsImage s = AnimatedSettings();
+    s[kLightMode] = static_cast<uint8_t>(mode);
+    s[kLightRed] = 200;
+    zones.SetLightSettings(s);
+}
+
+const char* KeyboardModeName(int mode) {
+    static const char* const kNames[] = {
+        "", "column wave", "smooth column wave", "key order wave", "colour cycle", "breathing", "static",
+        "reactive fade", "key wave", "key flash", "random sparkle", "key colour cycle", "row wave",
+        "centre wave", "demo sequence", "key breathing", "edge wave", "preset colour", "ring wave",
+        "area effects", "custom light", "running key", "staggered breathing", "flash", "key sweep", "ripple",
+        "palette breathing", "palette flash", "off"};
+    return mode >= 0 && mode <= KbModeOff ? kNames[mode] : "?";
+}
+
+// The key press modes get a press and a release now and then, so their per-key work is part of the cost.
+void FeedKeys(CKeyboardLightEngine& light, int n) {
+    if (n % 64 == 0) light.DispatchKeyEffect(KeyOrderKey(n / 64 % 107), 1 + n / 64 % 2);
+}
+
+// Mode 20's custom colours belong to the device; mode 19 plays the custom steps and area effects.
+void KeyboardStepCosts() {
+    wprintf(L"\nKeyboard light steps on %d keys (multicolour, speed 4), ns per step:\n", kKeyboardLightKeys);
+    for (int mode = KbModeColumnWave; mode <= KbModeOff; ++mode) {
+        if (mode == KbModeCustomLight) continue;
+        CZoneLightEngine zones;
+        CKeyboardLightEngine light(zones);
+        CAreaEffects effects;
+        Prepare(zones, effects, kKeyboardLightKeys);
+        KeyboardSettings(zones, mode);
+        light.ChangeMode(static_cast<uint8_t>(mode), 4);
+        auto step = [&](int n) {
+            FeedKeys(light, n);
+            if (!light.RunStep(static_cast<uint8_t>(mode))) effects.StepAreaEffects(zones);
+        };
+        const int steps = 100000;
+        for (int i = 0; i < 1000; ++i) step(i);
+        const double start = NowSeconds();
+        for (int i = 0; i < steps; ++i) step(i);
+        wprintf(L"  %2d %-20hs %8.0f\n", mode, KeyboardModeName(mode), (NowSeconds() - start) * 1e9 / steps);
+    }
+}
+
+struct KeyboardThreadArgs {
+    CKeyboardLightEngine* light;
+    CZoneLightEngine* zones;
+    HANDLE stop;
+    long long passes;
+    long long steps;
+    FILETIME kernel;
+    FILETIME user;
+};
+
+// The keyboard's pass as the device runs it, on the shared loop with its batched waits and the system
+// clock: the counter, the mode's step when its tick row is reached, nothing else (no area list).
+DWORD WINAPI KeyboardLightThread(void* param) {
+    KeyboardThreadArgs& args = *static_cast<KeyboardThreadArgs*>(param);
+    RunLightPassLoop(SystemLightClock(), args.stop, nullptr, true, [&args](LightPassCounter& counter) {
+        ++args.passes;
+        CountLightPass(counter, SystemLightClock().NowMs());
+        const KeyboardStepPlan plan = args.light->PlanStep();
+        counter.threshold = plan.threshold;
+        counter.steady = plan.steady;
+        if (plan.threshold > 0 && counter.count < plan.threshold) return LightPass::Counted;
+        if (plan.threshold > 0) counter.count = 0;
+        args.light->RunStep(plan.mode);
+        ++args.steps;
+        return LightPass::Stepped;
+    });
+    FILETIME created, exited;
+    GetThreadTimes(GetCurrentThread(), &created, &exited, &args.kernel, &args.user);
+    return 0;
+}
+
+void KeyboardThreadShare(int mode, DWORD runMs) {
+    CZoneLightEngine zones;
+    CKeyboardLightEngine light(zones);
+    zones.SetZoneCount(kKeyboardLightKeys);
+    KeyboardSettings(zones, mode);
+    light.ChangeMode(static_cast<uint8_t>(mode), 4);
+    KeyboardThreadArgs args{&light, &zones, CreateEventW(nullptr, TRUE, FALSE, nullptr), 0, 0, {}, {}};
+    const double process0 = ProcessCpuSeconds();
+    const double start = NowSeconds();
+    HANDLE thread = CreateThread(nullptr, 0, KeyboardLightThread, &args, 0, nullptr);
+    Sleep(runMs);
+    SetEvent(args.stop);
+    WaitForSingleObject(thread, INFINITE);
+    const double wall = NowSeconds() - start;
+    const double threadCpu = FileTimeSeconds(args.kernel) + FileTimeSeconds(args.user);
+    const double processCpu = ProcessCpuSeconds() - process0;
+    wprintf(L"  %2d %-20hs %6.2f s  passes %6lld (%.0f/s)  steps %5lld  thread CPU %.3f s = %.2f%%  "
+            L"process CPU %.3f s = %.2f%%\n",
+            mode, KeyboardModeName(mode), wall, args.passes, args.passes / wall, args.steps, threadCpu,
+            100.0 * threadCpu / wall, processCpu, 100.0 * processCpu / wall);
+    CloseHandle(thread);
+    CloseHandle(args.stop);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -286,5 +391,12 @@ int main(int argc, char** argv) {
     for (int mode : {MsModeBreathing, MsModeStatic, MsModeZoneWave, MsModeRingChase, MsModeCustom})
         for (const auto& m : kMouseModes)
             if (m.mode == mode) MouseThreadShare(m.mode, m.name, runMs);
+
+    KeyboardStepCosts();
+    wprintf(L"\nThe keyboard light thread animating its effect at speed 4 on 126 keys, %lu ms per mode:\n",
+            static_cast<unsigned long>(runMs));
+    for (int mode : {KbModeColumnWave, KbModeKeyOrderWave, KbModeBreathing, KbModeStatic, KbModeRandomSparkle,
+                     KbModeKeySweep, KbModeReactiveFade})
+        KeyboardThreadShare(mode, runMs);
     return 0;
 }
