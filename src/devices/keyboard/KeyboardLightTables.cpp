@@ -65,12 +65,18 @@ bool FindMatrixPosition(int key, int& column, int& row) {
     return false;
 }
 
+// Asked for every ring key of every ring-wave step, so the answer is looked up, not searched.
 bool IsInKeyOrder(int key) {
-    if (!Inside(key, kKeyboardLightKeys)) return false;
-    for (uint8_t k : kKeyOrderTable) {
-        if (k == key) return true;
-    }
-    return false;
+    struct Lookup {
+        bool on[kKeyboardLightKeys] = {};
+        Lookup() {
+            for (uint8_t k : kKeyOrderTable) {
+                if (k < kKeyboardLightKeys) on[k] = true;
+            }
+        }
+    };
+    static const Lookup lookup;
+    return Inside(key, kKeyboardLightKeys) && lookup.on[key];
 }
 
 KeyboardTickRow TickRowOf(int mode) {
