@@ -72,12 +72,46 @@ public:
     void StepBreathing() override;
     void ShowStaticColor() override;
     void OutputLightFrame() override;
-    // The mode-change initialisation (ApplyLightSettings and a profile read that found a new mode).
-    void InitLightMode(uint8_t mode);
+    // The light mode and speed the light thread reads; a new mode first gets the mode-change initialisation.
+    // Run by ApplyLightSettings and by a profile read from the device.
+    void ChangeLightMode(uint8_t mode, uint8_t speed);
     // Key press effects: code is the device key position of the key index map, action 1 down, 2 up.
     void OnKeyEvent(int keyCode, int action);
     void DispatchKeyEffect(int key, int action);
     CKeyboardLightEngine& KeyboardLight() { return m_keyboardLight; }
+    // The engine's own operations, by the device's name for them (TavrinKeyboardDeviceLightSteps.cpp).
+    void ResetEffectState();
+    void LightMarkedKeys();
+    void AdvanceWaveMasks();
+    void ClearWaveMasks();
+    void StepColumnWave();
+    void StepRowWave();
+    void StepKeyOrderWave();
+    void StepRunningKey();
+    void InitStaggeredPhases();
+    void StepStaggeredBreathing();
+    void StepRandomSparkle();
+    void InitColumnPhases();
+    void StepKeyBreathing();
+    uint8_t MapRingKey(int key);
+    void StepRingWave();
+    void StepSmoothColumnWave();
+    void SeedEdgeWave();
+    void StepEdgeWave();
+    void ShowPresetColor();
+    void StartKeyWave(int key, int action);
+    void StepKeyWave();
+    void StepKeySweep();
+    void LightPressedKey(int key, int action);
+    void StepReactiveFade();
+    void StartRipple(int key, int action);
+    bool IsNeighbourKeyHeld(int column, int row, int key);
+    void SeedKeyColors();
+    void StepKeyColorCycle();
+    void SeedCentreWave();
+    void StepCentreWave();
+    void StepDemoSequence();
+    void StepKeyFlash();
     bool LightOutputIsPreview() const override { return true; }
     bool IsPreviewOnScreen() override;
 

@@ -20,24 +20,24 @@ int CTavrinKeyboardDevice::ApplyLightSettings() {
     m_profileData.LoadLightConfig(m_profileData.GetLightConfigPath());
     const LightSettings light = m_profileData.GetLightInfo();
     CTavrinUSBDevice::SetLightSettings(light);
-    if (light.Mode != m_keyboardLight.GetLightCopy().mode) InitLightMode(light.Mode);
-    m_keyboardLight.SetLightCopy(light.Mode, light.Speed);
-    {
-        CSingleLock lock(&m_engine.AreaLock(), true);
-        m_engine.SetAreaList(ToAreaList(m_profileData.GetLightList()));
-        m_areaLayered.store(HasAreaLayer(m_engine.AreaList()));
-    }
+    ChangeLightMode(light.Mode, light.Speed);
+    const std::vector<AreaEntry> areas = ToAreaList(m_profileData.GetLightList());
+    m_areaLayered.store(HasAreaLayer(areas));
+    m_engine.SetAreaList(areas);
     AreaEffectsOf<CTavrinKeyboardDevice>().ResetAreaLayers(m_engine);
     if (light.Mode == KbModeKeySweep) m_keyboardLight.RestartKeySweep();
     m_engine.SetEffectSteps(ToCustomSteps(m_profileData.GetLedEffectSteps()));
-    WakeLightThread();
     return 1;
 }
 
-void CTavrinKeyboardDevice::InitLightMode(uint8_t mode) {
-    m_keyboardLight.ResetEffectState();
-    if (mode == KbModeCustomLight) LoadCustomLightGroup();
-    m_keyboardLight.SeedMode(mode);
+void CTavrinKeyboardDevice::ChangeLightMode(uint8_t mode, uint8_t speed) {
+    if (mode != m_keyboardLight.GetLightCopy().mode) {
+        m_keyboardLight.ResetEffectState();
+        if (mode == KbModeCustomLight) LoadCustomLightGroup();
+        m_keyboardLight.SeedMode(mode);
+    }
+    m_keyboardLight.SetLightCopy(mode, speed);
+    WakeLightThread();
 }
 
 void CTavrinKeyboardDevice::StepBreathing() { m_keyboardLight.StepBreathing(); }
