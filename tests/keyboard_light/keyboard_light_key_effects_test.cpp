@@ -111,14 +111,14 @@ TEST_F(KeyboardLightTest, TheDemoRunsItsStagesAndStartsAgain) {
     EXPECT_EQ(Phase(), 31);
     EXPECT_EQ(light.StageCounter(), 1);
     int steps = 0;
-    while (light.StageCounter() == 1 && steps < 1000) Steps(14, 1), ++steps;
+    for (; light.StageCounter() == 1 && steps < 1000; ++steps) Steps(14, 1);
     EXPECT_EQ(light.StageCounter(), 2);
     EXPECT_EQ(Brightness(72), 0);
     Steps(14, 1);
     EXPECT_EQ(light.StageCounter(), 3);
     EXPECT_EQ(light.WaveMask(0)[11], 0x04);
     steps = 0;
-    while (light.StageCounter() != 0 && steps < 2000) Steps(14, 1), ++steps;
+    for (; light.StageCounter() != 0 && steps < 2000; ++steps) Steps(14, 1);
     EXPECT_EQ(light.StageCounter(), 0);
     EXPECT_EQ(Phase(), 0);
     EXPECT_EQ(Brightness(124), 0);

@@ -156,7 +156,10 @@ void CKeyboardLightEngine::StepDemoSequence() {
         case 0:
             for (int entry = 0; entry < kDemoKeys; ++entry)
                 MarkKey(DemoKey(state.phase, entry), s.MultiColor != 0);
-            if (++state.phase >= kDemoStageRows) state.phase = 0, m_stage = 1;
+            if (++state.phase >= kDemoStageRows) {
+                state.phase = 0;
+                m_stage = 1;
+            }
             break;
         case 1:
             if (state.phase <= kDemoLastPair) {
@@ -179,7 +182,10 @@ void CKeyboardLightEngine::StepDemoSequence() {
             if (state.keyBrightness[kDemoWaveEndKey] != 0) m_stage = 4;
             break;
         case 4:
-            if (state.keyBrightness[kDemoWaveEndKey] == 0) m_stage = 0, state.phase = 0;
+            if (state.keyBrightness[kDemoWaveEndKey] == 0) {
+                m_stage = 0;
+                state.phase = 0;
+            }
             break;
         default:
             m_stage = 0;
