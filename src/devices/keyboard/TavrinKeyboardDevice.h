@@ -76,6 +76,9 @@ public:
     void FillCustomLight(bool bright);
     void SetCustomKeyColor(int key);
     int WriteCustomColors();
+    // Listener threads: a report's event code, as the keyboard answers it (a sync request, a profile change).
+    void OnListenerEvent(uint16_t code);
+    void OnDeviceEvent(uint16_t code);
 
     // ---- Page: key captions and system settings (TavrinKeyboardDevicePage*.cpp) ----
     void RefreshKeyCaptions() override;
@@ -94,6 +97,8 @@ public:
     void UpdateRepeatDelayLabel(int option);
     void ClearRepeatTestBox();
     void InitRepeatTestBoxTip();
+    // A language key through the page's hidden label; the key itself without one.
+    DuiLib::CDuiString TranslateText(const wchar_t* key);
 
 protected:
     // ---- Device state ----
@@ -104,4 +109,16 @@ protected:
     CKeyboardProfiledata m_profileData;
     CKeySetControlUI* m_keyPanel = nullptr;
     CMacroControlUI* m_macroPanel = nullptr;
+
+    // ---- Custom per-key light ----
+    // The per-key colour table, 3 bytes per LED; with scaled, each channel by its zone's level.
+    void BuildKeyColorTable(uint8_t (&table)[512], bool scaled);
+    void StoreCustomColors(int group);
+    uint32_t KeyColorLength() const;
+
+    // ---- Page ----
+    enum KeptPageControl : int { KeptWinLock, KeptWFlag, KeptKey6Flag, KeptRepeatSlider, KeptDelayLabel,
+                                 KeptTestBox, KeptPageControlCount };
+    DuiLib::CControlUI* KeptControl(int which);
+    DuiLib::CControlUI* m_keptControls[KeptPageControlCount] = {};
 };
