@@ -21,14 +21,12 @@ void CMainWnd::OnKeyModifierOption(int) {}
 void CMainWnd::OnKeyFunctionSelect() {}
 void CMainWnd::OnMacroPlayModeSelect() {}
 void CMainWnd::OnLightPresetColor(int) {}
-void CMainWnd::OnCustomLightColorButton(int) {}
 void CMainWnd::OnLightSyncAll() {}
 void CMainWnd::OnLightDirectionCheck(int) {}
 void CMainWnd::OnLightMultiColorCheck() {}
 void CMainWnd::OnLightBrightnessChanged() {}
 void CMainWnd::OnLightSpeedChanged() {}
 void CMainWnd::OnLightModeSelect() {}
-void CMainWnd::OnCustomLightModeSelect() {}
 void CMainWnd::OnZZCCModeSelect() {}
 void CMainWnd::OnLightRedEdited() {}
 void CMainWnd::OnLightGreenEdited() {}
@@ -55,11 +53,4 @@ void CMainWnd::OnMicInOption() {}
 void CMainWnd::OnMicMonitorOption() {}
 void CMainWnd::OnMicInVolume() {}
 void CMainWnd::OnMicMonitorVolume() {}
-void CMainWnd::OnResetRepeatTestBox() {}
-void CMainWnd::OnKeyboardPollingRateOption(int) {}
-void CMainWnd::OnRepeatDelayOption(int) {}
-void CMainWnd::OnWinLockFlagOption() {}
-void CMainWnd::OnWFlagOption() {}
-void CMainWnd::OnKey6FlagOption() {}
-void CMainWnd::OnRepeatRateChanged() {}
 void CMainWnd::ShowSkinChooser() {}

@@ -97,6 +97,8 @@ public:
     void UpdateRepeatDelayLabel(int option);
     void ClearRepeatTestBox();
     void InitRepeatTestBoxTip();
+    // The system setting rows of the page; the owner saves (and writes) as the answer says.
+    SettingRowFollowUp RunSettingRow(DeviceSettingRow row, int n) override;
     // A language key through the page's hidden label; the key itself without one.
     DuiLib::CDuiString TranslateText(const wchar_t* key);
 
@@ -120,5 +122,7 @@ protected:
     enum KeptPageControl : int { KeptWinLock, KeptWFlag, KeptKey6Flag, KeptRepeatSlider, KeptDelayLabel,
                                  KeptTestBox, KeptPageControlCount };
     DuiLib::CControlUI* KeptControl(int which);
+    bool IsChoicePicked(const wchar_t* prefix, int n);
+    void StoreSystemStages(const KeyboardSystemStages& stages);
     DuiLib::CControlUI* m_keptControls[KeptPageControlCount] = {};
 };
