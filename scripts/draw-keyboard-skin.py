@@ -19,7 +19,7 @@ Canvas, box = skin.Canvas, skin.box
 
 OUT = os.path.join(skin.ROOT, "data", "skin", "keyboard")
 LAYOUT = os.path.join(skin.ROOT, "data", "skin", "XML", "DeviceXml", "keyboarddevice.xml")
-UNIT = 17
+UNIT = 16
 GAP = 2
 MARGIN = 8
 KEY_COUNT = 126
