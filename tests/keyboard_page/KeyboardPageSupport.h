@@ -70,7 +70,9 @@ public:
     }
     void SetMacroNames(const std::vector<DuiLib::CDuiString>& names) { m_nameLists.macroNames = names; }
     void SetLedMap(const std::map<int, int>& map) { m_ledIndexMap = map; }
-    void KeyColorTable(uint8_t (&table)[512], bool scaled) { BuildKeyColorTable(table, scaled); }
+    void KeyColorTable(uint8_t (&table)[kKeyColorTableSize], bool scaled) {
+        BuildKeyColorTable(table, scaled);
+    }
     CKeySetControlUI* KeyPanel() const { return m_keyPanel; }
     uint8_t DeviceProfileNumber() const { return m_deviceProfileNumber; }
 

@@ -1,6 +1,5 @@
 // The command handlers the dispatch names whose work comes with the profile, key, macro, light, shoot and
-// headset commands, the keyboard page, the skin chooser and the window's placement. Until then each does
-// nothing.
+// headset commands, the skin chooser and the window's placement. Until then each does nothing.
 #include "app/window/MainWnd.h"
 
 void CMainWnd::OnRestoreDefaults() {}

@@ -114,7 +114,8 @@ protected:
 
     // ---- Custom per-key light ----
     // The per-key colour table, 3 bytes per LED; with scaled, each channel by its zone's level.
-    void BuildKeyColorTable(uint8_t (&table)[512], bool scaled);
+    static constexpr int kKeyColorTableSize = 512;
+    void BuildKeyColorTable(uint8_t (&table)[kKeyColorTableSize], bool scaled);
     void StoreCustomColors(int group);
     uint32_t KeyColorLength() const;
 

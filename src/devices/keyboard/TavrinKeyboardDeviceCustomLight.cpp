@@ -8,7 +8,6 @@
 namespace {
 
 constexpr uint8_t kCustomLightMode = 20;
-constexpr int kKeyColorTableSize = 512;
 constexpr int kKeyColorStride = 512;
 constexpr int kNoLed = 255;
 constexpr DWORD kFailedWritePauseMs = 200;
@@ -94,7 +93,7 @@ void CTavrinKeyboardDevice::SetCustomKeyColor(int key) {
     m_commandChannel.WriteKeyColors(table, KeyColorLength(), settings.CustomGroup, kKeyColorStride);
 }
 
-void CTavrinKeyboardDevice::BuildKeyColorTable(uint8_t (&table)[512], bool scaled) {
+void CTavrinKeyboardDevice::BuildKeyColorTable(uint8_t (&table)[kKeyColorTableSize], bool scaled) {
     std::memset(table, 0, sizeof(table));
     for (int i = 0; i < GetZoneCount(); ++i) {
         const auto led = m_ledIndexMap.find(i);
