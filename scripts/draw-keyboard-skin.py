@@ -12,9 +12,9 @@ import os
 import re
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-_spec = importlib.util.spec_from_file_location("draw_skin", os.path.join(HERE, "draw-skin.py"))
-skin = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(skin)
+_found = importlib.util.spec_from_file_location("draw_skin", os.path.join(HERE, "draw-skin.py"))
+skin = importlib.util.module_from_spec(_found)
+_found.loader.exec_module(skin)
 Canvas, box = skin.Canvas, skin.box
 
 OUT = os.path.join(skin.ROOT, "data", "skin", "keyboard")
