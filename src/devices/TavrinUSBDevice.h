@@ -58,6 +58,13 @@ enum class DeviceSettingRow {
     ScrollSpeedChanged,
     DoubleClickChanged,
     DpiEditKillFocus,
+    KeyboardPollingRateOption,
+    RepeatDelayOption,
+    WinLockFlagOption,
+    WFlagOption,
+    Key6FlagOption,
+    RepeatRateChanged,
+    ResetRepeatTestBox,
 };
 // What the owner does after a row the device took: nothing more, save the profile, or save it and then
 // write the device's settings.

@@ -1,6 +1,5 @@
 // The command handlers the dispatch names whose work comes with the profile, key, macro, light, shoot and
-// headset commands, the keyboard page, the skin chooser and the window's placement. Until then each does
-// nothing.
+// headset commands, the skin chooser and the window's placement. Until then each does nothing.
 #include "app/window/MainWnd.h"
 
 void CMainWnd::OnRestoreDefaults() {}
@@ -21,14 +20,12 @@ void CMainWnd::OnKeyModifierOption(int) {}
 void CMainWnd::OnKeyFunctionSelect() {}
 void CMainWnd::OnMacroPlayModeSelect() {}
 void CMainWnd::OnLightPresetColor(int) {}
-void CMainWnd::OnCustomLightColorButton(int) {}
 void CMainWnd::OnLightSyncAll() {}
 void CMainWnd::OnLightDirectionCheck(int) {}
 void CMainWnd::OnLightMultiColorCheck() {}
 void CMainWnd::OnLightBrightnessChanged() {}
 void CMainWnd::OnLightSpeedChanged() {}
 void CMainWnd::OnLightModeSelect() {}
-void CMainWnd::OnCustomLightModeSelect() {}
 void CMainWnd::OnZZCCModeSelect() {}
 void CMainWnd::OnLightRedEdited() {}
 void CMainWnd::OnLightGreenEdited() {}
@@ -55,11 +52,4 @@ void CMainWnd::OnMicInOption() {}
 void CMainWnd::OnMicMonitorOption() {}
 void CMainWnd::OnMicInVolume() {}
 void CMainWnd::OnMicMonitorVolume() {}
-void CMainWnd::OnResetRepeatTestBox() {}
-void CMainWnd::OnKeyboardPollingRateOption(int) {}
-void CMainWnd::OnRepeatDelayOption(int) {}
-void CMainWnd::OnWinLockFlagOption() {}
-void CMainWnd::OnWFlagOption() {}
-void CMainWnd::OnKey6FlagOption() {}
-void CMainWnd::OnRepeatRateChanged() {}
 void CMainWnd::ShowSkinChooser() {}

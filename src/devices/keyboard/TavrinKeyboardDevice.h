@@ -134,6 +134,9 @@ public:
     void FillCustomLight(bool bright);
     void SetCustomKeyColor(int key);
     int WriteCustomColors();
+    // Listener threads: a report's event code, as the keyboard answers it (a sync request, a profile change).
+    void OnListenerEvent(uint16_t code);
+    void OnDeviceEvent(uint16_t code);
 
     // ---- Page: key captions and system settings (TavrinKeyboardDevicePage*.cpp) ----
     void RefreshKeyCaptions() override;
@@ -152,6 +155,10 @@ public:
     void UpdateRepeatDelayLabel(int option);
     void ClearRepeatTestBox();
     void InitRepeatTestBoxTip();
+    // The system setting rows of the page; the owner saves (and writes) as the answer says.
+    SettingRowFollowUp RunSettingRow(DeviceSettingRow row, int n) override;
+    // A language key through the page's hidden label; the key itself without one.
+    DuiLib::CDuiString TranslateText(const wchar_t* key);
 
 protected:
     // ---- Device state ----
@@ -162,4 +169,19 @@ protected:
     CKeyboardProfiledata m_profileData;
     CKeySetControlUI* m_keyPanel = nullptr;
     CMacroControlUI* m_macroPanel = nullptr;
+
+    // ---- Custom per-key light ----
+    // The per-key colour table, 3 bytes per LED; with scaled, each channel by its zone's level.
+    static constexpr int kKeyColorTableSize = 512;
+    void BuildKeyColorTable(uint8_t (&table)[kKeyColorTableSize], bool scaled);
+    void StoreCustomColors(int group);
+    uint32_t KeyColorLength() const;
+
+    // ---- Page ----
+    enum KeptPageControl : int { KeptWinLock, KeptWFlag, KeptKey6Flag, KeptRepeatSlider, KeptDelayLabel,
+                                 KeptTestBox, KeptPageControlCount };
+    DuiLib::CControlUI* KeptControl(int which);
+    bool IsChoicePicked(const wchar_t* prefix, int n);
+    void StoreSystemStages(const KeyboardSystemStages& stages);
+    DuiLib::CControlUI* m_keptControls[KeptPageControlCount] = {};
 };

@@ -172,6 +172,8 @@ SettingRowFollowUp CTavrinMouseDevice::RunSettingRow(DeviceSettingRow row, int n
             return DoubleClickChanged(*this);
         case DeviceSettingRow::DpiEditKillFocus:
             return DpiEditKillFocus(*this, n);
+        default:  // another kind's rows
+            break;
     }
     return FollowUp::None;
 }
