@@ -40,6 +40,7 @@ class CMpDevicePowerUI;
 class CDeviceKeyButtonUI;
 class CKeySetControlUI;
 class CMacroControlUI;
+class CBasicProfiledata;
 
 constexpr int kMaxKeyButtons = 512;
 
@@ -271,6 +272,22 @@ protected:
     // tinted white. Device classes use it for their own containers.
     void BindDeviceButton(DuiLib::CControlUI* button, const DuiLib::CDuiString& name);
     void BindButtonsOf(DuiLib::CContainerUI* container);
+    // The profile document's paths: the profile by its name, the light configuration by its name, both in
+    // the user data folder, and the default profile of the model.
+    void BuildProfilePathsOf(CBasicProfiledata& profile) const;
+    // Macros in the user data folder's macro list (0 when it cannot be read).
+    int MacroCount() const;
+    // Keys bound to a macro the list no longer has get their default function; true when any changed.
+    // An unreadable list changes nothing.
+    bool ResetMissingMacroKeys(std::vector<KeyAssignment>& keys) const;
+    // A control of this page by name; null before the page is attached to a window.
+    DuiLib::CControlUI* FindPageControl(const wchar_t* name);
+    // The page's panels, each found by its control name; a page without one leaves it unbound. The macro
+    // panel comes before the key panel, which offers its macro names.
+    void BindProfilePanel(const wchar_t* name);
+    void BindLightPanel(const wchar_t* name);
+    CMacroControlUI* BindMacroPanel(const wchar_t* name);
+    CKeySetControlUI* BindKeyPanel(const wchar_t* name, CMacroControlUI* macroPanel);
     // The empty-page case of InitPage: no buttons and no zones.
     void ClearPageButtons();
     void ShowPowerLayoutIfSet();

@@ -3,18 +3,24 @@
 // object and one page for both. It binds the keyboard page and its panels, connects the device, maps the
 // page's 126 keys onto the device's key table and LEDs, reads and writes the on-board profile record,
 // downloads the key table and macros, runs the per-key light effects and keeps the custom per-key colours.
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
+#include "devices/DeviceKeyTable.h"
 #include "devices/TavrinUSBDevice.h"
+#include "hid/DeviceInfoBlock.h"
 #include "profile/KeyboardProfiledata.h"
 #include "profile/KeyboardSystemStages.h"
 
 class CKeySetControlUI;
 class CMacroControlUI;
+struct KeyboardRecordValues;
 
 constexpr wchar_t kTavrinKeyboardDeviceElement[] = L"TavrinKeyboardDevice";
 constexpr int kKeyboardKeyCount = 126;
+// The key index map's and LED index map's "none": the keyboard's device key 126 is a real key.
+constexpr int kKeyboardNoKey = 255;
 
 class CTavrinKeyboardDevice : public CTavrinUSBDevice {
 public:
@@ -62,6 +68,8 @@ public:
     void SetAlternateKeyList(const std::vector<KeyAssignment>& keys);
     void SetSelectedKeyAssignment(const KeyAssignment& assignment);
     CKeyboardProfiledata& ProfileData() { return m_profileData; }
+    uint8_t GetDeviceProfileNumber() const { return m_deviceProfileNumber; }
+    const DeviceInfoBlock& GetDeviceInfo() const { return m_deviceInfo; }
 
     // ---- Light effects (TavrinKeyboardDeviceLight*.cpp) ----
     int ApplyLightSettings() override;
@@ -97,11 +105,24 @@ public:
 
 protected:
     // ---- Device state ----
-    uint8_t m_deviceProfileNumber = 0;
+    std::atomic<uint8_t> m_deviceProfileNumber{0};
     std::vector<KeyAssignment> m_keyList;
     std::vector<KeyAssignment> m_otherKeyList;
     KeyboardSystemStages m_systemStages{};
     CKeyboardProfiledata m_profileData;
     CKeySetControlUI* m_keyPanel = nullptr;
     CMacroControlUI* m_macroPanel = nullptr;
+    DeviceInfoBlock m_deviceInfo{};
+    uint8_t m_keyTableImage[kKeyTableImageSize] = {};
+    uint8_t m_keyLightMapImage[kKeyTableImageSize] = {};
+    // Set once this connection's key table was read: a table never read must never be written back.
+    bool m_keyTableRead = false;
+
+private:
+    void LoadProfileFrom(const DuiLib::CDuiString& path);
+    void TakeRecordValues(uint8_t profileNumber, const KeyboardRecordValues& values);
+    int MacroCount() const;
 };
+
+// The main window's builder creates the keyboard for the element "TavrinKeyboardDevice".
+DuiLib::CControlUI* CreateTavrinKeyboardDevice();

@@ -194,18 +194,12 @@ private:
     void BindSelectPanelButtons(DuiLib::CContainerUI* panel);
     void BindLogoButton(CDeviceKeyButtonUI* button, DuiLib::CContainerUI* panel);
     bool BindSettingLayout();
-    void BindProfilePanel();
-    void BindLightPanel();
-    void BindMacroPanel();
-    void BindKeyPanel();
-    DuiLib::CControlUI* FindPageControl(const wchar_t* name);
     void SetDpiSliderRanges();
     void ShowDpiAndSystemValues();
     void SelectDpiModelOption(int stage);
     void SetDeviceLight(uint8_t mode, uint8_t speed);
     void TakeRecordValues(const MouseRecordValues& values);
     void LoadProfileFrom(const DuiLib::CDuiString& path);
-    int MacroCount() const;
 
     uint8_t m_keyTableImage[kKeyTableImageSize] = {};
     // Set once this connection's key table was read: a table never read must never be written back.

@@ -52,7 +52,7 @@ int CTavrinMouseDevice::WriteKeyAssignments(const std::vector<KeyAssignment>& ke
     const int keyCount = m_deviceInfo.KeyCount();
     if (!channel.SetKeyTableSize(static_cast<uint16_t>(keyCount * kKeyTableEntrySize))) return kWriteFailed;
     uint8_t table[kKeyTableImageSize];
-    BuildDeviceKeyTable(keys, m_keyIndexMap, MacroCount(), m_keyTableImage, keyCount, table);
+    BuildDeviceKeyTable(keys, m_keyIndexMap, MacroCount(), m_keyTableImage, keyCount, table, kNoDeviceKey);
     const HidResult result = RunGuardedSteps(
         channel, {[&] { return channel.BeginSession(); }, [&] { return channel.WriteKeyTable(table, 0); },
                   [&] { return channel.EndSession(); }});
