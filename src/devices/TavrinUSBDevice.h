@@ -19,11 +19,13 @@
 #include "base/ScopedHandle.h"
 #include "base/WorkerThread.h"
 #include "devices/DeviceEventCode.h"
+#include "devices/DeviceKeyTable.h"
 #include "devices/DeviceNameLists.h"
 #include "devices/TavrinUSBDeviceNames.h"
 #include "devices/light/LightFrameOutput.h"
 #include "devices/light/LightPassLoop.h"
 #include "devices/light/ZoneLightEngine.h"
+#include "hid/DeviceInfoBlock.h"
 #include "hid/HidCommandChannel.h"
 #include "base/KeyInfo.h"
 #include "panels/ControlBinder.h"
@@ -280,6 +282,14 @@ protected:
     // Keys bound to a macro the list no longer has get their default function; true when any changed.
     // An unreadable list changes nothing.
     bool ResetMissingMacroKeys(std::vector<KeyAssignment>& keys) const;
+    // The key table write: the device's own table (image) with each mapped key's current function, begin,
+    // write and end as guarded steps. 1 when every step succeeded, else 0. info is read again first.
+    int WriteKeyTableFrom(const std::vector<KeyAssignment>& keys, const uint8_t (&image)[kKeyTableImageSize],
+                          DeviceInfoBlock& info, int noKey);
+    // The macro download: -1 for a closed channel, a lost link or a failed transfer; a positive count of
+    // 4-byte units too many when the macros do not fit (nothing sent); else 0. macroSizeList holds each
+    // macro's event pairs; a kind that cannot play a macro of more than 128 pairs sends nothing then.
+    int WriteMacroArea(const std::vector<int>& macros, DeviceInfoBlock& info, bool sendOverLongMacros);
     // A control of this page by name; null before the page is attached to a window.
     DuiLib::CControlUI* FindPageControl(const wchar_t* name);
     // The page's panels, each found by its control name; a page without one leaves it unbound. The macro

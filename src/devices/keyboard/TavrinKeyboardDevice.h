@@ -121,7 +121,6 @@ protected:
 private:
     void LoadProfileFrom(const DuiLib::CDuiString& path);
     void TakeRecordValues(uint8_t profileNumber, const KeyboardRecordValues& values);
-    int MacroCount() const;
 };
 
 // The main window's builder creates the keyboard for the element "TavrinKeyboardDevice".
