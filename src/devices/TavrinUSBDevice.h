@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "base/ScopedHandle.h"
 #include "base/WorkerThread.h"
 #include "devices/DeviceEventCode.h"
+#include "devices/DeviceEventListener.h"
 #include "devices/DeviceKeyTable.h"
 #include "devices/DeviceNameLists.h"
 #include "devices/TavrinUSBDeviceNames.h"
@@ -139,17 +141,26 @@ public:
     // A copy of the light settings: the body every device class shares.
     LightSettings GetLightSettings() const;
 
-    // Event listeners, one per report collection kind the class listens on (the slot kinds). A class
-    // without listeners has none open and opens none. Reopen closes and opens again, for every class.
-    virtual bool IsEventListenerOpen(int kind) { return false; }
-    virtual bool OpenEventListener(const wchar_t* path, int kind) { return false; }
-    virtual void CloseEventListener(int kind) {}
+    // Event listeners of the consumer collection, one per way the kind is reached by (the slot kinds of
+    // cable and receiver). A class without listeners has none open and opens none. Open is false when the
+    // kind is not the class's, its HID object could not be opened or its thread did not start. Reopen
+    // closes and opens again, for every class.
+    virtual bool IsEventListenerOpen(int kind);
+    virtual bool OpenEventListener(const wchar_t* path, int kind);
+    virtual void CloseEventListener(int kind);
     bool ReopenEventListener(const wchar_t* path, int kind);
+    bool StartEventThread(int kind);
+    void StopEventThread(int kind);
+    // Listener threads of a kind running now (0 or 1), and how the last one stopped.
+    int EventThreadCount(int kind) const;
+    CWorkerThread::Ending LastEventThreadEnding(int kind) const;
+    // A code a listener read past the sync request (any thread); the kind says what it means.
+    virtual void OnDeviceEvent(uint16_t code) {}
     // How the listeners reach the UI thread; set by the owner on the UI thread, used by listener threads.
     void SetEventHandOff(DeviceEventHandOff handOff);
     // Every thread of the device (light output, listeners), stopped within each one's bound: at shutdown,
     // so that nothing of the device runs once its window is gone.
-    virtual void StopDeviceThreads() {}
+    virtual void StopDeviceThreads();
     // The texts on the page's key buttons, after a language change; pages without captions have none.
     virtual void RefreshKeyCaptions() {}
     // The page's key and macro panels; null for a kind whose page has none.
@@ -157,6 +168,9 @@ public:
     virtual CMacroControlUI* GetMacroPanel() const { return nullptr; }
     // A setting row on this device's page; a class whose page has no such row does nothing.
     virtual SettingRowFollowUp RunSettingRow(DeviceSettingRow row, int n) { return SettingRowFollowUp::None; }
+    // The options of a group that lose their selection report it too; only the option now selected is the
+    // user's pick, so a pick runs its row once and the option it replaces runs none.
+    bool IsOptionPicked(const wchar_t* prefix, int n);
     // The light zone the page's logo button shows (-1: none).
     void SetLogoZone(int zone) { m_logoZone = zone; }
     int GetLogoZone() const { return m_logoZone; }
@@ -307,6 +321,10 @@ protected:
     void SetSelectPanel(CSelectPanelUI* panel) { m_selectPanel = panel; }
     // Listener threads: hands a request to the UI thread through the owner's hand-off, when one is set.
     void HandOff(DeviceEventRequest request);
+    // The kind's constructor names its two listeners; its destructor closes them (CloseEventListeners)
+    // while the kind's OnDeviceEvent still exists.
+    void SetListenerKinds(int wiredKind, const wchar_t* wiredName, int receiverKind, const wchar_t* receiverName);
+    void CloseEventListeners();
 
     // Threads: every member not marked here is the UI thread's alone. The channels are opened and closed by
     // the UI thread; the command channel transacts on the UI thread (the light output's frames included),
@@ -362,6 +380,12 @@ private:
     };
 
     bool FindFunctionSwitches();
+
+    int ListenerSlot(int kind) const;
+    int ListenerWay(int kind) const;
+    void OnListenerEvent(uint16_t code);
+    int m_listenerKinds[2] = {0, 0};
+    std::unique_ptr<CDeviceEventListener> m_listeners[2];
 
     std::mutex m_handOffLock;
     DeviceEventHandOff m_handOff;

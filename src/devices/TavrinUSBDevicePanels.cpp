@@ -3,8 +3,10 @@
 #include "macro/MacroControlUI.h"
 #include "panels/DeviceProfileUI.h"
 #include "panels/KeySetControlUI.h"
+#include "panels/ControlBinder.h"
 #include "panels/LightControlUI.h"
 #include "ui/UIManager.h"
+#include "ui/UIOption.h"
 
 namespace {
 
@@ -64,4 +66,10 @@ CKeySetControlUI* CTavrinUSBDevice::BindKeyPanel(const wchar_t* name, CMacroCont
     // The key panel offers the macros by name; it is bound after the macro panel so the names exist.
     if (macroPanel) panel->FillMacroCombo(macroPanel->GetMacroNames());
     return panel;
+}
+
+bool CTavrinUSBDevice::IsOptionPicked(const wchar_t* prefix, int n) {
+    DuiLib::CControlUI* control = FindPageControl(IndexedControlName(prefix, n));
+    auto* option = control ? static_cast<DuiLib::COptionUI*>(control->GetInterface(L"Option")) : nullptr;
+    return option && option->IsSelected();
 }

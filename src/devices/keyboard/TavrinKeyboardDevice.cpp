@@ -5,23 +5,22 @@
 
 #include "controls/DeviceKeyButtonUI.h"
 #include "devices/DeviceNameLists.h"
+#include "devices/SettingWords.h"
 #include "devices/WirelessDeviceState.h"
 #include "devices/keyboard/KeyboardPageNames.h"
 #include "panels/LightControlUI.h"
 
-namespace {
-
-uint16_t LowHalf(int word) { return static_cast<uint16_t>(static_cast<uint32_t>(word) & 0xFFFF); }
-uint16_t HighHalf(int word) { return static_cast<uint16_t>(static_cast<uint32_t>(word) >> 16); }
-
-}  // namespace
-
 CTavrinKeyboardDevice::CTavrinKeyboardDevice() {
     m_deviceKind = KindKeyboard;
+    SetListenerKinds(KindKeyboard, L"keyboard events (cable)", KindKeyboardReceiver,
+                     L"keyboard events (receiver)");
     m_profileData.SetDefaultProfilePath(GetDefaultProfilePath());
 }
 
-CTavrinKeyboardDevice::~CTavrinKeyboardDevice() { StopLightThread(); }
+CTavrinKeyboardDevice::~CTavrinKeyboardDevice() {
+    StopLightThread();
+    CloseEventListeners();
+}
 
 DuiLib::CControlUI* CreateTavrinKeyboardDevice() { return new CTavrinKeyboardDevice(); }
 

@@ -1,18 +1,14 @@
 #include "devices/mouse/TavrinMouseDevice.h"
 
 #include "devices/DeviceNameLists.h"
+#include "devices/SettingWords.h"
 #include "devices/WirelessDeviceState.h"
 #include "panels/LightControlUI.h"
 
-namespace {
-
-uint16_t LowHalf(int word) { return static_cast<uint16_t>(static_cast<uint32_t>(word) & 0xFFFF); }
-uint16_t HighHalf(int word) { return static_cast<uint16_t>(static_cast<uint32_t>(word) >> 16); }
-
-}  // namespace
-
 CTavrinMouseDevice::CTavrinMouseDevice() {
     m_deviceKind = KindMouse;
+    SetListenerKinds(kMouseListenerWired, L"mouse events (cable)", kMouseListenerReceiver,
+                     L"mouse events (receiver)");
     m_profileData.SetDefaultProfilePath(GetDefaultProfilePath());
     ClearKeyBuffer();
     m_engine.State().ring[0] = 1;
@@ -20,8 +16,7 @@ CTavrinMouseDevice::CTavrinMouseDevice() {
 
 CTavrinMouseDevice::~CTavrinMouseDevice() {
     StopLightThread();
-    CloseEventListener(kMouseListenerWired);
-    CloseEventListener(kMouseListenerReceiver);
+    CloseEventListeners();
 }
 
 DuiLib::CControlUI* CreateTavrinMouseDevice() { return new CTavrinMouseDevice(); }

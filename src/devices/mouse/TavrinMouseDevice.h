@@ -160,23 +160,12 @@ public:
     void StepFixedColorBreathing();
     void ShowFixedPattern();
 
-    // Event listeners of the consumer collection: kind 2 by cable, kind 6 through the receiver. Open is
-    // false when the kind is unknown, its HID object could not be opened or its thread did not start.
-    bool OpenEventListener(const wchar_t* path, int kind) override;
-    void CloseEventListener(int kind) override;
-    bool StartEventThread(int kind);
-    void StopEventThread(int kind);
-    bool IsEventListenerOpen(int kind) override;
     // The mouse page's DPI stage and system setting rows (TavrinMouseDeviceSettingRows.cpp).
     SettingRowFollowUp RunSettingRow(DeviceSettingRow row, int n) override;
-    // The light thread and both listener threads.
-    void StopDeviceThreads() override;
     // A code a listener read (any thread): a profile event stores the profile number and asks the UI
-    // thread for a refresh; other codes do nothing.
-    void OnDeviceEvent(uint16_t code);
-    // Listener threads of a kind running now (0 or 1), and how the last one stopped.
-    int EventThreadCount(int kind) const;
-    CWorkerThread::Ending LastEventThreadEnding(int kind) const;
+    // thread for a refresh; other codes do nothing. The listeners are the base's: kind 2 by cable, kind 6
+    // through the receiver.
+    void OnDeviceEvent(uint16_t code) override;
 
     // State for the page and the main window.
     CMouseProfiledata& ProfileData() { return m_profileData; }
@@ -220,18 +209,13 @@ private:
     CDeviceKeyButtonUI* m_logoButton = nullptr;
     DuiLib::CContainerUI* m_logoPanel = nullptr;
 
-    // Light thread and event listeners.
-    void OnListenerEvent(uint16_t code);
-    CHidDevice* ListenerObject(int kind);
-    int ListenerSlot(int kind) const;
+    // Light thread.
     void StepBreathingIn(bool fixedColor);
     LightStepPlan PlanLightStep() override;
     void RunLightModeStep(int mode) override { RunLightStep(static_cast<uint8_t>(mode)); }
     const wchar_t* LightThreadEndLine() const override {
         return L"mouse light thread: stop event set, leaving";
     }
-    CDeviceEventListener m_listeners[2] = {CDeviceEventListener(L"mouse events (cable)"),
-                                           CDeviceEventListener(L"mouse events (receiver)")};
 };
 
 // The main window's builder creates the mouse for the element "TavrinMouseDevice".
