@@ -61,7 +61,9 @@ inline void WriteMacros(const DataRoots& roots, const std::vector<int>& eventCou
     roots.WriteUserFile(L"macro.config", list + "]}");
 }
 
-inline KeyInfo Key(uint8_t type, uint8_t param1, uint8_t param2) { return KeyInfo{0, type, param1, param2, 0}; }
+inline KeyInfo Key(uint8_t type, uint8_t param1, uint8_t param2) {
+    return KeyInfo{0, type, param1, param2, 0};
+}
 
 class KeyboardBench {
 public:

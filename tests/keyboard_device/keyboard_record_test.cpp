@@ -36,8 +36,13 @@ TEST(KeyboardRecord, PackingTable) {
         KeyboardProfileRecord record;
         std::memset(record.bytes, 0xEE, sizeof(record.bytes));
         BuildKeyboardProfileRecord(7, light, system, record);
-        const uint8_t want[kKeyboardRecordSize] = {7, c.wantMode, 3, c.wantSpeedByte, 1, 1, 0x11, 0x22, 0x33,
-                                                   0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 1, 1, 1, 3, 0, 0, 2};
+        const uint8_t want[kKeyboardRecordSize] = {7,    c.wantMode, 3,    c.wantSpeedByte,
+                                                   1,    1,          0x11, 0x22,
+                                                   0x33, 0,          0,    0,
+                                                   0,    0,          0,    0,
+                                                   0,    0,          5,    1,
+                                                   1,    1,          3,    0,
+                                                   0,    2};
         for (size_t b = 0; b < kKeyboardRecordSize; ++b) EXPECT_EQ(record.bytes[b], want[b]) << "byte " << b;
     }
 }

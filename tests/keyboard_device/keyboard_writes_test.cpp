@@ -42,7 +42,7 @@ TEST(KeyboardWrites, MacrosBecomeBlocksInKeyOrder) {
     KeyboardBench bench(HID_INTERFACE_WIRED);
     WriteMacros(bench.roots, {2, 2, 2, 4, 2});
     ASSERT_TRUE(bench.Connect());
-    BindMacro(bench.keyboard, 1, 3);  // F1 plays macro 3
+    BindMacro(bench.keyboard, 1, 3);   // F1 plays macro 3
     BindMacro(bench.keyboard, 64, 1);  // A plays macro 1
     EXPECT_EQ(bench.keyboard.CollectKeyMacros(), (std::vector<int>{3, 1}));
     EXPECT_EQ(bench.keyboard.WriteCurrentKeyAssignments(), 1);

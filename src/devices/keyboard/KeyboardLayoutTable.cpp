@@ -12,6 +12,8 @@ constexpr KeyboardKeyValue kEmpty = {KeyTypeKeyboard, 0, 0};
 
 }  // namespace
 
+// Rows as the keyboard lays them out, several keys a line.
+// clang-format off
 const KeyboardKeyValue KeyboardLayoutTable[kKeyboardLayoutKeys] = {
     // 0-15: Esc, F1-F12, Print Scr, Scroll Lock, Pause.
     Key(0x29), Key(0x3A), Key(0x3B), Key(0x3C), Key(0x3D), Key(0x3E), Key(0x3F), Key(0x40), Key(0x41),
@@ -47,3 +49,4 @@ const KeyboardKeyValue KeyboardLayoutTable[kKeyboardLayoutKeys] = {
     // 125: right Win.
     Modifier(0x80),
 };
+// clang-format on
