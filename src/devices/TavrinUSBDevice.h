@@ -296,6 +296,9 @@ protected:
     // Keys bound to a macro the list no longer has get their default function; true when any changed.
     // An unreadable list changes nothing.
     bool ResetMissingMacroKeys(std::vector<KeyAssignment>& keys) const;
+    // A profile record into the settings memory: begin, write and end as guarded steps. HID_OK when every
+    // step succeeded, else the failing step's result.
+    HidResult WriteSettingsRecord(const uint8_t* record, uint32_t length, uint16_t address);
     // The key table write: the device's own table (image) with each mapped key's current function, begin,
     // write and end as guarded steps. 1 when every step succeeded, else 0. info is read again first.
     int WriteKeyTableFrom(const std::vector<KeyAssignment>& keys, const uint8_t (&image)[kKeyTableImageSize],

@@ -22,6 +22,13 @@ bool AnyOverLong(const std::vector<int>& sizes) {
 
 }  // namespace
 
+HidResult CTavrinUSBDevice::WriteSettingsRecord(const uint8_t* record, uint32_t length, uint16_t address) {
+    CHidCommandChannel& channel = m_commandChannel;
+    return RunGuardedSteps(channel, {[&] { return channel.BeginSession(); },
+                                     [&] { return channel.WriteSettings(record, length, address); },
+                                     [&] { return channel.EndSession(); }});
+}
+
 int CTavrinUSBDevice::WriteKeyTableFrom(const std::vector<KeyAssignment>& keyList,
                                         const uint8_t (&image)[kKeyTableImageSize], DeviceInfoBlock& info,
                                         int noKey) {

@@ -1,13 +1,11 @@
 // What the keyboard writes to the device: the profile record, the key table and the macro area. Every
 // write reports the device's real answer: a step that fails is a failed write.
-#include "devices/GuardedSteps.h"
 #include "devices/keyboard/KeyboardProfileRecord.h"
 #include "devices/keyboard/TavrinKeyboardDevice.h"
 
 namespace {
 
 constexpr int kWriteFailed = 0;
-constexpr int kWriteDone = 1;
 // Records sit at 25 x p in the 16-bit settings address space.
 constexpr int kMaxRecordIndex = 255;
 
@@ -18,13 +16,7 @@ int CTavrinKeyboardDevice::WriteDeviceSettings(int recordIndex, int profileByte,
     KeyboardProfileRecord record;
     BuildKeyboardProfileRecord(static_cast<uint8_t>(profileByte), m_profileData.GetLightInfo(),
                                m_profileData.GetSystemStages(), record);
-    CHidCommandChannel& channel = m_commandChannel;
-    const uint16_t address = KeyboardRecordAddress(recordIndex);
-    const HidResult result = RunGuardedSteps(
-        channel, {[&] { return channel.BeginSession(); },
-                  [&] { return channel.WriteSettings(record.bytes, kKeyboardRecordSize, address); },
-                  [&] { return channel.EndSession(); }});
-    return result == HID_OK ? kWriteDone : static_cast<int>(result);
+    return WriteSettingsRecord(record.bytes, kKeyboardRecordSize, KeyboardRecordAddress(recordIndex));
 }
 
 int CTavrinKeyboardDevice::WriteCurrentKeyAssignments() { return WriteKeyAssignments(m_keyList); }

@@ -33,9 +33,7 @@ int CTavrinMouseDevice::WriteDeviceSettings(int recordIndex, int profileByte, in
     CHidCommandChannel& channel = m_commandChannel;
     const uint32_t length = channel.ReceiverMode() ? kMouseRecordReceiverWrite : kMouseRecordWiredWrite;
     const uint16_t address = static_cast<uint16_t>(recordIndex * kMouseRecordSize);
-    return RunGuardedSteps(channel, {[&] { return channel.BeginSession(); },
-                                     [&] { return channel.WriteSettings(record.bytes, length, address); },
-                                     [&] { return channel.EndSession(); }});
+    return WriteSettingsRecord(record.bytes, length, address);
 }
 
 int CTavrinMouseDevice::WriteCurrentKeyAssignments() { return WriteKeyAssignments(m_keyList); }
