@@ -141,6 +141,15 @@ public:
     // A copy of the light settings: the body every device class shares.
     LightSettings GetLightSettings() const;
 
+    // The profile's key assignment list, one entry per page key, kept in the kind's profile document
+    // (KeyListDocument) as it changes. None of these saves the file.
+    std::vector<KeyAssignment> GetKeyList() const { return m_keyList; }
+    void SetKeyList(const std::vector<KeyAssignment>& keys);
+    // The key list of another profile document.
+    void SetAlternateKeyList(const std::vector<KeyAssignment>& keys);
+    // Replaces the selected key's pair, all twelve bytes; nothing when no key is selected.
+    void SetSelectedKeyAssignment(const KeyAssignment& assignment);
+
     // Event listeners of the consumer collection, one per way the kind is reached by (the slot kinds of
     // cable and receiver). A class without listeners has none open and opens none. Open is false when the
     // kind is not the class's, its HID object could not be opened or its thread did not start. Reopen
@@ -288,6 +297,8 @@ protected:
     // tinted white. Device classes use it for their own containers.
     void BindDeviceButton(DuiLib::CControlUI* button, const DuiLib::CDuiString& name);
     void BindButtonsOf(DuiLib::CContainerUI* container);
+    // The kind's profile document; a kind without one keeps its key lists here alone.
+    virtual CBasicProfiledata* KeyListDocument() { return nullptr; }
     // The profile document's paths: the profile by its name, the light configuration by its name, both in
     // the user data folder, and the default profile of the model.
     void BuildProfilePathsOf(CBasicProfiledata& profile) const;
@@ -356,6 +367,8 @@ protected:
     std::vector<CDeviceKeyButtonUI*> m_keyButtons;
     std::vector<CDeviceKeyButtonUI*> m_lightButtons;
     std::map<int, int> m_keyIndexMap;
+    std::vector<KeyAssignment> m_keyList;
+    std::vector<KeyAssignment> m_otherKeyList;
     std::map<int, int> m_ledIndexMap;
     std::map<int, int> m_keyIndexMapCopy;
     // Zone colours, light settings, effect state, area list and custom steps, with their locks: written by

@@ -53,3 +53,19 @@ bool CTavrinUSBDevice::ResetMissingMacroKeys(std::vector<KeyAssignment>& keys) c
     }
     return changed;
 }
+
+void CTavrinUSBDevice::SetKeyList(const std::vector<KeyAssignment>& keys) {
+    m_keyList = keys;
+    if (CBasicProfiledata* document = KeyListDocument()) document->SetKeyList(keys);
+}
+
+void CTavrinUSBDevice::SetAlternateKeyList(const std::vector<KeyAssignment>& keys) {
+    m_otherKeyList = keys;
+    if (CBasicProfiledata* document = KeyListDocument()) document->SetOtherKeyList(keys);
+}
+
+void CTavrinUSBDevice::SetSelectedKeyAssignment(const KeyAssignment& assignment) {
+    if (m_selectedKey < 0 || m_selectedKey >= static_cast<int>(m_keyList.size())) return;
+    m_keyList[static_cast<size_t>(m_selectedKey)] = assignment;
+    SetKeyList(m_keyList);
+}

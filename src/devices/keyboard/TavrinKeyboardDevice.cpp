@@ -113,22 +113,6 @@ void CTavrinKeyboardDevice::SetSystemStages(int word0, int word1, int word2) {
     m_profileData.SetSystemStages(stages);
 }
 
-void CTavrinKeyboardDevice::SetKeyList(const std::vector<KeyAssignment>& keys) {
-    m_keyList = keys;
-    m_profileData.SetKeyList(keys);
-}
-
-void CTavrinKeyboardDevice::SetAlternateKeyList(const std::vector<KeyAssignment>& keys) {
-    m_otherKeyList = keys;
-    m_profileData.SetOtherKeyList(keys);
-}
-
-void CTavrinKeyboardDevice::SetSelectedKeyAssignment(const KeyAssignment& assignment) {
-    if (m_selectedKey < 0 || m_selectedKey >= static_cast<int>(m_keyList.size())) return;
-    m_keyList[static_cast<size_t>(m_selectedKey)] = assignment;
-    SetKeyList(m_keyList);
-}
-
 void CTavrinKeyboardDevice::ValidateMacroKeys() {
     LoadNameLists();
     std::vector<KeyAssignment> keys = m_keyList;

@@ -63,11 +63,8 @@ public:
     int ReadPowerReport();
     void SetSystemStages(int word0, int word1, int word2);
     KeyboardSystemStages GetSystemStages() const { return m_systemStages; }
-    std::vector<KeyAssignment> GetKeyList() const { return m_keyList; }
-    void SetKeyList(const std::vector<KeyAssignment>& keys);
-    void SetAlternateKeyList(const std::vector<KeyAssignment>& keys);
-    void SetSelectedKeyAssignment(const KeyAssignment& assignment);
     CKeyboardProfiledata& ProfileData() { return m_profileData; }
+    CBasicProfiledata* KeyListDocument() override { return &m_profileData; }
     uint8_t GetDeviceProfileNumber() const { return m_deviceProfileNumber; }
     const DeviceInfoBlock& GetDeviceInfo() const { return m_deviceInfo; }
 
@@ -106,8 +103,7 @@ public:
 protected:
     // ---- Device state ----
     std::atomic<uint8_t> m_deviceProfileNumber{0};
-    std::vector<KeyAssignment> m_keyList;
-    std::vector<KeyAssignment> m_otherKeyList;
+    // The key lists (GetKeyList, SetKeyList, ...) are the device base's.
     KeyboardSystemStages m_systemStages{};
     CKeyboardProfiledata m_profileData;
     CKeySetControlUI* m_keyPanel = nullptr;

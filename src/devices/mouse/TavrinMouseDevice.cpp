@@ -76,22 +76,6 @@ void CTavrinMouseDevice::RefreshPage() {
     ShowDpiAndSystemValues();
 }
 
-void CTavrinMouseDevice::SetKeyList(const std::vector<KeyAssignment>& keys) {
-    m_keyList = keys;
-    m_profileData.SetKeyList(keys);
-}
-
-void CTavrinMouseDevice::SetSelectedKeyAssignment(const KeyAssignment& assignment) {
-    if (m_selectedKey < 0 || m_selectedKey >= static_cast<int>(m_keyList.size())) return;
-    m_keyList[static_cast<size_t>(m_selectedKey)] = assignment;
-    m_profileData.SetKeyList(m_keyList);
-}
-
-void CTavrinMouseDevice::SetAlternateKeyList(const std::vector<KeyAssignment>& keys) {
-    m_otherKeyList = keys;
-    m_profileData.SetOtherKeyList(keys);
-}
-
 void CTavrinMouseDevice::SetActiveDpiStage(int stage) {
     if (stage < 0 || stage >= kMouseDpiStageCount) return;
     m_profileData.SetStageActive(stage);

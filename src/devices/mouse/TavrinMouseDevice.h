@@ -92,11 +92,6 @@ public:
     // 1 when the four guns' shoot data reached the device, else 0.
     int WriteShootData();
 
-    // The key assignment list of the profile. None of these saves the file.
-    std::vector<KeyAssignment> GetKeyList() const { return m_keyList; }
-    void SetKeyList(const std::vector<KeyAssignment>& keys);
-    void SetSelectedKeyAssignment(const KeyAssignment& assignment);
-    void SetAlternateKeyList(const std::vector<KeyAssignment>& keys);
 
     // DPI stages and system values.
     void SetActiveDpiStage(int stage);
@@ -169,6 +164,7 @@ public:
 
     // State for the page and the main window.
     CMouseProfiledata& ProfileData() { return m_profileData; }
+    CBasicProfiledata* KeyListDocument() override { return &m_profileData; }
     const uint8_t (&KeyTableImage() const)[kKeyTableImageSize] { return m_keyTableImage; }
     const DeviceInfoBlock& GetDeviceInfo() const { return m_deviceInfo; }
     uint8_t GetDeviceProfileNumber() const { return m_deviceProfileNumber.load(); }
@@ -195,10 +191,8 @@ private:
     bool m_keyTableRead = false;
     std::atomic<uint8_t> m_deviceProfileNumber{0};
     std::atomic<uint16_t> m_deviceLight{0};  // mode | speed << 8
-    std::vector<KeyAssignment> m_keyList;
     std::vector<DpiStage> m_dpiStages;
     MouseSystemStages m_systemStages{};
-    std::vector<KeyAssignment> m_otherKeyList;
     CMouseProfiledata m_profileData;
     CDrvInDll m_inputInjector;
     CKeySetControlUI* m_keyPanel = nullptr;
