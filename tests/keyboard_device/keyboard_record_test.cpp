@@ -157,3 +157,30 @@ TEST(KeyboardConnect, OverLargeKeyCountStopsWithoutEnd) {
     EXPECT_EQ(bench.keyboard.LoadProfile(), 1);
     EXPECT_EQ(bench.keyboard.GetKeyList().size(), static_cast<size_t>(kKeyboardKeyCount));
 }
+
+TEST(KeyboardConnect, CableAndReceiverShareOneFirmware) {
+    KeyboardBench cable(HID_INTERFACE_WIRED);
+    ASSERT_TRUE(cable.Connect());
+    cable.keyboard.SetSystemStages(0, 0, 1);  // WFlag 1
+    ASSERT_EQ(cable.keyboard.WriteDeviceSettings(0, 0, 0, 0, 0), 1);
+    CTavrinKeyboardDevice viaReceiver;
+    viaReceiver.SetModelName(L"keyboard");
+    viaReceiver.GetCommandChannel().SetReplyTimeouts(300, 500);
+    ASSERT_TRUE(cable.rig.keyboard.OpenChannel(viaReceiver.GetCommandChannel(), HID_INTERFACE_RECEIVER));
+    int profile = -1;
+    EXPECT_EQ(viaReceiver.ReadCurrentProfile(&profile), 1);
+    EXPECT_EQ(profile, 0);
+    EXPECT_EQ(viaReceiver.GetSystemStages().WFlag, 1);
+    sim::SimDevice::CloseChannel(viaReceiver.GetCommandChannel());
+}
+
+TEST(KeyboardConnect, PowerReportReadOnEitherWay) {
+    for (int way : {HID_INTERFACE_WIRED, HID_INTERFACE_RECEIVER}) {
+        SCOPED_TRACE(WayName(way));
+        KeyboardBench bench(way);
+        ASSERT_TRUE(bench.Open());
+        bench.keyboard.ReadPowerState();
+        EXPECT_EQ(bench.Firmware().FramesOf(CMD_READ_POWER_STATE).size(), 1u);
+        EXPECT_EQ(bench.keyboard.IsWirelessLinked(), way == HID_INTERFACE_RECEIVER);
+    }
+}
