@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -19,11 +20,14 @@
 #include "base/ScopedHandle.h"
 #include "base/WorkerThread.h"
 #include "devices/DeviceEventCode.h"
+#include "devices/DeviceEventListener.h"
+#include "devices/DeviceKeyTable.h"
 #include "devices/DeviceNameLists.h"
 #include "devices/TavrinUSBDeviceNames.h"
 #include "devices/light/LightFrameOutput.h"
 #include "devices/light/LightPassLoop.h"
 #include "devices/light/ZoneLightEngine.h"
+#include "hid/DeviceInfoBlock.h"
 #include "hid/HidCommandChannel.h"
 #include "base/KeyInfo.h"
 #include "panels/ControlBinder.h"
@@ -40,6 +44,7 @@ class CMpDevicePowerUI;
 class CDeviceKeyButtonUI;
 class CKeySetControlUI;
 class CMacroControlUI;
+class CBasicProfiledata;
 
 constexpr int kMaxKeyButtons = 512;
 
@@ -143,17 +148,35 @@ public:
     // A copy of the light settings: the body every device class shares.
     LightSettings GetLightSettings() const;
 
-    // Event listeners, one per report collection kind the class listens on (the slot kinds). A class
-    // without listeners has none open and opens none. Reopen closes and opens again, for every class.
-    virtual bool IsEventListenerOpen(int kind) { return false; }
-    virtual bool OpenEventListener(const wchar_t* path, int kind) { return false; }
-    virtual void CloseEventListener(int kind) {}
+    // The profile's key assignment list, one entry per page key, kept in the kind's profile document
+    // (KeyListDocument) as it changes. None of these saves the file.
+    std::vector<KeyAssignment> GetKeyList() const { return m_keyList; }
+    void SetKeyList(const std::vector<KeyAssignment>& keys);
+    // The key list of another profile document.
+    void SetAlternateKeyList(const std::vector<KeyAssignment>& keys);
+    // Replaces the selected key's pair, all twelve bytes; nothing when no key is selected.
+    void SetSelectedKeyAssignment(const KeyAssignment& assignment);
+
+    // Event listeners of the consumer collection, one per way the kind is reached by (the slot kinds of
+    // cable and receiver). A class without listeners has none open and opens none. Open is false when the
+    // kind is not the class's, its HID object could not be opened or its thread did not start. Reopen
+    // closes and opens again, for every class.
+    virtual bool IsEventListenerOpen(int kind);
+    virtual bool OpenEventListener(const wchar_t* path, int kind);
+    virtual void CloseEventListener(int kind);
     bool ReopenEventListener(const wchar_t* path, int kind);
+    bool StartEventThread(int kind);
+    void StopEventThread(int kind);
+    // Listener threads of a kind running now (0 or 1), and how the last one stopped.
+    int EventThreadCount(int kind) const;
+    CWorkerThread::Ending LastEventThreadEnding(int kind) const;
+    // A code a listener read past the sync request (any thread); the kind says what it means.
+    virtual void OnDeviceEvent(uint16_t code) {}
     // How the listeners reach the UI thread; set by the owner on the UI thread, used by listener threads.
     void SetEventHandOff(DeviceEventHandOff handOff);
     // Every thread of the device (light output, listeners), stopped within each one's bound: at shutdown,
     // so that nothing of the device runs once its window is gone.
-    virtual void StopDeviceThreads() {}
+    virtual void StopDeviceThreads();
     // The texts on the page's key buttons, after a language change; pages without captions have none.
     virtual void RefreshKeyCaptions() {}
     // The page's key and macro panels; null for a kind whose page has none.
@@ -161,6 +184,9 @@ public:
     virtual CMacroControlUI* GetMacroPanel() const { return nullptr; }
     // A setting row on this device's page; a class whose page has no such row does nothing.
     virtual SettingRowFollowUp RunSettingRow(DeviceSettingRow row, int n) { return SettingRowFollowUp::None; }
+    // The options of a group that lose their selection report it too; only the option now selected is the
+    // user's pick, so a pick runs its row once and the option it replaces runs none.
+    bool IsOptionPicked(const wchar_t* prefix, int n);
     // The light zone the page's logo button shows (-1: none).
     void SetLogoZone(int zone) { m_logoZone = zone; }
     int GetLogoZone() const { return m_logoZone; }
@@ -278,6 +304,35 @@ protected:
     // tinted white. Device classes use it for their own containers.
     void BindDeviceButton(DuiLib::CControlUI* button, const DuiLib::CDuiString& name);
     void BindButtonsOf(DuiLib::CContainerUI* container);
+    // The kind's profile document; a kind without one keeps its key lists here alone.
+    virtual CBasicProfiledata* KeyListDocument() { return nullptr; }
+    // The profile document's paths: the profile by its name, the light configuration by its name, both in
+    // the user data folder, and the default profile of the model.
+    void BuildProfilePathsOf(CBasicProfiledata& profile) const;
+    // Macros in the user data folder's macro list (0 when it cannot be read).
+    int MacroCount() const;
+    // Keys bound to a macro the list no longer has get their default function; true when any changed.
+    // An unreadable list changes nothing.
+    bool ResetMissingMacroKeys(std::vector<KeyAssignment>& keys) const;
+    // A profile record into the settings memory: begin, write and end as guarded steps. HID_OK when every
+    // step succeeded, else the failing step's result.
+    HidResult WriteSettingsRecord(const uint8_t* record, uint32_t length, uint16_t address);
+    // The key table write: the device's own table (image) with each mapped key's current function, begin,
+    // write and end as guarded steps. 1 when every step succeeded, else 0. info is read again first.
+    int WriteKeyTableFrom(const std::vector<KeyAssignment>& keys, const uint8_t (&image)[kKeyTableImageSize],
+                          DeviceInfoBlock& info, int noKey);
+    // The macro download: -1 for a closed channel, a lost link or a failed transfer; a positive count of
+    // 4-byte units too many when the macros do not fit (nothing sent); else 0. macroSizeList holds each
+    // macro's event pairs; a kind that cannot play a macro of more than 128 pairs sends nothing then.
+    int WriteMacroArea(const std::vector<int>& macros, DeviceInfoBlock& info, bool sendOverLongMacros);
+    // A control of this page by name; null before the page is attached to a window.
+    DuiLib::CControlUI* FindPageControl(const wchar_t* name);
+    // The page's panels, each found by its control name; a page without one leaves it unbound. The macro
+    // panel comes before the key panel, which offers its macro names.
+    void BindProfilePanel(const wchar_t* name);
+    void BindLightPanel(const wchar_t* name);
+    CMacroControlUI* BindMacroPanel(const wchar_t* name);
+    CKeySetControlUI* BindKeyPanel(const wchar_t* name, CMacroControlUI* macroPanel);
     // The empty-page case of InitPage: no buttons and no zones.
     void ClearPageButtons();
     void ShowPowerLayoutIfSet();
@@ -287,6 +342,10 @@ protected:
     void SetSelectPanel(CSelectPanelUI* panel) { m_selectPanel = panel; }
     // Listener threads: hands a request to the UI thread through the owner's hand-off, when one is set.
     void HandOff(DeviceEventRequest request);
+    // The kind's constructor names its two listeners; its destructor closes them (CloseEventListeners)
+    // while the kind's OnDeviceEvent still exists.
+    void SetListenerKinds(int wiredKind, const wchar_t* wiredName, int receiverKind, const wchar_t* receiverName);
+    void CloseEventListeners();
 
     // Threads: every member not marked here is the UI thread's alone. The channels are opened and closed by
     // the UI thread; the command channel transacts on the UI thread (the light output's frames included),
@@ -315,6 +374,8 @@ protected:
     std::vector<CDeviceKeyButtonUI*> m_keyButtons;
     std::vector<CDeviceKeyButtonUI*> m_lightButtons;
     std::map<int, int> m_keyIndexMap;
+    std::vector<KeyAssignment> m_keyList;
+    std::vector<KeyAssignment> m_otherKeyList;
     std::map<int, int> m_ledIndexMap;
     std::map<int, int> m_keyIndexMapCopy;
     // Zone colours, light settings, effect state, area list and custom steps, with their locks: written by
@@ -342,6 +403,12 @@ private:
     };
 
     bool FindFunctionSwitches();
+
+    int ListenerSlot(int kind) const;
+    int ListenerWay(int kind) const;
+    void OnListenerEvent(uint16_t code);
+    int m_listenerKinds[2] = {0, 0};
+    std::unique_ptr<CDeviceEventListener> m_listeners[2];
 
     std::mutex m_handOffLock;
     DeviceEventHandOff m_handOff;

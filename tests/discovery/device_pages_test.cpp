@@ -85,7 +85,7 @@ TEST(DevicePages, ElementTable) {
         {L"DeviceProfileUI", L"DeviceProfile"},
         {L"LightSetControlUI", L"LightControl"},
         {L"KeySetControlUI", L"KeySetControl"},
-        {L"TavrinKeyboardDevice", nullptr},
+        {L"TavrinKeyboardDevice", L"TavrinKeyboardDevice"},
         {L"TavrinMousePadDevice", nullptr},
         {L"MacroSetControlUI", L"MacroControl"},
         {L"ShootKeySetControlUI", nullptr},

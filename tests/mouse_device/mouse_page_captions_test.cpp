@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "MousePageSupport.h"
-#include "devices/mouse/MouseKeyCaption.h"
+#include "devices/KeyCaption.h"
 #include "devices/mouse/MouseSettingNames.h"
 #include "devices/mouse/TavrinMouseDevicePageNames.h"
 #include "profile/KeyTables.h"

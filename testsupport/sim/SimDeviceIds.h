@@ -9,7 +9,9 @@ namespace sim {
 struct SimWayIds {
     uint16_t vid = 0;
     uint16_t pid = 0;
-    bool Present() const { return vid != 0 || pid != 0; }
+    // A way whose ids are 0/0 (the keyboard's) is there only when it says so.
+    bool zeroIds = false;
+    bool Present() const { return zeroIds || vid != 0 || pid != 0; }
 };
 
 struct SimDeviceIds {

@@ -9,6 +9,7 @@
 #include "controls/DeviceKeyButtonUI.h"
 #include "controls/RedioMacroButtonUI.h"
 #include "controls/SelectPanelUI.h"
+#include "devices/keyboard/TavrinKeyboardDevice.h"
 #include "devices/mouse/TavrinMouseDevice.h"
 #include "panels/DeviceProfileUI.h"
 #include "panels/KeySetControlUI.h"
@@ -30,7 +31,7 @@ const MainWndElementRow kMainWndElementRows[] = {
     {L"TavrinMousePadDevice", nullptr, nullptr},
     {L"TavrinHS9170Device", nullptr, nullptr},
     {kTavrinMouseDeviceElement, &CreateTavrinMouseDevice, nullptr},
-    {L"TavrinKeyboardDevice", nullptr, nullptr},
+    {kTavrinKeyboardDeviceElement, &CreateTavrinKeyboardDevice, nullptr},
     {ProfilePanelNames::Class, &CDeviceProfileUI::CreateControl, nullptr},
     {LightPanelNames::Class, &CLightControlUI::CreateControl, nullptr},
     {L"MagicControl", nullptr, nullptr},

@@ -18,3 +18,9 @@ inline constexpr wchar_t kKeySetKey[] = L"Key_Set";
 constexpr int kKeyboardPollingRateChoices = 4;
 constexpr int kKeyboardRepeatDelayChoices = 4;
 constexpr int kRepeatDelayStepMs = 250;
+inline constexpr wchar_t kKeyboardProfilePanel[] = L"DeviceProfileItem";
+inline constexpr wchar_t kKeyboardLightPanel[] = L"LightControlItem";
+inline constexpr wchar_t kKeyboardMacroPanel[] = L"MacroControlItem";
+inline constexpr wchar_t kKeyboardKeyPanel[] = L"KeySetControlItem";
+// The Fn key's index on the page.
+constexpr int kKeyboardFnKey = 110;

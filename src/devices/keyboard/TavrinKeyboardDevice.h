@@ -7,16 +7,21 @@
 #include <cstdint>
 #include <vector>
 
+#include "devices/DeviceKeyTable.h"
 #include "devices/TavrinUSBDevice.h"
 #include "devices/keyboard/KeyboardLightEngine.h"
+#include "hid/DeviceInfoBlock.h"
 #include "profile/KeyboardProfiledata.h"
 #include "profile/KeyboardSystemStages.h"
 
 class CKeySetControlUI;
 class CMacroControlUI;
+struct KeyboardRecordValues;
 
 constexpr wchar_t kTavrinKeyboardDeviceElement[] = L"TavrinKeyboardDevice";
 constexpr int kKeyboardKeyCount = 126;
+// The key index map's and LED index map's "none": the keyboard's device key 126 is a real key.
+constexpr int kKeyboardNoKey = 255;
 
 class CTavrinKeyboardDevice : public CTavrinUSBDevice {
 public:
@@ -59,11 +64,10 @@ public:
     int ReadPowerReport();
     void SetSystemStages(int word0, int word1, int word2);
     KeyboardSystemStages GetSystemStages() const { return m_systemStages; }
-    std::vector<KeyAssignment> GetKeyList() const { return m_keyList; }
-    void SetKeyList(const std::vector<KeyAssignment>& keys);
-    void SetAlternateKeyList(const std::vector<KeyAssignment>& keys);
-    void SetSelectedKeyAssignment(const KeyAssignment& assignment);
     CKeyboardProfiledata& ProfileData() { return m_profileData; }
+    CBasicProfiledata* KeyListDocument() override { return &m_profileData; }
+    uint8_t GetDeviceProfileNumber() const { return m_deviceProfileNumber; }
+    const DeviceInfoBlock& GetDeviceInfo() const { return m_deviceInfo; }
 
     // ---- Light effects (TavrinKeyboardDeviceLight*.cpp) ----
     // The effects run on the keyboard itself; the host computes them only for the page preview, so no light
@@ -162,9 +166,8 @@ public:
 
 protected:
     // ---- Device state ----
-    uint8_t m_deviceProfileNumber = 0;
-    std::vector<KeyAssignment> m_keyList;
-    std::vector<KeyAssignment> m_otherKeyList;
+    std::atomic<uint8_t> m_deviceProfileNumber{0};
+    // The key lists (GetKeyList, SetKeyList, ...) are the device base's.
     KeyboardSystemStages m_systemStages{};
     CKeyboardProfiledata m_profileData;
     CKeySetControlUI* m_keyPanel = nullptr;
@@ -184,4 +187,17 @@ protected:
     bool IsChoicePicked(const wchar_t* prefix, int n);
     void StoreSystemStages(const KeyboardSystemStages& stages);
     DuiLib::CControlUI* m_keptControls[KeptPageControlCount] = {};
+
+    DeviceInfoBlock m_deviceInfo{};
+    uint8_t m_keyTableImage[kKeyTableImageSize] = {};
+    uint8_t m_keyLightMapImage[kKeyTableImageSize] = {};
+    // Set once this connection's key table was read: a table never read must never be written back.
+    bool m_keyTableRead = false;
+
+private:
+    void LoadProfileFrom(const DuiLib::CDuiString& path);
+    void TakeRecordValues(uint8_t profileNumber, const KeyboardRecordValues& values);
 };
+
+// The main window's builder creates the keyboard for the element "TavrinKeyboardDevice".
+DuiLib::CControlUI* CreateTavrinKeyboardDevice();

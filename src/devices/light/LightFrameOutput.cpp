@@ -2,18 +2,18 @@
 
 #include "base/LittleEndian.h"
 
-namespace {
+uint32_t PreviewTint(const ZoneColor& c) {
+    const uint8_t tint[4] = {c.red, c.blue, c.green, 0};
+    return GetLe32<0>(tint);
+}
 
 void ShowPreview(const CZoneLightEngine& engine, ILightPreview& preview) {
     const int zones = engine.GetZoneCount();
     for (int i = 0; i < zones; ++i) {
         const ZoneColor c = engine.GetZoneColor(i);
-        const uint8_t tint[4] = {c.red, c.blue, c.green, 0};
-        preview.ShowZoneLight(i, GetLe32<0>(tint), c.level);
+        preview.ShowZoneLight(i, PreviewTint(c), c.level);
     }
 }
-
-}  // namespace
 
 HidResult OutputLightFrame(const CZoneLightEngine& engine, CHidCommandChannel& channel,
                            ILightPreview* preview) {

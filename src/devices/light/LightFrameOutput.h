@@ -20,6 +20,11 @@ public:
 
 constexpr uint32_t kFailedFramePauseMs = 200;
 
+// A zone colour as the light buttons take it: red | blue << 8 | green << 16.
+uint32_t PreviewTint(const ZoneColor& color);
+// Every zone shown on the preview, nothing sent: for a kind whose light output is its page preview only.
+void ShowPreview(const CZoneLightEngine& engine, ILightPreview& preview);
+
 // Nothing happens while the host does not drive the lights. In receiver mode nothing is sent and the
 // result is HID_OK. A failed send pauses the caller for kFailedFramePauseMs on the engine's clock rather
 // than retrying.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/LittleEndian.h"
+#include "devices/light/RecordLightBytes.h"
 
 // The only place that knows how the record stores a 16-bit value.
 uint16_t MouseRecordWord(const MouseProfileRecord& record, int offset) {
@@ -19,17 +20,9 @@ void PutMouseRecordWord(MouseProfileRecord& record, int offset, uint16_t value) 
 namespace {
 
 void PutLight(const LightSettings& light, MouseProfileRecord& record) {
-    uint8_t* b = record.bytes;
     // The firmware knows modes 0-4 only; the rest are the page preview's own.
-    b[MouseRecordLightMode] = light.Mode > kMouseMaxLightMode ? 0 : light.Mode;
-    b[MouseRecordBrightness] = light.Brightness;
-    b[MouseRecordSpeed] = static_cast<uint8_t>(kMouseMaxLevel - light.Speed);
-    b[MouseRecordDirection] = light.Direction;
-    b[MouseRecordMultiColor] = light.MultiColor;
-    b[MouseRecordRed] = light.Red;
-    b[MouseRecordGreen] = light.Green;
-    b[MouseRecordBlue] = light.Blue;
-    b[MouseRecordExtraLight] = light.Reserved[0];
+    PutRecordLight(light, kMouseMaxLightMode, record.bytes, sizeof(record.bytes));
+    record.bytes[MouseRecordExtraLight] = light.Reserved[0];
 }
 
 void PutStages(const std::vector<DpiStage>& stages, MouseProfileRecord& record) {
@@ -61,14 +54,8 @@ void BuildMouseProfileRecord(const MouseRecordSource& source, MouseProfileRecord
 MouseRecordValues ParseMouseProfileRecord(const MouseProfileRecord& record) {
     const uint8_t* b = record.bytes;
     MouseRecordValues values;
-    values.light.Mode = b[MouseRecordLightMode];
-    values.light.Brightness = std::min(b[MouseRecordBrightness], kMouseMaxLevel);
-    const uint8_t speed = b[MouseRecordSpeed];
-    values.light.Speed = speed > kMouseMaxLevel ? 0 : static_cast<uint8_t>(kMouseMaxLevel - speed);
-    values.light.MultiColor = b[MouseRecordMultiColor];
-    values.light.Red = b[MouseRecordRed];
-    values.light.Green = b[MouseRecordGreen];
-    values.light.Blue = b[MouseRecordBlue];
+    values.light = ParseRecordLight(b, sizeof(record.bytes));
+    values.light.Direction = 0;  // the firmware's own byte on the mouse
     values.extraLight = b[MouseRecordExtraLight];
     values.hasActiveStage = b[MouseRecordActiveStage] < kMouseRecordStages;
     values.activeStage = values.hasActiveStage ? b[MouseRecordActiveStage] : 0;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "devices/light/RecordLightBytes.h"
 #include "profile/DpiStage.h"
 #include "profile/LightParams.h"
 #include "profile/LightSettings.h"
@@ -19,19 +20,19 @@ constexpr size_t kMouseRecordWiredWrite = 56;
 constexpr size_t kMouseRecordReceiverWrite = 69;
 constexpr int kMouseRecordStages = 5;
 constexpr uint8_t kMouseMaxLightMode = 4;  // modes above run only in the page preview
-constexpr uint8_t kMouseMaxLevel = 4;      // brightness and speed indexes
+constexpr uint8_t kMouseMaxLevel = kRecordMaxLevel;  // brightness and speed indexes
 
 // Byte offsets inside a record: the one table code and tests use.
 enum MouseRecordOffset : int {
     MouseRecordProfile = 0,
-    MouseRecordLightMode = 1,
-    MouseRecordBrightness = 2,
-    MouseRecordSpeed = 3,  // stored as 4 - speed index
-    MouseRecordDirection = 4,
-    MouseRecordMultiColor = 5,
-    MouseRecordRed = 6,
-    MouseRecordGreen = 7,
-    MouseRecordBlue = 8,
+    MouseRecordLightMode = RecordLightMode,  // bytes 1-8: the light bytes every record shares
+    MouseRecordBrightness = RecordBrightness,
+    MouseRecordSpeed = RecordSpeed,  // stored as 4 - speed index
+    MouseRecordDirection = RecordDirection,
+    MouseRecordMultiColor = RecordMultiColor,
+    MouseRecordRed = RecordRed,
+    MouseRecordGreen = RecordGreen,
+    MouseRecordBlue = RecordBlue,
     MouseRecordExtraLight = 9,
     MouseRecordPollingRate = 14,
     MouseRecordStageDpi = 15,  // stage s at 15 + 2s, low byte first

@@ -1,30 +1,14 @@
 #include "devices/mouse/TavrinMouseDevice.h"
 
-#include "base/NameHelpers.h"
 #include "devices/DeviceNameLists.h"
+#include "devices/SettingWords.h"
 #include "devices/WirelessDeviceState.h"
-#include "macro/MacroFiles.h"
 #include "panels/LightControlUI.h"
-#include "profile/ProfileFileName.h"
-
-namespace {
-
-constexpr wchar_t kLightConfigExtension[] = L".config";
-
-// A file in the user data folder named by a title from a user file: plain titles only.
-DuiLib::CDuiString UserFilePath(const DuiLib::CDuiString& folder, const DuiLib::CDuiString& title,
-                                const wchar_t* extension) {
-    if (folder.IsEmpty() || !IsPlainId(title.str())) return DuiLib::CDuiString();
-    return folder + title + extension;
-}
-
-uint16_t LowHalf(int word) { return static_cast<uint16_t>(static_cast<uint32_t>(word) & 0xFFFF); }
-uint16_t HighHalf(int word) { return static_cast<uint16_t>(static_cast<uint32_t>(word) >> 16); }
-
-}  // namespace
 
 CTavrinMouseDevice::CTavrinMouseDevice() {
     m_deviceKind = KindMouse;
+    SetListenerKinds(kMouseListenerWired, L"mouse events (cable)", kMouseListenerReceiver,
+                     L"mouse events (receiver)");
     m_profileData.SetDefaultProfilePath(GetDefaultProfilePath());
     ClearKeyBuffer();
     m_engine.State().ring[0] = 1;
@@ -32,8 +16,7 @@ CTavrinMouseDevice::CTavrinMouseDevice() {
 
 CTavrinMouseDevice::~CTavrinMouseDevice() {
     StopLightThread();
-    CloseEventListener(kMouseListenerWired);
-    CloseEventListener(kMouseListenerReceiver);
+    CloseEventListeners();
 }
 
 DuiLib::CControlUI* CreateTavrinMouseDevice() { return new CTavrinMouseDevice(); }
@@ -47,20 +30,7 @@ void CTavrinMouseDevice::ReadPowerState() { ReadWirelessPowerReport(*this); }
 
 bool CTavrinMouseDevice::IsWirelessLinked() { return IsReceiverLinked(m_commandChannel); }
 
-void CTavrinMouseDevice::BuildProfilePaths() {
-    const DuiLib::CDuiString folder = GetUserDataFolder();
-    // The model name arrives after construction; the default profile follows it.
-    m_profileData.SetDefaultProfilePath(GetDefaultProfilePath());
-    // The profile list's own rule for ids; an id it cannot use leaves no earlier profile's file in use.
-    const DuiLib::CDuiString profile =
-        folder.IsEmpty() ? DuiLib::CDuiString() : ProfileFilePath(folder, m_profileName);
-    if (profile.IsEmpty()) {
-        m_profileData.ClearProfilePath();
-    } else {
-        m_profileData.SetProfilePath(profile);
-    }
-    m_profileData.SetLightConfigPath(UserFilePath(folder, m_lightConfigName, kLightConfigExtension));
-}
+void CTavrinMouseDevice::BuildProfilePaths() { BuildProfilePathsOf(m_profileData); }
 
 DuiLib::CDuiString CTavrinMouseDevice::GetProfileName() { return m_profileData.GetProfilePath(); }
 
@@ -106,22 +76,6 @@ void CTavrinMouseDevice::RefreshPage() {
     ShowDpiAndSystemValues();
 }
 
-void CTavrinMouseDevice::SetKeyList(const std::vector<KeyAssignment>& keys) {
-    m_keyList = keys;
-    m_profileData.SetKeyList(keys);
-}
-
-void CTavrinMouseDevice::SetSelectedKeyAssignment(const KeyAssignment& assignment) {
-    if (m_selectedKey < 0 || m_selectedKey >= static_cast<int>(m_keyList.size())) return;
-    m_keyList[static_cast<size_t>(m_selectedKey)] = assignment;
-    m_profileData.SetKeyList(m_keyList);
-}
-
-void CTavrinMouseDevice::SetAlternateKeyList(const std::vector<KeyAssignment>& keys) {
-    m_otherKeyList = keys;
-    m_profileData.SetOtherKeyList(keys);
-}
-
 void CTavrinMouseDevice::SetActiveDpiStage(int stage) {
     if (stage < 0 || stage >= kMouseDpiStageCount) return;
     m_profileData.SetStageActive(stage);
@@ -145,30 +99,14 @@ void CTavrinMouseDevice::SetSystemStages(int word0, int word1, int word2, int wo
     m_profileData.SetSystemStages(stages);
 }
 
-int CTavrinMouseDevice::MacroCount() const {
-    std::vector<MacroListEntry> list;
-    CMacroFolder(GetUserDataFolder().str()).LoadList(list);
-    return static_cast<int>(list.size());
-}
-
 std::vector<int> CTavrinMouseDevice::CollectKeyMacros() {
-    return CollectButtonMacros(m_keyList, m_keyIndexMap, MacroCount());
+    return CollectButtonMacros(m_keyList, m_keyIndexMap, MacroCount(), kNoDeviceKey);
 }
 
 void CTavrinMouseDevice::ValidateMacroKeys() {
     LoadNameLists();
-    // An unreadable list tells nothing about which macros exist: the keys keep theirs until it reads again.
-    std::vector<MacroListEntry> list;
-    if (CMacroFolder(GetUserDataFolder().str()).LoadList(list) == MacroListStatus::Unreadable) return;
-    const size_t macroCount = list.size();
     std::vector<KeyAssignment> keys = m_keyList;
-    bool changed = false;
-    for (KeyAssignment& key : keys) {
-        if (!IsMacroKey(key.Current) || key.Current.Param1 < macroCount) continue;
-        key.Current = key.Default;
-        changed = true;
-    }
-    if (!changed) return;
+    if (!ResetMissingMacroKeys(keys)) return;
     SetKeyList(keys);
     RefreshKeyCaptions();
 }

@@ -92,11 +92,6 @@ public:
     // 1 when the four guns' shoot data reached the device, else 0.
     int WriteShootData();
 
-    // The key assignment list of the profile. None of these saves the file.
-    std::vector<KeyAssignment> GetKeyList() const { return m_keyList; }
-    void SetKeyList(const std::vector<KeyAssignment>& keys);
-    void SetSelectedKeyAssignment(const KeyAssignment& assignment);
-    void SetAlternateKeyList(const std::vector<KeyAssignment>& keys);
 
     // DPI stages and system values.
     void SetActiveDpiStage(int stage);
@@ -160,26 +155,16 @@ public:
     void StepFixedColorBreathing();
     void ShowFixedPattern();
 
-    // Event listeners of the consumer collection: kind 2 by cable, kind 6 through the receiver. Open is
-    // false when the kind is unknown, its HID object could not be opened or its thread did not start.
-    bool OpenEventListener(const wchar_t* path, int kind) override;
-    void CloseEventListener(int kind) override;
-    bool StartEventThread(int kind);
-    void StopEventThread(int kind);
-    bool IsEventListenerOpen(int kind) override;
     // The mouse page's DPI stage and system setting rows (TavrinMouseDeviceSettingRows.cpp).
     SettingRowFollowUp RunSettingRow(DeviceSettingRow row, int n) override;
-    // The light thread and both listener threads.
-    void StopDeviceThreads() override;
     // A code a listener read (any thread): a profile event stores the profile number and asks the UI
-    // thread for a refresh; other codes do nothing.
-    void OnDeviceEvent(uint16_t code);
-    // Listener threads of a kind running now (0 or 1), and how the last one stopped.
-    int EventThreadCount(int kind) const;
-    CWorkerThread::Ending LastEventThreadEnding(int kind) const;
+    // thread for a refresh; other codes do nothing. The listeners are the base's: kind 2 by cable, kind 6
+    // through the receiver.
+    void OnDeviceEvent(uint16_t code) override;
 
     // State for the page and the main window.
     CMouseProfiledata& ProfileData() { return m_profileData; }
+    CBasicProfiledata* KeyListDocument() override { return &m_profileData; }
     const uint8_t (&KeyTableImage() const)[kKeyTableImageSize] { return m_keyTableImage; }
     const DeviceInfoBlock& GetDeviceInfo() const { return m_deviceInfo; }
     uint8_t GetDeviceProfileNumber() const { return m_deviceProfileNumber.load(); }
@@ -194,28 +179,20 @@ private:
     void BindSelectPanelButtons(DuiLib::CContainerUI* panel);
     void BindLogoButton(CDeviceKeyButtonUI* button, DuiLib::CContainerUI* panel);
     bool BindSettingLayout();
-    void BindProfilePanel();
-    void BindLightPanel();
-    void BindMacroPanel();
-    void BindKeyPanel();
-    DuiLib::CControlUI* FindPageControl(const wchar_t* name);
     void SetDpiSliderRanges();
     void ShowDpiAndSystemValues();
     void SelectDpiModelOption(int stage);
     void SetDeviceLight(uint8_t mode, uint8_t speed);
     void TakeRecordValues(const MouseRecordValues& values);
     void LoadProfileFrom(const DuiLib::CDuiString& path);
-    int MacroCount() const;
 
     uint8_t m_keyTableImage[kKeyTableImageSize] = {};
     // Set once this connection's key table was read: a table never read must never be written back.
     bool m_keyTableRead = false;
     std::atomic<uint8_t> m_deviceProfileNumber{0};
     std::atomic<uint16_t> m_deviceLight{0};  // mode | speed << 8
-    std::vector<KeyAssignment> m_keyList;
     std::vector<DpiStage> m_dpiStages;
     MouseSystemStages m_systemStages{};
-    std::vector<KeyAssignment> m_otherKeyList;
     CMouseProfiledata m_profileData;
     CDrvInDll m_inputInjector;
     CKeySetControlUI* m_keyPanel = nullptr;
@@ -226,18 +203,13 @@ private:
     CDeviceKeyButtonUI* m_logoButton = nullptr;
     DuiLib::CContainerUI* m_logoPanel = nullptr;
 
-    // Light thread and event listeners.
-    void OnListenerEvent(uint16_t code);
-    CHidDevice* ListenerObject(int kind);
-    int ListenerSlot(int kind) const;
+    // Light thread.
     void StepBreathingIn(bool fixedColor);
     LightStepPlan PlanLightStep() override;
     void RunLightModeStep(int mode) override { RunLightStep(static_cast<uint8_t>(mode)); }
     const wchar_t* LightThreadEndLine() const override {
         return L"mouse light thread: stop event set, leaving";
     }
-    CDeviceEventListener m_listeners[2] = {CDeviceEventListener(L"mouse events (cable)"),
-                                           CDeviceEventListener(L"mouse events (receiver)")};
 };
 
 // The main window's builder creates the mouse for the element "TavrinMouseDevice".

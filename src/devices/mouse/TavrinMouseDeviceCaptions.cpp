@@ -1,7 +1,7 @@
 // The captions of the mouse buttons: each button's tool tip names its position and what it does, the
 // page's button list repeats them one row per button, and the logo's tool tip names the light mode.
 #include "controls/DeviceKeyButtonUI.h"
-#include "devices/mouse/MouseKeyCaption.h"
+#include "devices/KeyCaption.h"
 #include "devices/mouse/MouseSettingNames.h"
 #include "devices/PageControlCast.h"
 #include "devices/mouse/TavrinMouseDevice.h"

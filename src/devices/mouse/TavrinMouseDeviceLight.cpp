@@ -20,11 +20,6 @@ uint32_t Word(RgbColor c, uint8_t level) { return MakeZoneWord(c.red, c.green, c
 
 RgbColor FixedColor(const EffectSettings& s) { return RgbColor{s.Red, s.Green, s.Blue}; }
 
-// The light buttons take red | blue << 8 | green << 16.
-DWORD ButtonTint(const ZoneColor& c) {
-    return static_cast<DWORD>(c.red) | static_cast<DWORD>(c.blue) << 8 | static_cast<DWORD>(c.green) << 16;
-}
-
 uint8_t WrapBelow(int value, uint8_t limit) {
     return static_cast<uint8_t>(value >= limit ? value - limit : value);
 }
@@ -156,7 +151,7 @@ namespace {
 
 // Tints a button with a zone; only a button whose tint changed is repainted, and only on an active page.
 void ShowZone(CDeviceKeyButtonUI* button, const ZoneColor& c, bool repaint) {
-    const DWORD tint = ButtonTint(c);
+    const DWORD tint = PreviewTint(c);
     if (button->GetLightColor() == tint && button->GetLightLevel() == c.level && button->IsLightShown())
         return;
     button->SetLightColor(tint, c.level, true);

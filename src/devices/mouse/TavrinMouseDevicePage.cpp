@@ -19,9 +19,6 @@ namespace {
 constexpr DWORD kWhiteTint = 0x00FFFFFF;
 constexpr int kFullLevel = 255;
 constexpr int kMaxLogoButtons = 256;
-constexpr int kMaxLightLevelIndex = 4;
-constexpr int kMaxSpeedIndex = 4;
-constexpr int kLightOperationTab = 1;
 
 bool IsClass(DuiLib::CControlUI* control, const wchar_t* className) {
     return control && wcscmp(control->GetClass(), className) == 0;
@@ -43,21 +40,16 @@ T* Panel(DuiLib::CControlUI* control, const wchar_t* iface) {
 
 }  // namespace
 
-DuiLib::CControlUI* CTavrinMouseDevice::FindPageControl(const wchar_t* name) {
-    DuiLib::CPaintManagerUI* manager = GetManager();
-    return manager ? manager->FindSubControlByName(this, name) : nullptr;
-}
-
 void CTavrinMouseDevice::BindPage() {
     if (m_pageXml.IsEmpty()) {
         ClearPageButtons();
         return;
     }
     if (!BindSettingLayout()) return;
-    BindProfilePanel();
-    BindLightPanel();
-    BindMacroPanel();
-    BindKeyPanel();
+    BindProfilePanel(kMouseProfilePanel);
+    BindLightPanel(kMouseLightPanel);
+    m_macroPanel = BindMacroPanel(kMouseMacroPanel);
+    m_keyPanel = BindKeyPanel(kMouseKeyPanel, m_macroPanel);
     ShowOptionPage(0);
 }
 
@@ -107,46 +99,6 @@ void CTavrinMouseDevice::BindLogoButton(CDeviceKeyButtonUI* button, DuiLib::CCon
     m_logoLightButtons[static_cast<size_t>(number)] = button;
     button->SetLightColor(kWhiteTint, kFullLevel, true);
     if (!m_logoPanel) m_logoPanel = panel;
-}
-
-void CTavrinMouseDevice::BindProfilePanel() {
-    auto* panel = Panel<CDeviceProfileUI>(FindPageControl(kMouseProfilePanel), L"DeviceProfile");
-    if (!panel) return;
-    SetProfilePanel(panel);
-    panel->SetDeviceKind(m_deviceKind);
-    panel->SetProfilePaths(GetUserDataFolder(), GetDefaultProfilePath());
-    panel->InitProfileList();
-    panel->SelectOperationTab(kLightOperationTab);
-    m_profileName = panel->GetCurrentProfileUUID();
-}
-
-void CTavrinMouseDevice::BindLightPanel() {
-    auto* panel = Panel<CLightControlUI>(FindPageControl(kMouseLightPanel), L"LightControl");
-    if (!panel) return;
-    SetLightPanel(panel);
-    panel->SetDeviceKind(m_deviceKind);
-    LoadNameLists();
-    panel->InitModes(m_nameLists.lightModeNames, m_nameLists.lightModeVisible, kMaxLightLevelIndex,
-                     kMaxSpeedIndex);
-}
-
-void CTavrinMouseDevice::BindKeyPanel() {
-    m_keyPanel = Panel<CKeySetControlUI>(FindPageControl(kMouseKeyPanel), L"KeySetControl");
-    if (!m_keyPanel) return;
-    m_keyPanel->BindControls();
-    m_keyPanel->SetDeviceKind(m_deviceKind);
-    m_keyPanel->ShowKeySetLayout(false);
-    m_keyPanel->SetMainWindow(m_ownerWindow);
-    // The key panel offers the macros by name; it is bound after the macro panel so the names exist.
-    if (m_macroPanel) m_keyPanel->FillMacroCombo(m_macroPanel->GetMacroNames());
-}
-
-// The macro list lives in the device's own data folder, beside its profiles.
-void CTavrinMouseDevice::BindMacroPanel() {
-    m_macroPanel = Panel<CMacroControlUI>(FindPageControl(kMouseMacroPanel), L"MacroControl");
-    if (!m_macroPanel) return;
-    m_macroPanel->SetMacroFolder(GetUserDataFolder());
-    m_macroPanel->LoadMacroList();
 }
 
 void CTavrinMouseDevice::SelectKey(int position) {

@@ -7,6 +7,7 @@
 #include "devices/mouse/MouseSettingNames.h"
 #include "devices/mouse/TavrinMouseDevice.h"
 #include "devices/mouse/TavrinMouseDevicePageNames.h"
+#include "devices/SettingWords.h"
 #include "panels/ControlBinder.h"
 #include "ui/UIManager.h"
 #include "ui/UIOption.h"
@@ -14,16 +15,6 @@
 namespace {
 
 bool IsDpiStage(int n) { return n >= 0 && n < kMouseDpiStageCount; }
-
-// The options of a group that lose their selection report it too; only the option now selected is the
-// user's pick, so a pick runs its row once and the option it replaces runs none.
-bool IsPicked(CTavrinMouseDevice& mouse, const wchar_t* prefix, int n) {
-    DuiLib::CPaintManagerUI* manager = mouse.GetManager();
-    DuiLib::CControlUI* control =
-        manager ? manager->FindSubControlByName(&mouse, IndexedControlName(prefix, n)) : nullptr;
-    auto* option = control ? static_cast<DuiLib::COptionUI*>(control->GetInterface(L"Option")) : nullptr;
-    return option && option->IsSelected();
-}
 
 // A DPI row on a stage the list does not hold yet grows the list to it first.
 std::vector<DpiStage> StagesThrough(const CTavrinMouseDevice& mouse, int n) {
@@ -39,9 +30,6 @@ void StoreStageStep(CTavrinMouseDevice& mouse, int n, int step) {
 }
 
 // The system values travel as four words, the first field of each pair in the low half.
-int PackWord(uint16_t low, uint16_t high) {
-    return static_cast<int>(static_cast<uint32_t>(low) | static_cast<uint32_t>(high) << 16);
-}
 
 void StoreSystemStages(CTavrinMouseDevice& mouse, const MouseSystemStages& s) {
     mouse.SetSystemStages(PackWord(s.DoubleClickTime, s.MouseSpeed),
@@ -64,7 +52,7 @@ FollowUp DpiEnableCheck(CTavrinMouseDevice& mouse, int n) {
 }
 
 FollowUp PollingRateOption(CTavrinMouseDevice& mouse, int n) {
-    if (!IsPicked(mouse, kPollingRateOptionPrefix, n)) return FollowUp::None;
+    if (!mouse.IsOptionPicked(kPollingRateOptionPrefix, n)) return FollowUp::None;
     mouse.SetPollingRateOption(n);
     MouseSystemStages stages = mouse.GetSystemStages();
     stages.PollingRate = Field(n);
@@ -73,7 +61,7 @@ FollowUp PollingRateOption(CTavrinMouseDevice& mouse, int n) {
 }
 
 FollowUp DpiModelOption(CTavrinMouseDevice& mouse, int n) {
-    if (!IsDpiStage(n) || !IsPicked(mouse, kDpiModelPrefix, n)) return FollowUp::None;
+    if (!IsDpiStage(n) || !mouse.IsOptionPicked(kDpiModelPrefix, n)) return FollowUp::None;
     mouse.SelectActiveDpiStage(n);
     return FollowUp::SaveAndWrite;
 }
@@ -148,7 +136,7 @@ SettingRowFollowUp CTavrinMouseDevice::RunSettingRow(DeviceSettingRow row, int n
     switch (row) {
         case DeviceSettingRow::SettingOption:
             // The mouse page's own tabs: the page of the tab picked.
-            if (IsPicked(*this, kMouseSettingOptionPrefix, n)) ShowOptionPage(n);
+            if (IsOptionPicked(kMouseSettingOptionPrefix, n)) ShowOptionPage(n);
             return FollowUp::None;
         case DeviceSettingRow::DpiEnableCheck:
             return DpiEnableCheck(*this, n);

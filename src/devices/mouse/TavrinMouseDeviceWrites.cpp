@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kWriteFailed = 0;
 constexpr int kWriteDone = 1;
-constexpr int kMacroWriteFailed = -1;
 constexpr int kShootGunCount = 4;
 // The record index reaches the settings memory at index x 128; the device holds 256 records at most.
 constexpr int kMaxRecordIndex = 255;
@@ -34,52 +33,21 @@ int CTavrinMouseDevice::WriteDeviceSettings(int recordIndex, int profileByte, in
     CHidCommandChannel& channel = m_commandChannel;
     const uint32_t length = channel.ReceiverMode() ? kMouseRecordReceiverWrite : kMouseRecordWiredWrite;
     const uint16_t address = static_cast<uint16_t>(recordIndex * kMouseRecordSize);
-    return RunGuardedSteps(channel, {[&] { return channel.BeginSession(); },
-                                     [&] { return channel.WriteSettings(record.bytes, length, address); },
-                                     [&] { return channel.EndSession(); }});
+    return WriteSettingsRecord(record.bytes, length, address);
 }
 
 int CTavrinMouseDevice::WriteCurrentKeyAssignments() { return WriteKeyAssignments(m_keyList); }
 
 int CTavrinMouseDevice::WriteKeyAssignments(const std::vector<KeyAssignment>& keyList) {
-    std::vector<KeyAssignment> keys = keyList;
-    CHidCommandChannel& channel = m_commandChannel;
     // The table is written whole: without the device's own table every key the page does not show would
     // lose its function.
     if (!m_keyTableRead) return kWriteFailed;
-    if (!channel.IsOpen() || !ReceiverLinkReady(channel)) return kWriteFailed;
-    if (channel.ReadDeviceInfo(m_deviceInfo) != HID_OK) return kWriteFailed;
-    const int keyCount = m_deviceInfo.KeyCount();
-    if (!channel.SetKeyTableSize(static_cast<uint16_t>(keyCount * kKeyTableEntrySize))) return kWriteFailed;
-    uint8_t table[kKeyTableImageSize];
-    BuildDeviceKeyTable(keys, m_keyIndexMap, MacroCount(), m_keyTableImage, keyCount, table);
-    const HidResult result = RunGuardedSteps(
-        channel, {[&] { return channel.BeginSession(); }, [&] { return channel.WriteKeyTable(table, 0); },
-                  [&] { return channel.EndSession(); }});
-    return result == HID_OK ? kWriteDone : kWriteFailed;
+    return WriteKeyTableFrom(keyList, m_keyTableImage, m_deviceInfo, kNoDeviceKey);
 }
 
+// The caller warns of a macro over 128 event pairs; the mouse sends it all the same.
 int CTavrinMouseDevice::WriteMacros(const std::vector<int>& macros) {
-    m_macroSizes.clear();
-    CHidCommandChannel& channel = m_commandChannel;
-    if (!channel.IsOpen() || !ReceiverLinkReady(channel)) return kMacroWriteFailed;
-    // A failed read keeps the block of the last one: the macro memory does not change.
-    channel.ReadDeviceInfo(m_deviceInfo);
-    const CMacroFolder folder(GetUserDataFolder().str());
-    std::vector<MacroListEntry> list;
-    if (folder.LoadList(list) != MacroListStatus::Loaded || macros.empty()) return kMacroAreaBuilt;
-    std::vector<uint8_t> area;
-    std::vector<int> eventCounts;
-    const size_t capacity = m_deviceInfo.MacroAreaUnits() * kMacroMemoryUnit;
-    const int built = BuildMacroArea(folder, list, macros, capacity, area, &eventCounts);
-    for (int count : eventCounts) m_macroSizes.push_back(count / 2);
-    if (built != kMacroAreaBuilt) return built;
-    const uint32_t size = static_cast<uint32_t>(area.size());
-    const HidResult result =
-        RunGuardedSteps(channel, {[&] { return channel.BeginSession(); },
-                                  [&] { return channel.WriteMacroData(area.data(), size); },
-                                  [&] { return channel.EndSession(); }});
-    return result == HID_OK ? kMacroAreaBuilt : kMacroWriteFailed;
+    return WriteMacroArea(macros, m_deviceInfo, true);
 }
 
 int CTavrinMouseDevice::WriteShootData() {

@@ -1,12 +1,12 @@
 // The program on simulated devices: the very start-up and main window of the product, with the simulated
-// HID class in place of the system's. By default the mouse is plugged by its cable and through its
-// receiver, link up, as a user with both would have it.
+// HID class in place of the system's. By default the mouse and the keyboard are each plugged by their
+// cable and through their receiver (the keyboard's cable first), link up, as a user with both would have it.
 //
 //   RX7KADriverSim.exe                  the mouse by cable and receiver
 //   RX7KADriverSim.exe --no-device      nothing plugged
 //   RX7KADriverSim.exe --silent-device  the mouse is plugged but never answers a command, so the program
 //                                       always has a transfer waiting on it
-//   RX7KADriverSim.exe --cable-only     the mouse by its cable alone (--receiver-only: its receiver alone)
+//   RX7KADriverSim.exe --cable-only     each device by its cable alone (--receiver-only: its receiver alone)
 //   RX7KADriverSim.exe --light-mode 2   the mouse's record holds light mode 2 at full brightness, so the
 //                                       program starts in that mode
 #include <windows.h>
@@ -20,6 +20,7 @@
 #include "base/DebugOutput.h"
 #include "devices/mouse/MouseProfileRecord.h"
 #include "programs/sim_program/SimProgramOptions.h"
+#include "sim/SimKeyboard.h"
 #include "sim/SimMouse.h"
 
 namespace {
@@ -76,7 +77,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
     if (options.noDevice || !options.cable) rig.mouse.PlugCable(false);
     if (options.noDevice || !options.receiver) rig.mouse.PlugReceiver(false);
     if (options.lightMode >= 0) StartLightIn(rig.mouse, options.lightMode);
-    if (options.silentDevice) rig.mouse.device.ArmFault({sim::SimFaultKind::NoReply, -1, -1, -1, 0});
+    sim::SimKeyboard keyboard(rig.backend);
+    if (options.noDevice || !options.cable) keyboard.PlugCable(false);
+    if (options.noDevice || !options.receiver) keyboard.PlugReceiver(false);
+    if (options.silentDevice) {
+        rig.mouse.device.ArmFault({sim::SimFaultKind::NoReply, -1, -1, -1, 0});
+        keyboard.device.ArmFault({sim::SimFaultKind::NoReply, -1, -1, -1, 0});
+    }
     DebugOutput(L"RX7KA Driver on simulated devices");
     return RunProgram(instance);
 }

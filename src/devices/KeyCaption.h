@@ -1,6 +1,6 @@
 #pragma once
-// What a mouse button does, in words: the caption of a key value for the button's tool tip and the
-// page's button list, found in the key tables by the value's type.
+// What a key or button does, in words: the caption of a key value for a key's tool tip and a page's key
+// list, found in the key tables by the value's type. The keyboard and the mouse share it.
 #include <functional>
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "devices/mouse/MouseKeyCaption.h"
+#include "devices/KeyCaption.h"
 
 #include "profile/KeyTables.h"
 

@@ -1,0 +1,72 @@
+// The keyboard's event listeners are the device base's: kind 1 on the cable's consumer collection, kind 9
+// on the receiver's. A sync request reaches the UI thread's hand-off.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+#include "KeyboardTestSupport.h"
+
+using namespace keyboardtest;
+
+namespace {
+
+class Requests {
+public:
+    DeviceEventHandOff HandOff() {
+        return [this](DeviceEventRequest request) {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_requests.push_back(request);
+            m_added.notify_all();
+        };
+    }
+    bool WaitFor(size_t count, DWORD ms) {
+        std::unique_lock<std::mutex> lock(m_lock);
+        return m_added.wait_for(lock, std::chrono::milliseconds(ms),
+                                [&] { return m_requests.size() >= count; });
+    }
+    std::vector<DeviceEventRequest> Taken() {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_requests;
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_added;
+    std::vector<DeviceEventRequest> m_requests;
+};
+
+}  // namespace
+
+TEST(KeyboardListener, EachWayListensOnItsOwnKind) {
+    struct Case {
+        int way;
+        int kind;
+        int otherKind;
+        sim::SimPort port;
+    };
+    const Case cases[] = {
+        {HID_INTERFACE_WIRED, KindKeyboard, KindKeyboardReceiver, sim::SimPort::Wired},
+        {HID_INTERFACE_RECEIVER, KindKeyboardReceiver, KindKeyboard, sim::SimPort::Receiver}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(WayName(c.way));
+        Requests requests;
+        KeyboardBench bench(c.way);
+        bench.keyboard.SetEventHandOff(requests.HandOff());
+        ASSERT_TRUE(bench.Connect());
+        sim::SimCollection* events = bench.rig.keyboard.EventsOf(c.port);
+        ASSERT_NE(events, nullptr);
+        ASSERT_TRUE(bench.keyboard.OpenEventListener(events->Path().c_str(), c.kind));
+        EXPECT_TRUE(bench.keyboard.IsEventListenerOpen(c.kind));
+        EXPECT_FALSE(bench.keyboard.IsEventListenerOpen(c.otherKind));
+        EXPECT_FALSE(bench.keyboard.OpenEventListener(events->Path().c_str(), KindMouse));
+        bench.rig.keyboard.SendEvent(c.port, EventSyncRequest);
+        ASSERT_TRUE(requests.WaitFor(1, 3000));
+        EXPECT_EQ(requests.Taken().front(), DeviceEventRequest::Sync);
+        bench.keyboard.CloseEventListener(c.kind);
+        EXPECT_FALSE(bench.keyboard.IsEventListenerOpen(c.kind));
+        EXPECT_EQ(bench.keyboard.EventThreadCount(c.kind), 0);
+    }
+}

@@ -1,0 +1,118 @@
+// What the keyboard writes: profile record, key table, macros; and how a failed step answers.
+#include <gtest/gtest.h>
+
+#include "KeyboardTestSupport.h"
+#include "devices/keyboard/KeyboardProfileRecord.h"
+
+using namespace keyboardtest;
+
+namespace {
+
+void BindMacro(CTavrinKeyboardDevice& keyboard, int pageKey, uint8_t macro) {
+    std::vector<KeyAssignment> keys = keyboard.GetKeyList();
+    ASSERT_LT(pageKey, static_cast<int>(keys.size()));
+    keys[static_cast<size_t>(pageKey)].Current = Key(KeyTypeMacro, macro, 0);
+    keyboard.SetKeyList(keys);
+}
+
+}  // namespace
+
+TEST(KeyboardWrites, SettingsRecordAtZero) {
+    for (int way : {HID_INTERFACE_WIRED, HID_INTERFACE_RECEIVER}) {
+        SCOPED_TRACE(WayName(way));
+        KeyboardBench bench(way);
+        ASSERT_TRUE(bench.Connect());
+        bench.keyboard.SetSystemStages(0, 0, 1 << 16);  // WinFlag 1
+        bench.Firmware().ClearRecords();
+        const int begins = bench.Firmware().BeginCount();
+        const int ends = bench.Firmware().EndCount();
+        EXPECT_EQ(bench.keyboard.WriteDeviceSettings(0, 0, 0, 0, 0), 1);
+        const auto writes = bench.Firmware().FramesOf(CMD_WRITE_SETTINGS);
+        ASSERT_FALSE(writes.empty());
+        EXPECT_EQ(writes[0].request.Offset(), 0);
+        EXPECT_EQ(bench.rig.keyboard.KeyboardRecord(0)[KeyboardRecordWinFlag], 1);
+        EXPECT_EQ(bench.Firmware().BeginCount(), begins + 1);
+        EXPECT_EQ(bench.Firmware().EndCount(), ends + 1);
+        // 26 bytes: by cable in one chunk, through the receiver in two.
+        EXPECT_EQ(writes.size(), way == HID_INTERFACE_RECEIVER ? 2u : 1u);
+    }
+}
+
+TEST(KeyboardWrites, MacrosBecomeBlocksInKeyOrder) {
+    KeyboardBench bench(HID_INTERFACE_WIRED);
+    WriteMacros(bench.roots, {2, 2, 2, 4, 2});
+    ASSERT_TRUE(bench.Connect());
+    BindMacro(bench.keyboard, 1, 3);   // F1 plays macro 3
+    BindMacro(bench.keyboard, 64, 1);  // A plays macro 1
+    EXPECT_EQ(bench.keyboard.CollectKeyMacros(), (std::vector<int>{3, 1}));
+    EXPECT_EQ(bench.keyboard.WriteCurrentKeyAssignments(), 1);
+    const std::vector<uint8_t> table = bench.rig.keyboard.WrittenKeyTable();
+    const int f1 = sim::SimKeyboardDeviceKeyOf(1);
+    const int a = sim::SimKeyboardDeviceKeyOf(64);
+    EXPECT_EQ(table[f1 * 3], KeyTypeMacro);
+    EXPECT_EQ(table[f1 * 3 + 1], 0);
+    EXPECT_EQ(table[a * 3 + 1], 1);
+    EXPECT_EQ(bench.keyboard.WriteMacros({3, 1}), 0);
+    EXPECT_EQ(bench.keyboard.MacroSizeList(), (std::vector<int>{2, 1}));
+    EXPECT_FALSE(bench.Firmware().FramesOf(CMD_WRITE_MACROS).empty());
+}
+
+TEST(KeyboardWrites, MissingMacroSendsDefault) {
+    KeyboardBench bench(HID_INTERFACE_WIRED);
+    WriteMacros(bench.roots, {2, 2, 2, 2, 2});
+    ASSERT_TRUE(bench.Connect());
+    BindMacro(bench.keyboard, 64, 7);
+    EXPECT_TRUE(bench.keyboard.CollectKeyMacros().empty());
+    EXPECT_EQ(bench.keyboard.WriteCurrentKeyAssignments(), 1);
+    const std::vector<uint8_t> table = bench.rig.keyboard.WrittenKeyTable();
+    const int a = sim::SimKeyboardDeviceKeyOf(64);
+    const KeyInfo def = bench.keyboard.GetKeyList()[64].Default;
+    EXPECT_EQ(table[a * 3], def.Type);
+    EXPECT_EQ(table[a * 3 + 1], def.Param1);
+    EXPECT_EQ(table[a * 3 + 2], def.Param2);
+    bench.keyboard.ValidateMacroKeys();
+    EXPECT_EQ(bench.keyboard.GetKeyList()[64].Current.Type, def.Type);
+}
+
+TEST(KeyboardWrites, OverLongMacrosSendNothing) {
+    KeyboardBench bench(HID_INTERFACE_WIRED);
+    WriteMacros(bench.roots, {100, 300});
+    ASSERT_TRUE(bench.Connect());
+    bench.Firmware().ClearRecords();
+    EXPECT_EQ(bench.keyboard.WriteMacros({0, 1}), 0);
+    EXPECT_EQ(bench.keyboard.MacroSizeList(), (std::vector<int>{50, 150}));
+    EXPECT_TRUE(bench.Firmware().FramesOf(CMD_WRITE_MACROS).empty());
+}
+
+TEST(KeyboardWrites, FailedStepAnswers) {
+    enum class Fault { Refused, LostLink, Unplugged };
+    struct Case {
+        const char* name;
+        int way;
+        Fault fault;
+    };
+    const Case cases[] = {{"refused by cable", HID_INTERFACE_WIRED, Fault::Refused},
+                          {"refused via receiver", HID_INTERFACE_RECEIVER, Fault::Refused},
+                          {"lost link", HID_INTERFACE_RECEIVER, Fault::LostLink},
+                          {"cable pulled", HID_INTERFACE_WIRED, Fault::Unplugged}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyboardBench bench(c.way);
+        WriteMacros(bench.roots, {2});
+        ASSERT_TRUE(bench.Connect());
+        BindMacro(bench.keyboard, 64, 0);
+        if (c.fault == Fault::Refused) bench.Firmware().SetReplyStatus(0xFF);
+        if (c.fault == Fault::LostLink) bench.rig.keyboard.SetLinkUp(false);
+        if (c.fault == Fault::Unplugged) bench.rig.keyboard.PlugCable(false);
+        EXPECT_NE(bench.keyboard.WriteDeviceSettings(0, 0, 0, 0, 0), 1);
+        EXPECT_EQ(bench.keyboard.WriteCurrentKeyAssignments(), 0);
+        EXPECT_EQ(bench.keyboard.WriteMacros({0}), -1);
+    }
+}
+
+TEST(KeyboardWrites, NothingBeforeTheTableWasRead) {
+    KeyboardBench bench(HID_INTERFACE_WIRED);
+    ASSERT_TRUE(bench.Open());
+    EXPECT_EQ(bench.keyboard.WriteCurrentKeyAssignments(), 0);
+    EXPECT_TRUE(bench.Firmware().FramesOf(CMD_WRITE_KEY_TABLE).empty());
+}
