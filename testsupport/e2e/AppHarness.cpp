@@ -39,6 +39,8 @@ sim::SimDevice* SimDevices::OfKind(int kind) {
     switch (WiredKindOf(kind)) {
         case KindMouse:
             return &mouse;
+        case KindKeyboard:
+            return &keyboard;
         default:
             return nullptr;
     }

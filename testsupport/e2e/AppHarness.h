@@ -32,6 +32,7 @@
 #include "e2e/DeviceView.h"
 #include "e2e/KindDevice.h"
 #include "e2e/MessageBoxSeam.h"
+#include "sim/SimKeyboard.h"
 #include "sim/SimMouse.h"
 #include "sim/SimOpenFaults.h"
 
@@ -69,6 +70,7 @@ public:
     sim::SimOpenFaultBackend backend;
     sim::ScopedHidBackend installed{backend};
     sim::SimMouse mouse{backend};  // by cable and through its receiver, the receiver's partner
+    sim::SimKeyboard keyboard{backend};  // the same, for the keyboard
 };
 
 class AppHarness {
