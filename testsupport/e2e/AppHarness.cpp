@@ -33,6 +33,8 @@ DuiLib::CDuiString HarnessMainWnd::GetSkinLayoutName() {
 SimDevices::SimDevices() {
     mouse.PlugCable(false);
     mouse.PlugReceiver(false);
+    keyboard.PlugCable(false);
+    keyboard.PlugReceiver(false);
 }
 
 sim::SimDevice* SimDevices::OfKind(int kind) {
