@@ -1,6 +1,6 @@
-// The device list of the main window with three entries: the mouse's, built by the window, and two more
-// entries bound to plain device objects (table indexes 1 and 2), as later categories will add them. The
-// scan runs with nothing plugged, so only the tests change the list.
+// The device list of the main window with three entries: the mouse's and the keyboard's, built by the
+// window (table indexes 0 and 1), and one more entry bound to a plain device object (table index 2), as
+// later categories will add them. The scan runs with nothing plugged, so only the tests change the list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@ using namespace DuiLib;
 using discovery::Bench;
 using discovery::Want;
 
+constexpr int kBuiltEntries = 2;  // the mouse's and the keyboard's
 constexpr int kEntries = 3;
 
 class DeviceList : public ::testing::Test {
@@ -23,8 +24,8 @@ protected:
     void SetUp() override {
         bench.Start();
         ASSERT_TRUE(bench.PumpUntil(Want().Window(true)));
-        ASSERT_EQ(bench.wnd.GetDeviceEntryCount(), 1);
-        for (int i = 0; i < 2; ++i) AddEntry(others[i], i + 1);
+        ASSERT_EQ(bench.wnd.GetDeviceEntryCount(), kBuiltEntries);
+        AddEntry(other, kBuiltEntries);
         ASSERT_EQ(bench.wnd.GetDeviceEntryCount(), kEntries);
     }
 
@@ -75,7 +76,7 @@ protected:
     }
     bool NoDeviceShown() { return bench.Control(MainWndNames::NoDevice)->IsVisible(); }
 
-    CTavrinUSBDevice others[2];  // before the window: its entries point at them
+    CTavrinUSBDevice other;  // before the window: its entry points at it
     Bench bench;
 };
 

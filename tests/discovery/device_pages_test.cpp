@@ -16,23 +16,25 @@ using discovery::Bench;
 using discovery::Want;
 
 constexpr int kMouseRow = 0;
+constexpr int kKeyboardRow = 1;
 
-TEST(DevicePages, OnlyTheMouseCategoryBuildsAPage) {
+// The mouse and the keyboard categories build their pages, in table order; the others have no class yet.
+TEST(DevicePages, TheMouseAndTheKeyboardCategoriesBuildPages) {
     Bench bench;
     bench.Start();
     for (const wchar_t* name : MainWndNames::Singles) EXPECT_NE(bench.Control(name), nullptr) << name;
     CMainWnd& wnd = bench.wnd;
     ASSERT_EQ(wnd.GetMice().size(), 1u);
-    EXPECT_TRUE(wnd.GetKeyboards().empty());
+    ASSERT_EQ(wnd.GetKeyboards().size(), 1u);
     EXPECT_TRUE(wnd.GetMousePads().empty());
     EXPECT_TRUE(wnd.GetHeadsets().empty());
-    ASSERT_EQ(wnd.GetPowerPanels().size(), 1u);
-    ASSERT_EQ(wnd.GetDeviceEntryCount(), 1);
-    // Each tab layout: its placeholder page and the mouse's.
+    ASSERT_EQ(wnd.GetPowerPanels().size(), 2u);
+    ASSERT_EQ(wnd.GetDeviceEntryCount(), 2);
+    // Each tab layout: its placeholder page, the mouse's, then the keyboard's.
     auto* pages = static_cast<CTabLayoutUI*>(bench.Control(MainWndNames::PageSwitch));
     auto* powers = static_cast<CTabLayoutUI*>(bench.Control(MainWndNames::PowerSwitch));
-    ASSERT_EQ(pages->GetCount(), 2);
-    ASSERT_EQ(powers->GetCount(), 2);
+    ASSERT_EQ(pages->GetCount(), 3);
+    ASSERT_EQ(powers->GetCount(), 3);
 
     CTavrinMouseDevice* mouse = bench.Mouse();
     ASSERT_NE(mouse, nullptr);
@@ -64,6 +66,20 @@ TEST(DevicePages, OnlyTheMouseCategoryBuildsAPage) {
     EXPECT_EQ(entry->GetPowerTabIndex(), 1);
     EXPECT_EQ(entry->GetPowerTabName(), DuiLib::CDuiString(MainWndNames::PowerSwitch));
     EXPECT_FALSE(entry->IsSyncSelected());
+
+    CTavrinUSBDevice* keyboard = wnd.GetKeyboards()[0];
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_EQ(pages->GetItemAt(2), keyboard);
+    EXPECT_EQ(powers->GetItemAt(2), wnd.GetPowerPanels()[1]);
+    EXPECT_EQ(keyboard->GetPageXml(), DevicePageTable[kKeyboardRow].deviceXml);
+    EXPECT_EQ(keyboard->GetTableIndex(), kKeyboardRow);
+    EXPECT_EQ(keyboard->GetPowerPanel(), wnd.GetPowerPanels()[1]);
+    CDeviceOptionUI* keyboardEntry = wnd.GetDeviceEntry(1);
+    EXPECT_EQ(keyboardEntry->GetDevice(), keyboard);
+    EXPECT_EQ(keyboardEntry->GetDeviceType(), KindKeyboard);
+    EXPECT_FALSE(keyboardEntry->IsEntryVisible());
+    EXPECT_EQ(keyboardEntry->GetBoundPageIndex(), 2);
+    EXPECT_EQ(keyboardEntry->GetPowerTabIndex(), 2);
 }
 
 // The builder's elements ignore case; a class or file that does not exist yet gives nothing.

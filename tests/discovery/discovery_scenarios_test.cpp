@@ -85,12 +85,18 @@ void StopInsideTheSend(Bench& b) {
     b.Stop();
 }
 
+// With no entry shown, the current device is the last entry's (the keyboard's since it has a page).
+CTavrinUSBDevice* LastEntrysDevice(Bench& b) {
+    const int last = b.wnd.GetDeviceEntryCount() - 1;
+    return last >= 0 ? b.wnd.GetDeviceEntry(last)->GetDevice() : nullptr;
+}
+
 std::vector<Scenario> Scenarios() {
     return {
         {"NoDeviceAtFirstStart",
          {{"start: the first pass raises the window and says no device is listed", Start,
            Want().Claimed({}).Window(true).NoDevice(true).Entry(false).Open(false),
-           [](Bench& b) { return b.wnd.IsWorkerRunning(0) && b.wnd.GetCurrentDevice() == b.Mouse(); }}}},
+           [](Bench& b) { return b.wnd.IsWorkerRunning(0) && b.wnd.GetCurrentDevice() == LastEntrysDevice(b); }}}},
         {"CableInAndOut",
          {{"start", Start, Started()},
           {"cable: slots 5 and 4, 56-byte chunks, entry shown and selected, connected", PlugCable,

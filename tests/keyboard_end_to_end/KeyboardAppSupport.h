@@ -15,6 +15,8 @@
 #include "devices/keyboard/KeyboardPageNames.h"
 #include "devices/keyboard/TavrinKeyboardDevice.h"
 #include "e2e/AppHarness.h"
+#include "e2e/ControlState.h"
+#include "e2e/UserInput.h"
 #include "e2e/DeviceFrames.h"
 #include "profile/ProfileKeys.h"
 
@@ -91,11 +93,22 @@ public:
         app.Settle();
         return ::testing::AssertionSuccess();
     }
+    // A control of the keyboard's page: the tabs and the shared panels carry the same names on every
+    // device page, so a search of the whole window would find the mouse's first.
+    DuiLib::CControlUI* InPage(const wchar_t* name) {
+        CTavrinKeyboardDevice* keyboard = Keyboard();
+        return keyboard ? app.Pm().FindSubControlByName(keyboard, name) : nullptr;
+    }
+    e2e::ControlState PageState(const wchar_t* name) { return e2e::ReadControl(InPage(name)); }
     ::testing::AssertionResult OpenTab(const wchar_t* tab, const wchar_t* shownControl) {
-        ::testing::AssertionResult clicked = app.Click(tab);
+        DuiLib::CControlUI* control = InPage(tab);
+        if (!control) return ::testing::AssertionFailure() << "the keyboard's page has no " << app.Utf8(tab);
+        ::testing::AssertionResult clicked = e2e::Click(control);
         if (!clicked) return clicked;
-        return app.WaitForControl(
-            shownControl, [](const e2e::ControlState& s) { return s.visible; }, 1000);
+        if (app.PumpUntil([&] { return PageState(shownControl).visible; }, 1000))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << app.Utf8(shownControl) << " of the keyboard's page is still " << PageState(shownControl);
     }
     ::testing::AssertionResult OpenSystemTab() {
         return OpenTab(NotifyNames::SystemTab, kKeyboardWinLockOption);

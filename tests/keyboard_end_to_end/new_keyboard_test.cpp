@@ -61,7 +61,7 @@ TEST_F(KeyboardPageScreens, LightKeyMacroAndSystemPages) {
     for (const Tab& t : tabs) {
         SCOPED_TRACE(app.Utf8(t.picture));
         ASSERT_TRUE(OpenTab(t.tab, t.shown));
-        EXPECT_TRUE(app.State(kKeyboardKeyLightPanel).visible);
+        EXPECT_TRUE(PageState(kKeyboardKeyLightPanel).visible);
         app.PumpFor(300);
         EXPECT_TRUE(app.Screenshot(t.picture));
     }
