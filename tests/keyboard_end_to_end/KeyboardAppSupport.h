@@ -29,17 +29,22 @@ constexpr int kRecordStride = 25;
 constexpr int kRecordWinFlag = 21;
 constexpr int kRecordIndex = 0;  // the main window writes record 0
 
-// One way of reaching the keyboard.
+// One way of reaching the keyboard. Cable and receiver carry the same ids, so the first collection of
+// either takes the cable's slot: a receiver plugged alone is driven as a cable is. The program reaches
+// the keyboard in receiver mode only when the cable is pulled while the receiver is plugged too.
 struct Way {
     const char* name;
-    sim::SimPort port;
-    uint8_t chunk;  // data bytes per frame
+    sim::SimPort port;  // where the program's frames go once connected
+    uint8_t chunk;      // data bytes per frame
     int listenerKind;
+    bool cableFirst;  // connected by cable, the receiver plugged, then the cable pulled
 };
 
-constexpr Way kByCable = {"by cable", sim::SimPort::Wired, HID_WIRED_CHUNK, KindKeyboard};
+constexpr Way kByCable = {"by cable", sim::SimPort::Wired, HID_WIRED_CHUNK, KindKeyboard, false};
 constexpr Way kThroughReceiver = {"through the receiver", sim::SimPort::Receiver, HID_RECEIVER_CHUNK,
-                                  KindKeyboardReceiver};
+                                  KindKeyboardReceiver, true};
+constexpr Way kReceiverAlone = {"by the receiver alone", sim::SimPort::Receiver, HID_WIRED_CHUNK, KindKeyboard,
+                                false};
 
 inline std::ostream& operator<<(std::ostream& os, const Way& way) { return os << way.name; }
 
@@ -48,7 +53,8 @@ inline std::wstring Indexed(const wchar_t* prefix, int n) { return prefix + std:
 inline int IntOf(const Json::Value& value) { return value.isInt() ? value.asInt() : -1; }
 
 inline std::string WayTestName(const ::testing::TestParamInfo<Way>& info) {
-    return info.param.port == sim::SimPort::Wired ? "ByCable" : "ThroughReceiver";
+    if (info.param.port == sim::SimPort::Wired) return "ByCable";
+    return info.param.cableFirst ? "ThroughReceiver" : "ByTheReceiverAlone";
 }
 
 class KeyboardApp {
@@ -71,6 +77,10 @@ public:
             if (!shown) return shown;
         }
         if (!Sim()) return ::testing::AssertionFailure() << "no simulated keyboard";
+        if (way.cableFirst) {
+            ::testing::AssertionResult moved = ConnectThenPullTheCable();
+            if (!moved) return moved;
+        }
         Plug(way);
         const bool connected = app.AdvanceUntil(
             [&] {
@@ -86,7 +96,10 @@ public:
             return ::testing::AssertionFailure()
                    << "the keyboard did not connect " << way.name << ": object " << (keyboard != nullptr)
                    << ", entry shown " << EntryShown() << ", channel open "
-                   << (keyboard && keyboard->GetCommandChannel().IsOpen());
+                   << (keyboard && keyboard->GetCommandChannel().IsOpen()) << ", chunk "
+                   << (keyboard ? int(keyboard->GetCommandChannel().ChunkSize()) : -1) << ", light thread "
+                   << (keyboard && keyboard->IsLightThreadRunning()) << ", listener "
+                   << (keyboard && keyboard->IsEventListenerOpen(way.listenerKind));
         }
         if (!Sim()->EventsOf(way.port)->WaitForPendingReadCount(1, 2000))
             return ::testing::AssertionFailure() << "the listener does not wait " << way.name;
@@ -100,6 +113,17 @@ public:
         return keyboard ? app.Pm().FindSubControlByName(keyboard, name) : nullptr;
     }
     e2e::ControlState PageState(const wchar_t* name) { return e2e::ReadControl(InPage(name)); }
+    // By cable first, then the receiver joins as the cable's partner; pulling the cable moves the keyboard
+    // to the receiver.
+    ::testing::AssertionResult ConnectThenPullTheCable() {
+        ::testing::AssertionResult wired = PlugAndConnect(kByCable);
+        if (!wired) return wired;
+        Plug(kThroughReceiver);
+        if (!app.AdvanceUntil([&] { return Keyboard()->IsEventListenerOpen(KindKeyboardReceiver); }, 8000, 8000))
+            return ::testing::AssertionFailure() << "the receiver did not join the cable";
+        Plug(kByCable, false);
+        return ::testing::AssertionSuccess();
+    }
     ::testing::AssertionResult OpenTab(const wchar_t* tab, const wchar_t* shownControl) {
         DuiLib::CControlUI* control = InPage(tab);
         if (!control) return ::testing::AssertionFailure() << "the keyboard's page has no " << app.Utf8(tab);

@@ -50,7 +50,7 @@ protected:
     void ExpectLinkChecksOfTheWay(const std::vector<e2e::DeviceFrame>& frames) {
         const std::vector<uint8_t> commands = e2e::Commands(frames);
         const auto checks = std::count(commands.begin(), commands.end(), CMD_LINK_CHECK);
-        if (way().port == sim::SimPort::Wired) {
+        if (way().chunk == HID_WIRED_CHUNK) {
             EXPECT_EQ(checks, 0);
             return;
         }
@@ -124,10 +124,12 @@ INSTANTIATE_TEST_SUITE_P(Ways, KeyboardSettingsWrites,
 // goes in the receiver's chunks, each step after a link check.
 TEST(KeyboardCablePulled, TheTickGoesThroughTheReceiver) {
     keyboard_e2e::KeyboardApp k;
-    ASSERT_TRUE(k.PlugAndConnect(keyboard_e2e::kThroughReceiver));
-    k.Plug(keyboard_e2e::kByCable);
+    ASSERT_TRUE(k.PlugAndConnect(keyboard_e2e::kByCable));
+    k.Plug(keyboard_e2e::kThroughReceiver);
     ASSERT_TRUE(k.app.AdvanceUntil(
-        [&] { return k.Keyboard()->GetCommandChannel().ChunkSize() == HID_WIRED_CHUNK; }, 8000, 8000));
+        [&] { return k.Keyboard()->IsEventListenerOpen(keyboard_e2e::kThroughReceiver.listenerKind); }, 8000,
+        8000));
+    EXPECT_EQ(k.Keyboard()->GetCommandChannel().ChunkSize(), HID_WIRED_CHUNK) << "the cable stays in use";
     k.Plug(keyboard_e2e::kByCable, false);
     ASSERT_TRUE(k.app.AdvanceUntil(
         [&] {

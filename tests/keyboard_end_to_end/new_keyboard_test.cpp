@@ -26,7 +26,8 @@ TEST_P(NewKeyboard, PluggedItShowsItsEntryReadsItAndNamesItsKeys) {
     EXPECT_TRUE(EntryShown());
     const std::vector<e2e::DeviceFrame> frames = watch.Frames();
     const std::vector<uint8_t> commands = e2e::Commands(frames);
-    for (uint8_t command : {CMD_GET_DEVICE_INFO, CMD_READ_KEY_TABLE, CMD_READ_SETTINGS})
+    // The connect reads the keyboard's key table and LED map; its settings are read on its sync request.
+    for (uint8_t command : {CMD_GET_DEVICE_INFO, CMD_READ_KEY_TABLE, CMD_READ_KEY_LIGHT_MAP})
         EXPECT_NE(std::find(commands.begin(), commands.end(), command), commands.end()) << int(command);
     for (const e2e::DeviceFrame& frame : frames) {
         EXPECT_EQ(frame.port, way().port) << frame;
@@ -39,8 +40,9 @@ TEST_P(NewKeyboard, PluggedItShowsItsEntryReadsItAndNamesItsKeys) {
     EXPECT_EQ(app.boxes.Count(), 0u);
 }
 
+// The receiver alone carries the cable's ids: it connects as the cable does, over the receiver's port.
 INSTANTIATE_TEST_SUITE_P(Ways, NewKeyboard,
-                         ::testing::Values(keyboard_e2e::kByCable, keyboard_e2e::kThroughReceiver),
+                         ::testing::Values(keyboard_e2e::kByCable, keyboard_e2e::kReceiverAlone),
                          keyboard_e2e::WayTestName);
 
 class KeyboardPageScreens : public ::testing::Test, public keyboard_e2e::KeyboardApp {};
