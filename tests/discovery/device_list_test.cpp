@@ -248,13 +248,18 @@ TEST_F(DeviceList, OneShownDeviceEndsTheLightSync) {
 TEST_F(DeviceList, SelectionShowsTheEntrysPowerPanel) {
     auto* powers = static_cast<CTabLayoutUI*>(bench.Control(MainWndNames::PowerSwitch));
     auto* pages = static_cast<CTabLayoutUI*>(bench.Control(MainWndNames::PageSwitch));
-    Arrange({0, 1}, -1);
+    Arrange({0, 1, 2}, -1);
     bench.wnd.ShowDeviceEntry(0, true, true);
     EXPECT_TRUE(powers->IsVisible());
     EXPECT_EQ(powers->GetCurSel(), Entry(0)->GetPowerTabIndex());
     EXPECT_EQ(pages->GetCurSel(), Entry(0)->GetBoundPageIndex());
     bench.wnd.ShowDeviceEntry(1, true, true);
-    Entry(1)->SetPowerTab(MainWndNames::PowerSwitch, -1);
+    EXPECT_TRUE(powers->IsVisible());
+    EXPECT_EQ(powers->GetCurSel(), Entry(1)->GetPowerTabIndex());
+    EXPECT_NE(Entry(1)->GetPowerTabIndex(), Entry(0)->GetPowerTabIndex());
+    // The added entry was given no power panel: a negative index leaves it without one.
+    bench.wnd.ShowDeviceEntry(2, true, true);
+    Entry(2)->SetPowerTab(MainWndNames::PowerSwitch, -1);
     bench.wnd.OnDeviceEntrySelected();
     EXPECT_FALSE(powers->IsVisible());
     bench.wnd.ShowDeviceEntry(0, true, true);

@@ -96,7 +96,9 @@ std::vector<Scenario> Scenarios() {
         {"NoDeviceAtFirstStart",
          {{"start: the first pass raises the window and says no device is listed", Start,
            Want().Claimed({}).Window(true).NoDevice(true).Entry(false).Open(false),
-           [](Bench& b) { return b.wnd.IsWorkerRunning(0) && b.wnd.GetCurrentDevice() == LastEntrysDevice(b); }}}},
+           [](Bench& b) {
+               return b.wnd.IsWorkerRunning(0) && b.wnd.GetCurrentDevice() == LastEntrysDevice(b);
+           }}}},
         {"CableInAndOut",
          {{"start", Start, Started()},
           {"cable: slots 5 and 4, 56-byte chunks, entry shown and selected, connected", PlugCable,

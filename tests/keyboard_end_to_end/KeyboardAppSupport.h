@@ -43,8 +43,8 @@ struct Way {
 constexpr Way kByCable = {"by cable", sim::SimPort::Wired, HID_WIRED_CHUNK, KindKeyboard, false};
 constexpr Way kThroughReceiver = {"through the receiver", sim::SimPort::Receiver, HID_RECEIVER_CHUNK,
                                   KindKeyboardReceiver, true};
-constexpr Way kReceiverAlone = {"by the receiver alone", sim::SimPort::Receiver, HID_WIRED_CHUNK, KindKeyboard,
-                                false};
+constexpr Way kReceiverAlone = {"by the receiver alone", sim::SimPort::Receiver, HID_WIRED_CHUNK,
+                                KindKeyboard, false};
 
 inline std::ostream& operator<<(std::ostream& os, const Way& way) { return os << way.name; }
 
@@ -119,7 +119,8 @@ public:
         ::testing::AssertionResult wired = PlugAndConnect(kByCable);
         if (!wired) return wired;
         Plug(kThroughReceiver);
-        if (!app.AdvanceUntil([&] { return Keyboard()->IsEventListenerOpen(KindKeyboardReceiver); }, 8000, 8000))
+        if (!app.AdvanceUntil([&] { return Keyboard()->IsEventListenerOpen(KindKeyboardReceiver); }, 8000,
+                              8000))
             return ::testing::AssertionFailure() << "the receiver did not join the cable";
         Plug(kByCable, false);
         return ::testing::AssertionSuccess();
