@@ -28,6 +28,15 @@ bool NameOf(int row, const wchar_t* const* names, int nameCount, const KeyCaptio
     return true;
 }
 
+// A row of the key's type names part of a combination: a modifier row when its bit is set in the key's
+// first parameter, a key row when it carries the key's second. A parameter of 0 carries nothing; matched,
+// it would name every key or every modifier of the table.
+bool NamesPartOf(const KeyInfo& row, const KeyInfo& key) {
+    if (row.Type != key.Type) return false;
+    if (row.Param2 == 0) return row.Param1 != 0 && (row.Param1 & key.Param1) != 0;
+    return key.Param2 != 0 && row.Param2 == key.Param2;
+}
+
 bool KeyboardCaption(const KeyInfo& key, const KeyCaptionSources& sources, CDuiString& caption) {
     const int exact =
         FindRow(KeyTable, KeyTableCount, [&](const KeyInfo& row) { return SameParams(row, key); });
@@ -36,14 +45,9 @@ bool KeyboardCaption(const KeyInfo& key, const KeyCaptionSources& sources, CDuiS
         caption = sources.translate(kKeyNoFunctionKey);
         return true;
     }
-    // A modifier with a key: the name of each row that carries one of the two parameters. A parameter of 0
-    // carries nothing; matched, it would name every key or every modifier of the table.
     CDuiString joined;
     for (int row = 0; row < KeyTableCount && row < KeyNameTableCount; ++row) {
-        const KeyInfo& entry = KeyTable[row];
-        const bool carries = (key.Param1 != 0 && entry.Param1 == key.Param1) ||
-                             (key.Param2 != 0 && entry.Param2 == key.Param2);
-        if (entry.Type != key.Type || !carries) continue;
+        if (!NamesPartOf(KeyTable[row], key)) continue;
         if (!joined.IsEmpty()) joined += L"+";
         joined += sources.translate(KeyNameTable[row]);
     }
@@ -126,6 +130,7 @@ bool FindKeyCaption(const KeyInfo& key, const KeyCaptionSources& sources, CDuiSt
         case KeyTypeGunKey:
             return NameOf(key.Param1, GunKeyNameTable, GunKeyNameTableCount, sources, caption);
         case KeyTypeSpecial:
+        case KeyTypeMKey:
             return SpecialCaption(key, sources, caption);
         default:
             break;
@@ -133,4 +138,11 @@ bool FindKeyCaption(const KeyInfo& key, const KeyCaptionSources& sources, CDuiSt
     if (HasNoCaption(key.Type)) return false;
     caption = kUnknownKeyCaption;
     return true;
+}
+
+const wchar_t* KeyTableNameKey(const KeyInfo& key) {
+    const int row = FindRow(KeyTable, KeyTableCount, [&](const KeyInfo& entry) {
+        return entry.Type == key.Type && SameParams(entry, key);
+    });
+    return row >= 0 && row < KeyNameTableCount ? KeyNameTable[row] : nullptr;
 }

@@ -21,3 +21,5 @@ constexpr wchar_t kUnknownKeyCaption[] = L"\u5173\u95ed";
 
 // False when the key has no caption: its button and list row then stay as they were.
 bool FindKeyCaption(const KeyInfo& key, const KeyCaptionSources& sources, DuiLib::CDuiString& caption);
+// The language key of the key table row equal to the key in type and both parameters; null for none.
+const wchar_t* KeyTableNameKey(const KeyInfo& key);

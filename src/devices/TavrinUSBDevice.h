@@ -342,9 +342,13 @@ protected:
     void SetSelectPanel(CSelectPanelUI* panel) { m_selectPanel = panel; }
     // Listener threads: hands a request to the UI thread through the owner's hand-off, when one is set.
     void HandOff(DeviceEventRequest request);
+    // Listener threads: what a listener does with each code it reads; the kind's OnDeviceEvent gets those
+    // past the sync request.
+    void OnListenerEvent(uint16_t code);
     // The kind's constructor names its two listeners; its destructor closes them (CloseEventListeners)
     // while the kind's OnDeviceEvent still exists.
-    void SetListenerKinds(int wiredKind, const wchar_t* wiredName, int receiverKind, const wchar_t* receiverName);
+    void SetListenerKinds(int wiredKind, const wchar_t* wiredName, int receiverKind,
+                          const wchar_t* receiverName);
     void CloseEventListeners();
 
     // Threads: every member not marked here is the UI thread's alone. The channels are opened and closed by
@@ -406,7 +410,6 @@ private:
 
     int ListenerSlot(int kind) const;
     int ListenerWay(int kind) const;
-    void OnListenerEvent(uint16_t code);
     int m_listenerKinds[2] = {0, 0};
     std::unique_ptr<CDeviceEventListener> m_listeners[2];
 

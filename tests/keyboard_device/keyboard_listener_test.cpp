@@ -70,3 +70,34 @@ TEST(KeyboardListener, EachWayListensOnItsOwnKind) {
         EXPECT_EQ(bench.keyboard.EventThreadCount(c.kind), 0);
     }
 }
+
+// A profile chosen on the keyboard comes through the base's listener to the keyboard's own answer: the
+// number is kept and the UI thread is asked to read the profile again; the stage event 0x11nn the same.
+TEST(KeyboardListener, AProfileEventReachesTheKeyboardOnEitherWay) {
+    struct Case {
+        int way;
+        int kind;
+        sim::SimPort port;
+    };
+    const Case cases[] = {{HID_INTERFACE_WIRED, KindKeyboard, sim::SimPort::Wired},
+                          {HID_INTERFACE_RECEIVER, KindKeyboardReceiver, sim::SimPort::Receiver}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(WayName(c.way));
+        Requests requests;
+        KeyboardBench bench(c.way);
+        bench.keyboard.SetEventHandOff(requests.HandOff());
+        ASSERT_TRUE(bench.Connect());
+        sim::SimCollection* events = bench.rig.keyboard.EventsOf(c.port);
+        ASSERT_NE(events, nullptr);
+        ASSERT_TRUE(bench.keyboard.OpenEventListener(events->Path().c_str(), c.kind));
+        bench.rig.keyboard.SendEvent(c.port, 0x1003);
+        ASSERT_TRUE(requests.WaitFor(1, 3000));
+        EXPECT_EQ(requests.Taken().back(), DeviceEventRequest::Refresh);
+        EXPECT_EQ(bench.keyboard.GetDeviceProfileNumber(), 3);
+        bench.rig.keyboard.SendEvent(c.port, 0x1102);
+        ASSERT_TRUE(requests.WaitFor(2, 3000));
+        EXPECT_EQ(requests.Taken().back(), DeviceEventRequest::Refresh);
+        EXPECT_EQ(bench.keyboard.GetDeviceProfileNumber(), 2);
+        bench.keyboard.CloseEventListener(c.kind);
+    }
+}

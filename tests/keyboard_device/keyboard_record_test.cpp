@@ -107,6 +107,30 @@ TEST(KeyboardConnect, ReadsProfileTwoAtFifty) {
     }
 }
 
+// A profile chosen on the keyboard with another light mode starts that mode in the light engine; the
+// same mode read again leaves the running effect alone.
+TEST(KeyboardConnect, ANewModeReadReachesTheLightEngine) {
+    KeyboardBench bench(HID_INTERFACE_WIRED);
+    ASSERT_TRUE(bench.Connect());
+    const uint8_t before = bench.keyboard.GetLightSettings().Mode;
+    const uint8_t other = before == 5 ? 6 : 5;
+    std::vector<uint8_t> record(kKeyboardRecordSize, 0);
+    record[RecordLightMode] = other;
+    record[RecordSpeed] = 3;
+    bench.rig.keyboard.SetRecord(1, record);
+    bench.rig.keyboard.SetCurrentProfile(1);
+    ASSERT_EQ(bench.keyboard.ReadCurrentProfile(nullptr), 1);
+    KeyboardLightCopy copy = bench.keyboard.KeyboardLight().GetLightCopy();
+    EXPECT_EQ(copy.mode, other);
+    EXPECT_EQ(copy.speed, bench.keyboard.GetLightSettings().Speed);
+
+    // The engine's copy moved on its own: an unchanged mode read from the device does not reset it.
+    bench.keyboard.KeyboardLight().SetLightCopy(before, 0);
+    ASSERT_EQ(bench.keyboard.ReadCurrentProfile(nullptr), 1);
+    copy = bench.keyboard.KeyboardLight().GetLightCopy();
+    EXPECT_EQ(copy.mode, before);
+}
+
 TEST(KeyboardConnect, FailedReadKeepsAll) {
     KeyboardBench bench(HID_INTERFACE_WIRED);
     ASSERT_TRUE(bench.Connect());

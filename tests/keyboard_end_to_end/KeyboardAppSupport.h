@@ -13,6 +13,7 @@
 #include "app/window/MainWndNames.h"
 #include "base/DeviceKind.h"
 #include "devices/keyboard/KeyboardPageNames.h"
+#include "devices/keyboard/KeyboardProfileRecord.h"
 #include "devices/keyboard/TavrinKeyboardDevice.h"
 #include "e2e/AppHarness.h"
 #include "e2e/ControlState.h"
@@ -22,11 +23,10 @@
 
 namespace keyboard_e2e {
 
-// The keyboard's on-board record as the tests read it: 26 bytes per profile at 25 x profile, the
-// Windows-key lock at byte 21.
-constexpr int kRecordLength = 26;
-constexpr int kRecordStride = 25;
-constexpr int kRecordWinFlag = 21;
+// The keyboard's on-board record as the device code lays it out.
+constexpr int kRecordLength = static_cast<int>(kKeyboardRecordSize);
+constexpr int kRecordStride = static_cast<int>(kKeyboardRecordStride);
+constexpr int kRecordWinFlag = KeyboardRecordWinFlag;
 constexpr int kRecordIndex = 0;  // the main window writes record 0
 
 // One way of reaching the keyboard. Cable and receiver carry the same ids, so the first collection of

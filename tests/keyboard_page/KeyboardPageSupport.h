@@ -75,6 +75,8 @@ public:
     }
     CKeySetControlUI* KeyPanel() const { return m_keyPanel; }
     uint8_t DeviceProfileNumber() const { return m_deviceProfileNumber; }
+    // A code as the base's listeners hand it on, without a device to read it from.
+    using CTavrinUSBDevice::OnListenerEvent;
 
 private:
     DuiLib::CControlUI* FindKeyPanel() {

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "KeyboardPageSupport.h"
-#include "devices/keyboard/KeyboardKeyCaption.h"
-#include "devices/keyboard/KeyboardKeyLegends.h"
+#include "devices/KeyCaption.h"
+#include "devices/keyboard/KeyboardLayoutTable.h"
+#include "profile/KeyTables.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ protected:
     }
     void TearDown() override { DuiLib::CResourceManager::Release(); }
 
-    static KeyInfo Legend(int k) { return KeyboardKeyLegend(k); }
+    static KeyInfo Legend(int k) { return KeyboardLayoutKey(k); }
     keyboardtest::TestKeyboard& keyboard() { return *page.keyboard; }
     void Assign(int key, const KeyInfo& value) {
         std::vector<KeyAssignment> keys = keyboard().GetKeyList();
@@ -76,7 +77,9 @@ TEST_F(KeyboardCaptions, ValuesAreNamedByTheirType) {
         {"ctrl + A", Key(KeyTypeKeyboard, 0x01, 0x04), ctrl + L"+" + a},
         {"ctrl + shift + A", Key(KeyTypeKeyboard, 0x03, 0x04), ctrl + L"+" + shift + L"+" + a},
         {"nothing", Key(KeyTypeKeyboard, 0, 0), Tr(L"close_text")},
-        {"an unknown type", Key(KeyTypeGunKey, 0, 0), L"\u5173\u95ed"},
+        {"an unknown type", Key(0x99, 0, 0), L"\u5173\u95ed"},
+        {"gun 1", Key(KeyTypeGunKey, 0, 0), Tr(GunKeyNameTable[0])},
+        {"M1", Key(KeyTypeMKey, 0xA2, 1), Tr(L"keyboard_key_M1")},
         {"fn", Key(KeyTypeSpecial, 0x01, 0), Tr(L"keyboard_key_FN")},
         {"special off", Key(KeyTypeSpecial, 0, 0), Tr(L"close_text")},
         {"smart key", Key(KeyTypeSpecial, 0x02, 0), Tr(L"mouse_key_smart_key")},
@@ -114,24 +117,24 @@ TEST_F(KeyboardCaptions, KeysWithoutALegendRowHaveAnEmptyTitle) {
 
 // Each legend that names a key row names a different one: no two buttons claim the same key.
 TEST(KeyboardLegends, NoTwoKeysShareALegend) {
-    for (int a = 0; a < kKeyboardLegendCount; ++a) {
-        const KeyInfo first = KeyboardKeyLegend(a);
+    for (int a = 0; a < kKeyboardLayoutKeys; ++a) {
+        const KeyInfo first = KeyboardLayoutKey(a);
         if (first.Param1 == 0 && first.Param2 == 0) continue;
-        for (int b = a + 1; b < kKeyboardLegendCount; ++b)
-            EXPECT_FALSE(SameKeyValue(first, KeyboardKeyLegend(b))) << a << " and " << b;
+        for (int b = a + 1; b < kKeyboardLayoutKeys; ++b)
+            EXPECT_FALSE(SameKeyValue(first, KeyboardLayoutKey(b))) << a << " and " << b;
     }
-    EXPECT_TRUE(SameKeyValue(KeyboardKeyLegend(126), Key(KeyTypeKeyboard, 0, 0)));
-    EXPECT_TRUE(SameKeyValue(KeyboardKeyLegend(-1), Key(KeyTypeKeyboard, 0, 0)));
+    EXPECT_TRUE(SameKeyValue(KeyboardLayoutKey(126), Key(KeyTypeKeyboard, 0, 0)));
+    EXPECT_TRUE(SameKeyValue(KeyboardLayoutKey(-1), Key(KeyTypeKeyboard, 0, 0)));
 }
 
 TEST(KeyboardLegends, EveryKeyOfThePictureButTheSpecialOneHasANameRow) {
-    for (int k = 0; k < kKeyboardLegendCount; ++k) {
-        const KeyInfo legend = KeyboardKeyLegend(k);
+    for (int k = 0; k < kKeyboardLayoutKeys; ++k) {
+        const KeyInfo legend = KeyboardLayoutKey(k);
         const bool gap = legend.Param1 == 0 && legend.Param2 == 0;
         if (gap || k == 17) {
-            EXPECT_EQ(KeyboardLegendNameKey(legend), nullptr) << k;
+            EXPECT_EQ(KeyTableNameKey(legend), nullptr) << k;
         } else {
-            EXPECT_NE(KeyboardLegendNameKey(legend), nullptr) << k;
+            EXPECT_NE(KeyTableNameKey(legend), nullptr) << k;
         }
     }
 }

@@ -92,9 +92,9 @@ TEST_F(MouseCaptions, KeysWithoutCaptionLeaveTheirButtonAsItWas) {
     const std::wstring before = mouse().GetKeyButton(4)->GetUserToolText().str();
     ASSERT_FALSE(before.empty());
     // Gun 5, a macro the list does not have, a type without caption, a usage no key has (its parameter 1
-    // of 0 names no modifier), two modifiers no single row carries.
+    // of 0 names no modifier).
     const KeyInfo none[] = {Key(KeyTypeGunKey, 5, 0), Key(KeyTypeMacroCycle, 2, 0), Key(0xB0, 1, 1),
-                            Key(KeyTypeKeyboard, 0, 0xE9), Key(KeyTypeKeyboard, 0x03, 0)};
+                            Key(KeyTypeKeyboard, 0, 0xE9)};
     for (const KeyInfo& key : none) {
         SCOPED_TRACE(testing::Message() << "type " << int(key.Type) << " param " << int(key.Param1));
         std::vector<KeyAssignment> list = mouse().GetKeyList();
@@ -106,6 +106,18 @@ TEST_F(MouseCaptions, KeysWithoutCaptionLeaveTheirButtonAsItWas) {
         EXPECT_EQ(RowText(4, 1), L"");
         EXPECT_TRUE(Row(5)->IsOwnVisible());
     }
+}
+
+// Two modifier bits without a key name each modifier whose bit is set, as on the keyboard.
+TEST_F(MouseCaptions, ModifiersWithoutAKeyNameEachModifier) {
+    std::vector<KeyAssignment> list = mouse().GetKeyList();
+    list[4].Current = Key(KeyTypeKeyboard, 0x03, 0);
+    mouse().SetKeyList(list);
+    mouse().RefreshKeyCaptions();
+    const std::wstring caption = Tr(L"keyboard_key_LCtrl") + L"+" + Tr(L"keyboard_key_LShift");
+    EXPECT_EQ(mouse().GetKeyButton(4)->GetUserToolText().str(), caption);
+    EXPECT_TRUE(Row(4)->IsOwnVisible());
+    EXPECT_EQ(RowText(4, 1), caption);
 }
 
 TEST(MouseCaptionRows, TheFirstCaptionForButtonTenMakesElevenRows) {

@@ -50,3 +50,8 @@ const KeyboardKeyValue KeyboardLayoutTable[kKeyboardLayoutKeys] = {
     Modifier(0x80),
 };
 // clang-format on
+
+KeyInfo KeyboardLayoutKey(int key) {
+    const KeyboardKeyValue value = key >= 0 && key < kKeyboardLayoutKeys ? KeyboardLayoutTable[key] : kEmpty;
+    return KeyInfo{0, value.type, value.param1, value.param2, 0};
+}

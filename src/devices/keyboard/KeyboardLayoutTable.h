@@ -4,6 +4,8 @@
 // its own way; a page key reaches its device key by this value.
 #include <cstdint>
 
+#include "base/KeyInfo.h"
+
 constexpr int kKeyboardLayoutKeys = 126;
 
 struct KeyboardKeyValue {
@@ -13,3 +15,5 @@ struct KeyboardKeyValue {
 };
 
 extern const KeyboardKeyValue KeyboardLayoutTable[kKeyboardLayoutKeys];
+// The value of a page key as a key table entry; {0x20, 0, 0} (no key) for an index outside 0-125.
+KeyInfo KeyboardLayoutKey(int key);

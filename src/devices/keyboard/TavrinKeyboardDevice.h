@@ -130,7 +130,6 @@ protected:
     std::atomic<bool> m_areaLayered{false};
 
 public:
-
     // ---- Custom per-key light and device events (TavrinKeyboardDeviceCustom*.cpp, ...Events.cpp) ----
     void SetCustomLightGroup(int group);
     void LoadCustomLightGroup();
@@ -138,9 +137,8 @@ public:
     void FillCustomLight(bool bright);
     void SetCustomKeyColor(int key);
     int WriteCustomColors();
-    // Listener threads: a report's event code, as the keyboard answers it (a sync request, a profile change).
-    void OnListenerEvent(uint16_t code);
-    void OnDeviceEvent(uint16_t code);
+    // Listener threads: a code past the sync request, as the keyboard answers it (a profile change).
+    void OnDeviceEvent(uint16_t code) override;
 
     // ---- Page: key captions and system settings (TavrinKeyboardDevicePage*.cpp) ----
     void RefreshKeyCaptions() override;
@@ -181,8 +179,15 @@ protected:
     uint32_t KeyColorLength() const;
 
     // ---- Page ----
-    enum KeptPageControl : int { KeptWinLock, KeptWFlag, KeptKey6Flag, KeptRepeatSlider, KeptDelayLabel,
-                                 KeptTestBox, KeptPageControlCount };
+    enum KeptPageControl : int {
+        KeptWinLock,
+        KeptWFlag,
+        KeptKey6Flag,
+        KeptRepeatSlider,
+        KeptDelayLabel,
+        KeptTestBox,
+        KeptPageControlCount
+    };
     DuiLib::CControlUI* KeptControl(int which);
     bool IsChoicePicked(const wchar_t* prefix, int n);
     void StoreSystemStages(const KeyboardSystemStages& stages);

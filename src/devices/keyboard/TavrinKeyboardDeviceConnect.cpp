@@ -76,7 +76,12 @@ int CTavrinKeyboardDevice::ReadCurrentProfile(int* profile) {
         return 0;
     record.bytes[KeyboardRecordProfile] = current;
     if (profile) *profile = current;
-    TakeRecordValues(current, ParseKeyboardProfileRecord(record));
+    // The old mode is taken before the record replaces it: a new mode must reach the light engine, which
+    // starts it from a clean state before the light thread sees it.
+    const uint8_t oldMode = GetLightSettings().Mode;
+    const KeyboardRecordValues values = ParseKeyboardProfileRecord(record);
+    TakeRecordValues(current, values);
+    if (values.light.Mode != oldMode) ChangeLightMode(values.light.Mode, values.light.Speed);
     return 1;
 }
 

@@ -1,8 +1,8 @@
 // The key buttons' captions: each key's tool tip names its legend and what the key does now, and a mark
 // shows on every key that no longer does what its legend says.
 #include "controls/DeviceKeyButtonUI.h"
-#include "devices/keyboard/KeyboardKeyCaption.h"
-#include "devices/keyboard/KeyboardKeyLegends.h"
+#include "devices/KeyCaption.h"
+#include "devices/keyboard/KeyboardLayoutTable.h"
 #include "devices/keyboard/KeyboardPageNames.h"
 #include "devices/keyboard/TavrinKeyboardDevice.h"
 #include "panels/ControlBinder.h"
@@ -18,13 +18,13 @@ CDuiString CTavrinKeyboardDevice::TranslateText(const wchar_t* key) {
 }
 
 void CTavrinKeyboardDevice::RefreshKeyCaptions() {
-    KeyboardCaptionSources sources;
+    KeyCaptionSources sources;
     sources.translate = [this](const wchar_t* key) { return TranslateText(key); };
     sources.macroNames = m_nameLists.macroNames;
     const std::vector<KeyAssignment> keys = m_keyList;
     for (size_t key = 0; key < keys.size(); ++key) {
         CDuiString caption;
-        if (FindKeyboardKeyCaption(keys[key].Current, sources, caption))
+        if (FindKeyCaption(keys[key].Current, sources, caption))
             SetKeyCaptions(static_cast<int>(key), caption);
     }
     UpdateRepeatDelayLabel(m_systemStages.RepeatDelay);
@@ -34,7 +34,7 @@ void CTavrinKeyboardDevice::RefreshKeyCaptions() {
 void CTavrinKeyboardDevice::SetKeyCaptions(int key, const CDuiString& caption) {
     CDeviceKeyButtonUI* button = GetKeyButton(key);
     if (!button) return;
-    const wchar_t* nameKey = KeyboardLegendNameKey(KeyboardKeyLegend(key));
+    const wchar_t* nameKey = KeyTableNameKey(KeyboardLayoutKey(key));
     const CDuiString name = nameKey ? TranslateText(nameKey) : CDuiString();
     button->SetUserToolTitle(name);
     button->SetKeySetImageHidden(name.CompareNoCase(caption) == 0 ? 1 : 0);
