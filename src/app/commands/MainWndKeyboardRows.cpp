@@ -1,27 +1,13 @@
 // The main window's rows for the keyboard page's system settings. The keyboard runs the row on its own
 // page and keeps the value; the window saves the profile and writes the device as the row asks, the
 // profile always before the device. Another kind of device answers none of these rows.
+#include "app/commands/SettingRowRun.h"
 #include "app/window/MainWnd.h"
 #include "devices/TavrinUSBDevice.h"
 #include "devices/keyboard/TavrinKeyboardDevice.h"
 #include "panels/LightControlUI.h"
 
 namespace {
-
-void RunKeyboardRow(CMainWnd& wnd, DeviceSettingRow row, int n = 0) {
-    CTavrinUSBDevice* device = wnd.GetCurrentDevice();
-    if (!device || WiredKindOf(device->GetDeviceKind()) != KindKeyboard) return;
-    switch (device->RunSettingRow(row, n)) {
-        case SettingRowFollowUp::SaveAndWrite:
-            wnd.SaveAndWriteSettings(device);
-            break;
-        case SettingRowFollowUp::SaveProfile:
-            device->SaveProfile();
-            break;
-        case SettingRowFollowUp::None:
-            break;
-    }
-}
 
 // The current device as the keyboard, asked of the device itself; null for any other kind.
 CTavrinKeyboardDevice* CurrentKeyboard(CMainWnd& wnd) {
@@ -46,11 +32,13 @@ void CMainWnd::OnCustomLightColorButton(int bright) {
 }
 
 void CMainWnd::OnKeyboardPollingRateOption(int n) {
-    RunKeyboardRow(*this, DeviceSettingRow::KeyboardPollingRateOption, n);
+    RunDeviceSettingRow(*this, DeviceSettingRow::KeyboardPollingRateOption, n);
 }
-void CMainWnd::OnRepeatDelayOption(int n) { RunKeyboardRow(*this, DeviceSettingRow::RepeatDelayOption, n); }
-void CMainWnd::OnWinLockFlagOption() { RunKeyboardRow(*this, DeviceSettingRow::WinLockFlagOption); }
-void CMainWnd::OnWFlagOption() { RunKeyboardRow(*this, DeviceSettingRow::WFlagOption); }
-void CMainWnd::OnKey6FlagOption() { RunKeyboardRow(*this, DeviceSettingRow::Key6FlagOption); }
-void CMainWnd::OnRepeatRateChanged() { RunKeyboardRow(*this, DeviceSettingRow::RepeatRateChanged); }
-void CMainWnd::OnResetRepeatTestBox() { RunKeyboardRow(*this, DeviceSettingRow::ResetRepeatTestBox); }
+void CMainWnd::OnRepeatDelayOption(int n) {
+    RunDeviceSettingRow(*this, DeviceSettingRow::RepeatDelayOption, n);
+}
+void CMainWnd::OnWinLockFlagOption() { RunDeviceSettingRow(*this, DeviceSettingRow::WinLockFlagOption); }
+void CMainWnd::OnWFlagOption() { RunDeviceSettingRow(*this, DeviceSettingRow::WFlagOption); }
+void CMainWnd::OnKey6FlagOption() { RunDeviceSettingRow(*this, DeviceSettingRow::Key6FlagOption); }
+void CMainWnd::OnRepeatRateChanged() { RunDeviceSettingRow(*this, DeviceSettingRow::RepeatRateChanged); }
+void CMainWnd::OnResetRepeatTestBox() { RunDeviceSettingRow(*this, DeviceSettingRow::ResetRepeatTestBox); }

@@ -18,21 +18,12 @@ void CTavrinKeyboardDevice::SyncFromDevice() {
     RefreshPage();
 }
 
-// A device of more than 170 keys is refused the key table size; the session is left without its end
-// command, as the device expects of a connect that went wrong.
+// A device of more than 170 keys is refused the key table size.
 void CTavrinKeyboardDevice::InitDevice() {
+    m_keyTableRead = ReadKeyTableAtConnect(m_deviceInfo, m_keyTableImage);
+    if (!m_keyTableRead) return;
     CHidCommandChannel& channel = m_commandChannel;
-    m_keyTableRead = false;
-    if (!channel.IsOpen()) return;
-    if (channel.ReceiverMode() && !channel.CheckReceiverLink()) return;
-    channel.BeginSession();
-    if (channel.ReadDeviceInfo(m_deviceInfo) != HID_OK) return;
-    if (!channel.SetKeyTableSize(static_cast<uint16_t>(m_deviceInfo.KeyCount() * kKeyTableEntrySize))) return;
     uint8_t buffer[kKeyTableImageSize] = {};
-    if (channel.ReadKeyTable(buffer) != HID_OK) return;
-    std::memcpy(m_keyTableImage, buffer, sizeof(m_keyTableImage));
-    m_keyTableRead = true;
-    std::memset(buffer, 0, sizeof(buffer));
     if (channel.ReadKeyLightMap(buffer) == HID_OK)
         std::memcpy(m_keyLightMapImage, buffer, sizeof(m_keyLightMapImage));
     channel.EndSession();

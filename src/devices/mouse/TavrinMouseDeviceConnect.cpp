@@ -18,21 +18,10 @@ void CTavrinMouseDevice::SyncFromDevice() {
     RefreshPage();
 }
 
-// A stop after the session began leaves it without the end command, as the device expects of a connect
-// that went wrong.
 void CTavrinMouseDevice::InitDevice() {
-    CHidCommandChannel& channel = m_commandChannel;
-    m_keyTableRead = false;
-    if (!channel.IsOpen()) return;
-    if (channel.ReceiverMode() && !channel.CheckReceiverLink()) return;
-    channel.BeginSession();
-    if (channel.ReadDeviceInfo(m_deviceInfo) != HID_OK) return;
-    if (!channel.SetKeyTableSize(static_cast<uint16_t>(m_deviceInfo.KeyCount() * kKeyTableEntrySize))) return;
-    uint8_t table[kKeyTableImageSize] = {};
-    if (channel.ReadKeyTable(table) != HID_OK) return;
-    std::memcpy(m_keyTableImage, table, sizeof(m_keyTableImage));
-    m_keyTableRead = true;
-    channel.EndSession();
+    m_keyTableRead = ReadKeyTableAtConnect(m_deviceInfo, m_keyTableImage);
+    if (!m_keyTableRead) return;
+    m_commandChannel.EndSession();
     BuildButtonMap();
     SetDpiSliderRanges();
 }
