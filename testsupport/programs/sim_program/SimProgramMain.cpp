@@ -2,11 +2,12 @@
 // HID class in place of the system's. By default the mouse and the keyboard are each plugged by their
 // cable and through their receiver (the keyboard's cable first), link up, as a user with both would have it.
 //
-//   RX7KADriverSim.exe                  the mouse by cable and receiver
+//   RX7KADriverSim.exe                  the mouse and the keyboard, each by cable and receiver
 //   RX7KADriverSim.exe --no-device      nothing plugged
 //   RX7KADriverSim.exe --silent-device  the mouse is plugged but never answers a command, so the program
 //                                       always has a transfer waiting on it
 //   RX7KADriverSim.exe --cable-only     each device by its cable alone (--receiver-only: its receiver alone)
+//   RX7KADriverSim.exe --mouse-only     the mouse alone (--keyboard-only: the keyboard alone)
 //   RX7KADriverSim.exe --light-mode 2   the mouse's record holds light mode 2 at full brightness, so the
 //                                       program starts in that mode
 #include <windows.h>
@@ -30,6 +31,8 @@ struct SimProgramOptions {
     bool silentDevice = false;
     bool cable = true;
     bool receiver = true;
+    bool mouse = true;
+    bool keyboard = true;
     int lightMode = -1;  // -1: the record as the firmware holds it
 };
 
@@ -63,6 +66,8 @@ SimProgramOptions ParseOptions() {
         if (arg == SilentDevice) options.silentDevice = true;
         if (arg == CableOnly) options.receiver = false;
         if (arg == ReceiverOnly) options.cable = false;
+        if (arg == MouseOnly) options.keyboard = false;
+        if (arg == KeyboardOnly) options.mouse = false;
         if (arg == LightMode && i + 1 < count) options.lightMode = ParseLightMode(args[++i]);
     }
     ::LocalFree(args);
@@ -74,12 +79,14 @@ SimProgramOptions ParseOptions() {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
     const SimProgramOptions options = ParseOptions();
     sim::SimMouseRig rig;
-    if (options.noDevice || !options.cable) rig.mouse.PlugCable(false);
-    if (options.noDevice || !options.receiver) rig.mouse.PlugReceiver(false);
+    const bool noMouse = options.noDevice || !options.mouse;
+    if (noMouse || !options.cable) rig.mouse.PlugCable(false);
+    if (noMouse || !options.receiver) rig.mouse.PlugReceiver(false);
     if (options.lightMode >= 0) StartLightIn(rig.mouse, options.lightMode);
     sim::SimKeyboard keyboard(rig.backend);
-    if (options.noDevice || !options.cable) keyboard.PlugCable(false);
-    if (options.noDevice || !options.receiver) keyboard.PlugReceiver(false);
+    const bool noKeyboard = options.noDevice || !options.keyboard;
+    if (noKeyboard || !options.cable) keyboard.PlugCable(false);
+    if (noKeyboard || !options.receiver) keyboard.PlugReceiver(false);
     if (options.silentDevice) {
         rig.mouse.device.ArmFault({sim::SimFaultKind::NoReply, -1, -1, -1, 0});
         keyboard.device.ArmFault({sim::SimFaultKind::NoReply, -1, -1, -1, 0});

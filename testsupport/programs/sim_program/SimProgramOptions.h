@@ -6,6 +6,9 @@ inline constexpr wchar_t NoDevice[] = L"--no-device";
 inline constexpr wchar_t SilentDevice[] = L"--silent-device";
 inline constexpr wchar_t CableOnly[] = L"--cable-only";
 inline constexpr wchar_t ReceiverOnly[] = L"--receiver-only";
+// One kind of device alone; by default the mouse and the keyboard are both plugged.
+inline constexpr wchar_t MouseOnly[] = L"--mouse-only";
+inline constexpr wchar_t KeyboardOnly[] = L"--keyboard-only";
 // Followed by a light mode number: the mouse's current record starts in that mode at full brightness.
 inline constexpr wchar_t LightMode[] = L"--light-mode";
 }  // namespace SimProgramOptionNames
