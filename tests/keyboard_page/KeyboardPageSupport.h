@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "controls/RedioMacroButtonUI.h"
+#include "macro/MacroControlUI.h"
+#include "macro/MacroControls.h"
 #include "base/DeviceKind.h"
 #include "base/ProgramFolder.h"
 #include "common/DetachedTree.h"
@@ -102,6 +105,10 @@ inline void RegisterPageControls() {
     DuiLib::CControlFactory* factory = DuiLib::CControlFactory::GetInstance();
     factory->RegistControl(L"CDeviceKeyButtonUI", CDeviceKeyButtonUI::CreateControl);
     factory->RegistControl(L"CSelectPanelUI", CSelectPanelUI::CreateControl);
+    // The macro tab's panel, and its record button's element, which the main window's builder callback
+    // makes in the program.
+    factory->RegistControl(MacroPanelNames::FactoryClass, &CMacroControlUI::CreateControl);
+    factory->RegistControl(kRedioMacroButtonClass, &CRedioMacroButtonUI::CreateControl);
 }
 
 // The keyboard row of the device tables: 126 keys, 126 light zones.
