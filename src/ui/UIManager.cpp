@@ -46,6 +46,7 @@ CPaintManagerUI::CPaintManagerUI() : m_uiThread(GetCurrentThreadId()) {
 
 CPaintManagerUI::~CPaintManagerUI() {
     m_bDestroying = true;
+    if (m_hBatchRgn) ::DeleteObject(m_hBatchRgn);
     RemoveAllTimers();
     CControlUI* root = m_pRoot;
     m_pRoot = nullptr;
@@ -194,6 +195,14 @@ void CPaintManagerUI::Invalidate() {
 
 void CPaintManagerUI::Invalidate(const RECT& rcItem) {
     if (rcItem.right <= rcItem.left || rcItem.bottom <= rcItem.top) return;
+    if (m_hWndPaint && m_hBatchRgn) {
+        HRGN piece = ::CreateRectRgnIndirect(&rcItem);
+        if (piece && ::CombineRgn(m_hBatchRgn, m_hBatchRgn, piece, RGN_OR) != ERROR) {
+            ::DeleteObject(piece);
+            return;
+        }
+        if (piece) ::DeleteObject(piece);
+    }
     if (m_hWndPaint) {
         ::InvalidateRect(m_hWndPaint, &rcItem, FALSE);
         return;
@@ -201,6 +210,19 @@ void CPaintManagerUI::Invalidate(const RECT& rcItem) {
     RECT merged = rcItem;
     if (m_rcInvalid.right > m_rcInvalid.left) ::UnionRect(&merged, &m_rcInvalid, &rcItem);
     m_rcInvalid = merged;
+}
+
+void CPaintManagerUI::BeginInvalidateBatch() {
+    if (m_nBatchDepth++ == 0 && m_hWndPaint) m_hBatchRgn = ::CreateRectRgn(0, 0, 0, 0);
+}
+
+void CPaintManagerUI::EndInvalidateBatch() {
+    if (m_nBatchDepth == 0 || --m_nBatchDepth > 0 || !m_hBatchRgn) return;
+    HRGN gathered = m_hBatchRgn;
+    m_hBatchRgn = nullptr;
+    RECT box = {};
+    if (::GetRgnBox(gathered, &box) != NULLREGION) ::InvalidateRgn(m_hWndPaint, gathered, FALSE);
+    ::DeleteObject(gathered);
 }
 
 bool CPaintManagerUI::AddNotifier(INotifyUI* pNotifier) {

@@ -78,6 +78,10 @@ public:
     void UpdateLayout();  // lays out the root now; the first layout sends "windowinit"
     void Invalidate();
     void Invalidate(const RECT& rcItem);
+    // Between these, invalidated areas are gathered and handed to the window as one region when the
+    // outermost batch ends: one call to the window system in place of one a rectangle.
+    void BeginInvalidateBatch();
+    void EndInvalidateBatch();
     RECT GetInvalidRect() const { return m_rcInvalid; }  // detached: union of invalidated areas
     void ClearInvalidRect() { m_rcInvalid = RECT{0, 0, 0, 0}; }
     void Paint(HDC hDC, const RECT& rcPaint);  // the tree over one DC
@@ -214,6 +218,8 @@ private:
     SIZE m_szDetachedClient = {0, 0};
     RECT m_rcCaption = {0, 0, 0, 0};
     RECT m_rcInvalid = {0, 0, 0, 0};
+    HRGN m_hBatchRgn = nullptr;
+    int m_nBatchDepth = 0;
     POINT m_ptLastMouse = {0, 0};
     CDPI m_dpi;
     std::map<std::wstring, std::vector<CControlUI*>> m_mNameHash;
@@ -239,6 +245,22 @@ private:
     HBITMAP m_hbmpOffscreen = nullptr;
     HGDIOBJ m_hbmpOffscreenOld = nullptr;
     SIZE m_szOffscreen = {0, 0};
+};
+
+// Gathers the invalidations of one scope into one region (see BeginInvalidateBatch).
+class CInvalidateBatch {
+public:
+    explicit CInvalidateBatch(CPaintManagerUI* pManager) : m_pManager(pManager) {
+        if (m_pManager) m_pManager->BeginInvalidateBatch();
+    }
+    ~CInvalidateBatch() {
+        if (m_pManager) m_pManager->EndInvalidateBatch();
+    }
+    CInvalidateBatch(const CInvalidateBatch&) = delete;
+    CInvalidateBatch& operator=(const CInvalidateBatch&) = delete;
+
+private:
+    CPaintManagerUI* m_pManager;
 };
 
 }  // namespace DuiLib

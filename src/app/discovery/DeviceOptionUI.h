@@ -34,8 +34,9 @@ enum DeviceOptionTimer : UINT {
 // Periods in milliseconds.
 constexpr UINT kLightPeriodWired = 5;
 constexpr UINT kLightPeriodReceiver = 500;
-// A page preview is painted at most once a display frame.
-constexpr UINT kLightPreviewFramePeriod = 16;
+// A page preview is painted at most every other display frame: smooth enough for a picture of the light,
+// and half the painting of a whole lit keyboard.
+constexpr UINT kLightPreviewFramePeriod = 33;
 constexpr UINT kLinkPollFirst = 500;
 constexpr UINT kLinkPollRetry = 3000;
 constexpr UINT kPowerPollFirst = 50;

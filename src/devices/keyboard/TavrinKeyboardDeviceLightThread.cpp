@@ -3,6 +3,7 @@
 // modes, and the profile's area layers over it. It computes colours only for the page preview, so it runs
 // only while the preview is on screen.
 #include "controls/DeviceKeyButtonUI.h"
+#include "devices/PreviewButtons.h"
 #include "devices/keyboard/TavrinKeyboardDevice.h"
 #include "devices/light/AreaEffects.h"
 #include "ui/UIManager.h"
@@ -28,29 +29,15 @@ bool CTavrinKeyboardDevice::IsPreviewOnScreen() {
     return window && ::IsWindowVisible(window) && !::IsIconic(window);
 }
 
-namespace {
-
-// The light buttons take red | blue << 8 | green << 16.
-DWORD ButtonTint(const ZoneColor& c) {
-    return static_cast<DWORD>(c.red) | static_cast<DWORD>(c.blue) << 8 | static_cast<DWORD>(c.green) << 16;
-}
-
-}  // namespace
-
 // Only a button whose tint changed is repainted, and only on an active page.
 void CTavrinKeyboardDevice::OutputLightFrame() {
     LightFrameShown();
     if (!IsHostLightControl()) return;
     const bool repaint = IsPageActive() != 0;
     const int zones = std::min(m_engine.GetZoneCount(), static_cast<int>(m_lightButtons.size()));
+    DuiLib::CInvalidateBatch batch(m_pManager);
     for (int i = 0; i < zones; ++i) {
         CDeviceKeyButtonUI* button = m_lightButtons[static_cast<size_t>(i)];
-        if (!button || !button->IsVisible()) continue;
-        const ZoneColor c = m_engine.GetZoneColor(i);
-        const DWORD tint = ButtonTint(c);
-        if (button->GetLightColor() == tint && button->GetLightLevel() == c.level && button->IsLightShown())
-            continue;
-        button->SetLightColor(tint, c.level, true);
-        if (repaint) button->Invalidate();
+        if (button && button->IsVisible()) ShowZoneOnButton(button, m_engine.GetZoneColor(i), repaint);
     }
 }

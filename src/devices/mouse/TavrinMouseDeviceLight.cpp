@@ -1,10 +1,12 @@
 // The mouse's light as the page previews it. The mouse runs its effects on board; the host computes the
 // same effects only to show them on the mouse picture, so nothing here is ever sent to the device.
 #include "controls/DeviceKeyButtonUI.h"
+#include "devices/PreviewButtons.h"
 #include "devices/mouse/MouseLightTables.h"
 #include "devices/mouse/TavrinMouseDevice.h"
 #include "devices/light/AreaEffects.h"
 #include "devices/light/LightRecordConvert.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -147,29 +149,17 @@ void CTavrinMouseDevice::StepRingChase() {
     }
 }
 
-namespace {
-
-// Tints a button with a zone; only a button whose tint changed is repainted, and only on an active page.
-void ShowZone(CDeviceKeyButtonUI* button, const ZoneColor& c, bool repaint) {
-    const DWORD tint = PreviewTint(c);
-    if (button->GetLightColor() == tint && button->GetLightLevel() == c.level && button->IsLightShown())
-        return;
-    button->SetLightColor(tint, c.level, true);
-    if (repaint) button->Invalidate();
-}
-
-}  // namespace
-
 // The logo picture's buttons show their zones; the logo button shows the table's logo zone, if any.
 void CTavrinMouseDevice::OutputLightFrame() {
     LightFrameShown();
     const bool repaint = IsPageActive() != 0;
     const int zones = m_engine.GetZoneCount();
+    DuiLib::CInvalidateBatch batch(m_pManager);
     for (size_t n = 0; n < m_logoLightButtons.size() && static_cast<int>(n) < zones; ++n) {
         CDeviceKeyButtonUI* button = m_logoLightButtons[n];
         if (button && button->IsVisible())
-            ShowZone(button, m_engine.GetZoneColor(static_cast<int>(n)), repaint);
+            ShowZoneOnButton(button, m_engine.GetZoneColor(static_cast<int>(n)), repaint);
     }
     if (m_logoButton && m_logoButton->IsVisible() && m_logoZone != -1)
-        ShowZone(m_logoButton, m_engine.GetZoneColor(m_logoZone), repaint);
+        ShowZoneOnButton(m_logoButton, m_engine.GetZoneColor(m_logoZone), repaint);
 }
