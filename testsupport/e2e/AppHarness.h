@@ -31,6 +31,7 @@
 #include "e2e/DataFolders.h"
 #include "e2e/DeviceView.h"
 #include "e2e/KindDevice.h"
+#include "e2e/FileDialogSeam.h"
 #include "e2e/MessageBoxSeam.h"
 #include "sim/SimKeyboard.h"
 #include "sim/SimMouse.h"
@@ -165,6 +166,7 @@ public:
     SimDevices rig;
     testsupport::DebugLogCapture log;
     MessageBoxSeam boxes;
+    FileDialogSeam dialogs;  // open and save dialogs: app.dialogs.Choose(path) or Cancel() before the click
     // The window's timers: the system's, which the test can step forward (AdvanceTimers, AdvanceUntil).
     testsupport::SteppedWindowTimers timers;
     DuiLib::ScopedWindowTimers timersInstalled{timers};

@@ -2,23 +2,6 @@
 // headset commands, the skin chooser and the window's placement. Until then each does nothing.
 #include "app/window/MainWnd.h"
 
-void CMainWnd::OnRestoreDefaults() {}
-void CMainWnd::OnProfileNew() {}
-void CMainWnd::OnProfileDelete() {}
-void CMainWnd::OnProfileExport() {}
-void CMainWnd::OnProfileImport() {}
-void CMainWnd::OnProfileCopy() {}
-void CMainWnd::OnProfileReset() {}
-void CMainWnd::OnProfileRename() {}
-void CMainWnd::OnProfileMenuToggle() {}
-void CMainWnd::OnDeviceKeyClick(int) {}
-void CMainWnd::ApplyKeyAssignment() {}
-void CMainWnd::OnKeyDefault() {}
-void CMainWnd::OnKeyCancel() {}
-void CMainWnd::WriteKeysToDevice() {}
-void CMainWnd::OnKeyModifierOption(int) {}
-void CMainWnd::OnKeyFunctionSelect() {}
-void CMainWnd::OnMacroPlayModeSelect() {}
 void CMainWnd::OnLightPresetColor(int) {}
 void CMainWnd::OnLightSyncAll() {}
 void CMainWnd::OnLightDirectionCheck(int) {}

@@ -1,9 +1,8 @@
 // Writing a device's settings after the user changed one: the profile file first, so it keeps the change
 // when the device does not take it.
-#include "app/DialogNames.h"
+#include "app/MsgWnd.h"
 #include "app/window/MainWnd.h"
 #include "app/window/MainWndMessages.h"
-#include "app/MsgWnd.h"
 #include "devices/TavrinUSBDevice.h"
 
 namespace {
@@ -21,8 +20,13 @@ bool CMainWnd::SaveAndWriteSettings(CTavrinUSBDevice* device) {
     if (device->WriteDeviceSettings(kSettingsRecord, kSettingsProfileByte, kSettingsFlag, screenWidth,
                                     screenHeight) == 1)
         return true;
-    DuiLib::CDuiString key;
-    key.Format(L"%s%d", DialogNames::MessageKeyPrefix, kWriteFailedMessage);
-    ShowMessageBox(m_hWnd, DuiLib::CDuiString(), key, m_pm.GetDPIObj()->GetDPI(), 1, CMsgWnd::kConfirmOnly);
+    ShowWriteFailed();
     return false;
+}
+
+// A command whose writes all fail tells the user once, not once a write.
+void CMainWnd::ShowWriteFailed() {
+    if (m_deviceCommandDepth > 0 && m_writeFailureShown) return;
+    m_writeFailureShown = true;
+    ShowKeyMessage(kWriteFailedMessage, m_hWnd, CMsgWnd::kConfirmOnly);
 }

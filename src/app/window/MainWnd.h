@@ -8,9 +8,11 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/discovery/DeviceDiscovery.h"
+#include "app/window/FileDialogs.h"
 #include "app/window/MainPage.h"
 #include "base/AfxSync.h"
 #include "base/DeviceKind.h"
@@ -401,6 +403,48 @@ public:
     // change either way. True when the device took the settings (MainWndDeviceWrites.cpp).
     bool SaveAndWriteSettings(CTavrinUSBDevice* device);
 
+    // ---- Key and macro writes (app/commands/MainWndKeyWrites.cpp) ----
+    enum class KeyWriteResult { Written, WriteFailed, Stopped };
+    // The macro area, then the key table: one sequence for a profile pick, a reset and the key save.
+    // Stopped: a message ("message_text_16", "message_text_26") stopped it before the key table.
+    // WriteFailed: the macro area or the key table did not reach the device ("message_text_7" shown).
+    KeyWriteResult WriteKeysAndMacros(CTavrinUSBDevice* device);
+    // A command's device writes report a failure once: inside a DeviceCommandScope, ShowWriteFailed shows
+    // "message_text_7" only the first time; outside any, every time.
+    class DeviceCommandScope {
+    public:
+        explicit DeviceCommandScope(CMainWnd& wnd) : m_wnd(wnd) {
+            if (m_wnd.m_deviceCommandDepth++ == 0) m_wnd.m_writeFailureShown = false;
+        }
+        ~DeviceCommandScope() { --m_wnd.m_deviceCommandDepth; }
+        DeviceCommandScope(const DeviceCommandScope&) = delete;
+        DeviceCommandScope& operator=(const DeviceCommandScope&) = delete;
+
+    private:
+        CMainWnd& m_wnd;
+    };
+    void ShowWriteFailed();
+    // The message "message_text_<id>" (app/window/MainWndBoxes.cpp); with CMsgWnd::kConfirmCancel the
+    // answer is 1 for OK. A null owner shows it without one.
+    int ShowKeyMessage(int messageId, HWND owner, int mode);
+    // A message carrying one number ("message_text_16", "message_text_26"), translated through "str_test"
+    // and shown as text.
+    void ShowNumberedMessage(int messageId, int number);
+
+    // ---- File dialogs (app/window/FileDialogs.h) ----
+    // True and the chosen path when the user confirms a path.
+    bool ShowOpenFileDialog(const FileFilter& filter, HWND owner, std::wstring& path);
+    bool ShowSaveFileDialog(const FileFilter& filter, HWND owner, std::wstring& path);
+
+    // ---- Profile commands (helper A: app/commands/MainWndProfileCommands.cpp) ----
+
+    // ---- Key commands (helper B: app/commands/MainWndKeyCommands.cpp, OnHookSingleKey) ----
+
+    // ---- Macro commands (helper C: app/commands/MainWndMacroCommands.cpp) ----
+
+    // ---- Light sync (helper D: app/window/LightSync*.cpp) ----
+    static constexpr int kLightSyncWorkerSlot = 8;
+
 protected:
     LPCTSTR GetWndClassName() const override { return L"MainWnd"; }
     DuiLib::CDuiString GetSkinLayoutName() override { return L"XML_MAIN"; }
@@ -467,6 +511,8 @@ private:
     int m_windowActive = 0;
     int m_pageActive = 0;
     bool m_keyCapture = false;
+    bool m_writeFailureShown = false;  // within the running device command
+    int m_deviceCommandDepth = 0;
     CDeviceHook m_deviceHook;
 
     // ---- Members of the notification dispatch ----

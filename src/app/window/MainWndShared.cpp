@@ -17,8 +17,6 @@ void CMainWnd::BroadcastHostLightControl(int flag) {
 
 void CMainWnd::ShowSettingsWindow(bool) { DebugOutput(L"settings window not built"); }
 
-void CMainWnd::ApplySelectedProfile() {}
-
 void CMainWnd::ShowAboutWindow() {
     ::ShowAboutWindow(m_hWnd, m_aboutWindow, ApplicationProduct().versionText);
 }
