@@ -154,6 +154,9 @@ public:
     void SetKeyList(const std::vector<KeyAssignment>& keys);
     // The key list of another profile document.
     void SetAlternateKeyList(const std::vector<KeyAssignment>& keys);
+    // The kind's profile document, through which other profiles of the device are read and saved; null for
+    // a kind without one.
+    CBasicProfiledata* ProfileDocument() { return KeyListDocument(); }
     // Replaces the selected key's pair, all twelve bytes; nothing when no key is selected.
     void SetSelectedKeyAssignment(const KeyAssignment& assignment);
 

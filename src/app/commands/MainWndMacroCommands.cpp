@@ -3,6 +3,7 @@
 // inserting ones.
 #include "app/DialogNames.h"
 #include "app/MsgWnd.h"
+#include "app/window/FileDialogs.h"
 #include "app/window/MainWnd.h"
 #include "devices/TavrinUSBDevice.h"
 #include "macro/MacroControlUI.h"
@@ -88,7 +89,21 @@ void CMainWnd::OnMacroInsertMoveY(int up) {
     if (CMacroControlUI* panel = CurrentMacroPanel()) panel->InsertMoveY(up != 0);
 }
 
-// Deleting, importing and exporting a macro come with the file commands; until then they do nothing.
-void CMainWnd::OnMacroDelete() {}
-void CMainWnd::OnMacroExport() {}
-void CMainWnd::OnMacroImport() {}
+// An imported file becomes a new macro of the list; the key panel offers it at once.
+void CMainWnd::OnMacroImport() {
+    CMacroControlUI* panel = CurrentMacroPanel();
+    if (!panel) return;
+    std::wstring path;
+    if (!ShowOpenFileDialog(FileFilters::Macro, m_hWnd, path)) return;
+    const DuiLib::CDuiString name = panel->ImportMacroFile(path);
+    if (name.IsEmpty()) return;
+    if (CKeySetControlUI* keys = CurrentKeyPanel()) keys->AddMacroItem(name);
+    if (CTavrinUSBDevice* device = GetCurrentDevice()) device->LoadNameLists();
+}
+
+void CMainWnd::OnMacroExport() {
+    CMacroControlUI* panel = CurrentMacroPanel();
+    if (!panel || panel->GetSelectedMacroIndex() < 0) return;
+    std::wstring path;
+    if (ShowSaveFileDialog(FileFilters::Macro, m_hWnd, path)) panel->ExportSelectedMacro(path);
+}
