@@ -61,7 +61,8 @@ TEST(FileDialogRecord, FiltersFlagsBufferAndExtensionForEveryFileKind) {
         for (const KindCase& kind : kKinds) {
             SCOPED_TRACE(std::string(c.name) + ", " + kind.name);
             std::vector<wchar_t> buffer(kFileDialogPathChars, L'\0');
-            const OPENFILENAMEW record = BuildFileDialogRecord(kind.kind, SomeOwner(), pairs, c.filter, buffer.data());
+            const OPENFILENAMEW record =
+                BuildFileDialogRecord(kind.kind, SomeOwner(), pairs, c.filter, buffer.data());
             EXPECT_EQ(record.lStructSize, sizeof(OPENFILENAMEW));
             EXPECT_EQ(record.hwndOwner, SomeOwner());
             EXPECT_EQ(record.lpstrFilter, pairs.c_str());

@@ -51,7 +51,8 @@ protected:
     // list when the window builds it.
     void SetUp() override {
         m_folder = app.UserFile(L"mouse\\");
-        for (size_t end = m_folder.find(L'\\', 3); end != std::wstring::npos; end = m_folder.find(L'\\', end + 1))
+        for (size_t end = m_folder.find(L'\\', 3); end != std::wstring::npos;
+             end = m_folder.find(L'\\', end + 1))
             ::CreateDirectoryW(m_folder.substr(0, end).c_str(), nullptr);
         m_defaultProfile = app.folders.DefaultDataFolder() + L"mouse.Json";
         ASSERT_TRUE(e2e::FileExists(m_defaultProfile));
@@ -153,7 +154,8 @@ protected:
     std::vector<std::wstring> KeyMacroNames() {
         std::vector<std::wstring> names;
         DuiLib::CContainerUI* combo = Container(kKeyMacroCombo);
-        for (int i = 0; combo && i < combo->GetCount(); ++i) names.push_back(combo->GetItemAt(i)->GetText().str());
+        for (int i = 0; combo && i < combo->GetCount(); ++i)
+            names.push_back(combo->GetItemAt(i)->GetText().str());
         return names;
     }
     std::vector<std::wstring> Questions() {
@@ -239,7 +241,8 @@ TEST_F(MacroCommands, CancelAtEitherQuestionChangesNoFile) {
         EXPECT_EQ(FolderBytes(), files);
         EXPECT_EQ(MacroNames(), (std::vector<std::wstring>{L"m0", L"m1", L"m2", L"m3", L"m4"}));
         EXPECT_EQ(KeyMacroNames().size(), 5u);
-        EXPECT_TRUE(e2e::Only(watch.Frames(), {CMD_WRITE_MACROS, CMD_WRITE_KEY_TABLE, CMD_WRITE_SETTINGS}).empty())
+        EXPECT_TRUE(
+            e2e::Only(watch.Frames(), {CMD_WRITE_MACROS, CMD_WRITE_KEY_TABLE, CMD_WRITE_SETTINGS}).empty())
             << watch.Frames();
     }
 }
@@ -331,12 +334,17 @@ TEST_F(MacroCommands, ImportAddsTheChosenMacroFile) {
     ASSERT_EQ(offered.size(), 6u);
     EXPECT_EQ(offered[5], list[5].name);
 
-    // A cancelled dialog adds nothing.
+    // A cancelled dialog, and a chosen file that is no macro, add nothing.
+    const std::wstring notAMacro = TempPath(L"not a macro.mac");
+    ASSERT_TRUE(WriteFileThroughTemp(notAMacro, "{ \"Events\": 5 }"));
+    const std::map<std::wstring, std::string> files = FolderBytes();
     app.dialogs.Cancel();
+    app.dialogs.Choose(notAMacro);
+    ASSERT_TRUE(app.Click(NotifyNames::MacroImportBtn));
     ASSERT_TRUE(app.Click(NotifyNames::MacroImportBtn));
     app.Settle();
-    EXPECT_EQ(app.dialogs.Count(), 2u);
-    EXPECT_EQ(MacroNames().size(), 6u);
+    EXPECT_EQ(app.dialogs.Count(), 3u);
+    EXPECT_EQ(FolderBytes(), files);
     EXPECT_EQ(KeyMacroNames().size(), 6u);
 }
 
