@@ -68,14 +68,14 @@ void CMainWnd::OnProfileRename() {
     const DuiLib::CDuiString text = panel->GetProfileNameText();
     if (text.IsEmpty()) return;
     switch (panel->RenameProfile(text)) {
-    case RenameTaken:
-        ShowKeyMessage(kNameTakenMessage, nullptr, CMsgWnd::kConfirmOnly);
-        break;
-    case RenameBlank:
-        ShowKeyMessage(kNameBlankMessage, nullptr, CMsgWnd::kConfirmOnly);
-        break;
-    default:
-        break;
+        case RenameTaken:
+            ShowKeyMessage(kNameTakenMessage, nullptr, CMsgWnd::kConfirmOnly);
+            break;
+        case RenameBlank:
+            ShowKeyMessage(kNameBlankMessage, nullptr, CMsgWnd::kConfirmOnly);
+            break;
+        default:
+            break;
     }
 }
 
