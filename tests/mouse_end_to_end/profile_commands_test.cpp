@@ -522,6 +522,30 @@ TEST_P(ProfileSwitch, TwoQuickPicksWriteOnlyTheSecondProfile) {
     EXPECT_EQ(app.boxes.Count(), 0u);
 }
 
+// A device that refuses the settings and the key table: the user hears of it once for the pick, and the
+// pick stays stored.
+TEST_P(ProfileSwitch, RefusedWritesAreToldOnceAndThePickStays) {
+    ASSERT_TRUE(PlugAndConnect(way()));
+    ASSERT_TRUE(MenuClick(Names::NewButton));
+    MarkProfile(1, 37, kVolumeUp);
+    const Json::Value marked = Profile(1);
+    app.rig.mouse.device.ArmFault({sim::SimFaultKind::StatusFF, CMD_WRITE_SETTINGS, -1, -1});
+    app.rig.mouse.device.ArmFault({sim::SimFaultKind::StatusFF, CMD_WRITE_KEY_TABLE, -1, -1});
+
+    e2e::FrameWatch watch(app.Firmware());
+    ASSERT_TRUE(app.PickComboItem(Names::Combo, 1));
+    LetThePickApply();
+    const std::vector<e2e::DeviceFrame> frames = watch.Frames();
+    SCOPED_TRACE(::testing::Message() << "frames: " << frames);
+    EXPECT_FALSE(mouse_e2e::SettingsWrites(frames).empty());
+    EXPECT_FALSE(e2e::Only(frames, {CMD_WRITE_KEY_TABLE}).empty());
+    EXPECT_EQ(BoxesNamed(L"message_text_7"), 1);
+    EXPECT_EQ(app.boxes.Count(), 1u);
+    EXPECT_EQ(Selected(), 1);
+    EXPECT_EQ(CurrentId(), IdAt(1));
+    EXPECT_EQ(Profile(1)[ProfileKey::Device], marked[ProfileKey::Device]);
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, ProfileSwitch,
                          ::testing::Values(mouse_e2e::kByCable, mouse_e2e::kThroughReceiver),
                          [](const ::testing::TestParamInfo<Way>& info) {
