@@ -2,6 +2,7 @@
 // device's defaults and a switch of profiles in the combo, by cable and through the receiver. Every step is
 // a click, a pick or typing through the harness; boxes and file dialogs are answered through their seams;
 // what the program kept is read back from "ProfileList.ini", the profile files and the device's frames.
+// Picture: mouse_profile_menu.png (the open menu).
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -170,7 +171,8 @@ TEST_F(ProfileBarByCable, NewAddsTemplateProfilesUpToFifty) {
     EXPECT_EQ(Selected(), 1);
     EXPECT_EQ(CurrentId(), firstId);
 
-    while (ComboCount() < MaxNewProfiles) ASSERT_TRUE(app.Click(Names::NewButton));
+    for (int click = 0; click < MaxNewProfiles && ComboCount() < MaxNewProfiles; ++click)
+        ASSERT_TRUE(app.Click(Names::NewButton));
     app.Settle();
     ASSERT_TRUE(app.Click(Names::NewButton));
     app.Settle();
@@ -362,6 +364,16 @@ TEST_F(ProfileBarByCable, MenuToggleShowsAndHidesTheCommands) {
     ASSERT_TRUE(app.Click(Names::MenuToggle));
     EXPECT_TRUE(app.WaitForControl(
         Names::NewButton, [](const e2e::ControlState& s) { return s.visible; }, 1000));
+    // Every command lies inside the bar the page gives it, so a click reaches it.
+    const RECT bar = app.Control(Names::Instance)->GetPos();
+    for (const wchar_t* button : {Names::NewButton, Names::DeleteButton, Names::CopyButton,
+                                  Names::ImportButton, Names::ExportButton, Names::ResetButton}) {
+        SCOPED_TRACE(app.Utf8(button));
+        const RECT at = app.Control(button)->GetPos();
+        EXPECT_TRUE(at.left >= bar.left && at.right <= bar.right && at.top >= bar.top &&
+                    at.bottom <= bar.bottom);
+    }
+    app.Screenshot(L"mouse_profile_menu.png");
     ASSERT_TRUE(app.Click(Names::MenuToggle));
     EXPECT_TRUE(app.WaitForControl(
         Names::NewButton, [](const e2e::ControlState& s) { return !s.visible; }, 1000));
