@@ -437,6 +437,11 @@ public:
     bool ShowSaveFileDialog(const FileFilter& filter, HWND owner, std::wstring& path);
 
     // ---- Profile commands (helper A: app/commands/MainWndProfileCommands.cpp) ----
+    // "message_text_22" before a reset or the device's defaults; true for OK.
+    bool ConfirmProfileReset();
+    // The key and macro write of a profile reset, with the kind's key editor hidden; false when a message
+    // stopped it (app/commands/MainWndProfileApply.cpp).
+    bool WriteResetKeys(CTavrinUSBDevice* device);
 
     // ---- Key commands (helper B: app/commands/MainWndKeyCommands.cpp, OnHookSingleKey) ----
 
