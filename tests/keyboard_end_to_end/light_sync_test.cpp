@@ -15,8 +15,8 @@
 
 namespace {
 
-using keyboard_e2e::KeyboardApp;
 using keyboard_e2e::kByCable;
+using keyboard_e2e::KeyboardApp;
 
 LightSyncSettings StaticSync(uint8_t red, uint8_t green, uint8_t blue) {
     return LightSyncSettings{SyncEffectStatic, 4, 4, 1, 0, red, green, blue};
@@ -62,8 +62,8 @@ std::string TintReport(const std::vector<CDeviceKeyButtonUI*>& buttons, ZoneColo
         visible += button->IsVisible() ? 1 : 0;
         tinted += button->IsLightShown() && button->GetLightColor() == PreviewTint(color) ? 1 : 0;
     }
-    return std::to_string(tinted) + " of " + std::to_string(buttons.size()) + " tinted, " + std::to_string(visible) +
-           " visible";
+    return std::to_string(tinted) + " of " + std::to_string(buttons.size()) + " tinted, " +
+           std::to_string(visible) + " visible";
 }
 
 class LightSyncApp : public KeyboardApp {
@@ -80,7 +80,8 @@ public:
                        Mouse()->IsLightThreadRunning();
             },
             8000, 8000);
-        if (!mouse) return ::testing::AssertionFailure() << "the mouse did not connect: " << app.View(Mouse());
+        if (!mouse)
+            return ::testing::AssertionFailure() << "the mouse did not connect: " << app.View(Mouse());
         app.Settle();
         return ::testing::AssertionSuccess();
     }
@@ -88,9 +89,11 @@ public:
     ::testing::AssertionResult Pick(CTavrinUSBDevice* device) {
         DuiLib::CControlUI* entry = device->GetOwnerOption();
         if (!entry) return ::testing::AssertionFailure() << "the device has no entry";
-        ::testing::AssertionResult clicked = e2e::Click(app.Pm().FindSubControlByName(entry, DeviceOptionNames::SelectOption));
+        ::testing::AssertionResult clicked =
+            e2e::Click(app.Pm().FindSubControlByName(entry, DeviceOptionNames::SelectOption));
         if (!clicked) return clicked;
-        if (app.PumpUntil([&] { return app.View(device).pageShown; }, 2000)) return ::testing::AssertionSuccess();
+        if (app.PumpUntil([&] { return app.View(device).pageShown; }, 2000))
+            return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "the page did not come up: " << app.View(device);
     }
 };
@@ -108,7 +111,8 @@ TEST(LightSyncEndToEnd, MouseAndKeyboardShowOneStaticColourInStep) {
     SetLightSyncSettings(settings);
     mouse->SetLightSync(1);
     keyboard->SetLightSync(1);
-    ASSERT_TRUE(s.app.PumpUntil([&] { return AllZonesAre(mouse, shown) && AllZonesAre(keyboard, shown); }, 4000))
+    ASSERT_TRUE(
+        s.app.PumpUntil([&] { return AllZonesAre(mouse, shown) && AllZonesAre(keyboard, shown); }, 4000))
         << "the sync thread did not reach both devices";
 
     // The keyboard's own effect would change its zones within this time; held by the sync, it does not.
@@ -118,12 +122,14 @@ TEST(LightSyncEndToEnd, MouseAndKeyboardShowOneStaticColourInStep) {
 
     ASSERT_TRUE(s.Pick(keyboard));
     EXPECT_TRUE(s.app.PumpUntil([&] { return AllTinted(KeyboardLightButtons(keyboard), shown); }, 3000))
-        << "the keyboard's preview does not show the shared colour: " << TintReport(KeyboardLightButtons(keyboard), shown)
-        << " watched " << keyboard->IsPreviewWatched() << " host control " << keyboard->IsHostLightControl();
+        << "the keyboard's preview does not show the shared colour: "
+        << TintReport(KeyboardLightButtons(keyboard), shown) << " watched " << keyboard->IsPreviewWatched()
+        << " host control " << keyboard->IsHostLightControl();
     EXPECT_TRUE(s.app.Screenshot(L"light_sync_keyboard.png"));
     ASSERT_TRUE(s.Pick(mouse));
     EXPECT_TRUE(s.app.PumpUntil([&] { return AllTinted(MouseLightButtons(mouse), shown); }, 3000))
-        << "the mouse's preview does not show the shared colour: " << TintReport(MouseLightButtons(mouse), shown);
+        << "the mouse's preview does not show the shared colour: "
+        << TintReport(MouseLightButtons(mouse), shown);
     // The mouse's page, with both devices listed; the keyboard's page is light_sync_keyboard.png.
     EXPECT_TRUE(s.app.Screenshot(L"light_sync_both.png"));
 }
@@ -140,13 +146,15 @@ TEST(LightSyncEndToEnd, UnpluggingOneEndsTheSyncAndShutdownStopsTheThread) {
     SetLightSyncSettings(StaticSync(shown.red, shown.green, shown.blue));
     mouse->SetLightSync(1);
     keyboard->SetLightSync(1);
-    ASSERT_TRUE(s.app.PumpUntil([&] { return AllZonesAre(mouse, shown) && AllZonesAre(keyboard, shown); }, 4000));
+    ASSERT_TRUE(
+        s.app.PumpUntil([&] { return AllZonesAre(mouse, shown) && AllZonesAre(keyboard, shown); }, 4000));
 
     s.Device().Unplug(kByCable.port);
     ASSERT_TRUE(s.app.AdvanceUntil([&] { return !keyboard->GetCommandChannel().IsOpen(); }, 8000, 8000));
     EXPECT_TRUE(s.app.PumpUntil([&] { return !IsLightSynced(*mouse) && !IsLightSynced(*keyboard); }, 2000))
         << "alone, the mouse is out of the sync";
-    EXPECT_TRUE(s.app.wnd.IsWorkerRunning(CMainWnd::kLightSyncWorkerSlot)) << "the sync thread idles, it does not end";
+    EXPECT_TRUE(s.app.wnd.IsWorkerRunning(CMainWnd::kLightSyncWorkerSlot))
+        << "the sync thread idles, it does not end";
 
     s.app.log.Clear();
     s.app.Stop();

@@ -97,7 +97,8 @@ TEST_F(LightSyncTest, MulticolourBreathingMovesTheColourBy16AtPhasesZeroAndOne) 
         const ZoneColor color = engine.NextBreathing(s);
         const LightSyncState& state = engine.State();
         if (state.breathingColor != before) positions.push_back(state.breathingColor);
-        ASSERT_EQ(color, WheelAt(state.breathingColor, static_cast<uint8_t>(255 * BreathingCurve(state.breathingPhase) >> 8)))
+        ASSERT_EQ(color, WheelAt(state.breathingColor,
+                                 static_cast<uint8_t>(255 * BreathingCurve(state.breathingPhase) >> 8)))
             << "step " << step;
     }
     // Two moves a breath: the first breath starts at phase 1.
@@ -115,7 +116,8 @@ TEST_F(LightSyncTest, BreathingWithoutMulticolourKeepsTheFixedColourAndRunsEithe
         const ZoneColor color = fresh.NextBreathing(s);
         const int phase = direction ? 1 : 127;
         EXPECT_EQ(fresh.State().breathingPhase, phase);
-        EXPECT_EQ(color, (ZoneColor{10, 20, 30, static_cast<uint8_t>(BrightnessLevel(1) * BreathingCurve(phase) >> 8)}));
+        EXPECT_EQ(color, (ZoneColor{10, 20, 30,
+                                    static_cast<uint8_t>(BrightnessLevel(1) * BreathingCurve(phase) >> 8)}));
         EXPECT_EQ(fresh.State().breathingColor, 0);
     }
 }
@@ -224,7 +226,8 @@ TEST_F(LightSyncTest, NothingFlaggedIdlesASecondAtATimeOnTheStopEvent) {
     SyncDevice mouse(KindMouse, true, false);
     mice = {&mouse.device};
     SetLightSyncSettings(Settings(SyncEffectColorCycle, 4));
-    std::unique_ptr<void, decltype(&::CloseHandle)> stop(::CreateEventW(nullptr, TRUE, FALSE, nullptr), &::CloseHandle);
+    std::unique_ptr<void, decltype(&::CloseHandle)> stop(::CreateEventW(nullptr, TRUE, FALSE, nullptr),
+                                                         &::CloseHandle);
     clock.stopAfterWaits = 7;
     engine.Run(stop.get(), Lists());
     EXPECT_EQ(clock.waits, (std::vector<uint32_t>{1, 1000, 1, 1000, 1, 1000, 1}));
@@ -236,7 +239,8 @@ TEST_F(LightSyncTest, TheThreadEndsOnItsStopEventWhileSyncing) {
     SyncDevice mouse(KindMouse, true, true);
     mice = {&mouse.device};
     SetLightSyncSettings(Settings(SyncEffectColorCycle, 4));
-    std::unique_ptr<void, decltype(&::CloseHandle)> stop(::CreateEventW(nullptr, TRUE, FALSE, nullptr), &::CloseHandle);
+    std::unique_ptr<void, decltype(&::CloseHandle)> stop(::CreateEventW(nullptr, TRUE, FALSE, nullptr),
+                                                         &::CloseHandle);
     clock.stopAfterWaits = 100;
     engine.Run(stop.get(), Lists());
     EXPECT_EQ(clock.waits, std::vector<uint32_t>(100, 1)) << "a synced thread waits 1 ms before each pass";
@@ -290,7 +294,8 @@ TEST(LightSyncWindow, TheStepsRunWithoutTheThread) {
     wnd.SyncLightsOff();
     EXPECT_EQ(keyboard.Zones(), AllZones(ZoneColor{0, 0, 0, 0}));
     wnd.SyncStepBreathing();
-    EXPECT_EQ(keyboard.Zones(), AllZones(ZoneColor{10, 20, 30, static_cast<uint8_t>(255 * BreathingCurve(1) >> 8)}));
+    EXPECT_EQ(keyboard.Zones(),
+              AllZones(ZoneColor{10, 20, 30, static_cast<uint8_t>(255 * BreathingCurve(1) >> 8)}));
     SetLightSyncSettings(LightSyncSettings{});
 }
 

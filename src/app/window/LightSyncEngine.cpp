@@ -26,7 +26,8 @@ ZoneColor CLightSyncEngine::NextBreathing(const LightSyncSettings& s) {
     RgbColor color = FixedColor(s);
     if (s.multiColor) {
         if (m_state.breathingPhase <= 1)
-            m_state.breathingColor = StepWrapped(true, kSyncWheelSize, m_state.breathingColor, kBreathingColorStep);
+            m_state.breathingColor =
+                StepWrapped(true, kSyncWheelSize, m_state.breathingColor, kBreathingColorStep);
         color = ColorWheel(m_state.breathingColor);
     }
     const unsigned level = BrightnessLevel(s.brightness) * BreathingCurve(m_state.breathingPhase);
@@ -68,7 +69,9 @@ void CLightSyncEngine::StepColorCycle(const LightSyncLists& lists) {
     BroadcastSyncColor(lists, NextColorCycle(GetLightSyncSettings()));
 }
 
-void CLightSyncEngine::LightsOff(const LightSyncLists& lists) { BroadcastSyncColor(lists, ZoneColor{0, 0, 0, 0}); }
+void CLightSyncEngine::LightsOff(const LightSyncLists& lists) {
+    BroadcastSyncColor(lists, ZoneColor{0, 0, 0, 0});
+}
 
 void CLightSyncEngine::RunStep(uint8_t effect, const LightSyncLists& lists) {
     switch (effect) {

@@ -23,4 +23,5 @@ CTavrinUSBDevice* FindSyncedDevice(const LightSyncLists& lists);
 void BroadcastSyncColor(const LightSyncLists& lists, ZoneColor color);
 // The devices that take the host's light control and page activity: mice, mouse pads, keyboards. A
 // headset drives its lights by itself, so it is never told.
-void ForEachLightControlledDevice(const LightSyncLists& lists, const std::function<void(CTavrinUSBDevice&)>& visit);
+void ForEachLightControlledDevice(const LightSyncLists& lists,
+                                  const std::function<void(CTavrinUSBDevice&)>& visit);

@@ -9,7 +9,8 @@ namespace {
 std::atomic<uint64_t> settingsWord{0};
 
 uint64_t Pack(const LightSyncSettings& s) {
-    const uint8_t bytes[8] = {s.effect, s.brightness, s.speed, s.direction, s.multiColor, s.red, s.green, s.blue};
+    const uint8_t bytes[8] = {s.effect,     s.brightness, s.speed, s.direction,
+                              s.multiColor, s.red,        s.green, s.blue};
     return static_cast<uint64_t>(GetLe32<0>(bytes)) | static_cast<uint64_t>(GetLe32<4>(bytes)) << 32;
 }
 

@@ -8,7 +8,8 @@
 
 // A headset drives its lights by itself: only mice, mouse pads and keyboards are told.
 void CMainWnd::BroadcastPageActive(int flag) {
-    ForEachLightControlledDevice(LightLists(), [flag](CTavrinUSBDevice& device) { device.SetPageActive(flag); });
+    ForEachLightControlledDevice(LightLists(),
+                                 [flag](CTavrinUSBDevice& device) { device.SetPageActive(flag); });
 }
 
 void CMainWnd::BroadcastHostLightControl(int flag) {
