@@ -29,6 +29,12 @@ bool AllZonesAre(CTavrinUSBDevice* device, ZoneColor color) {
     return true;
 }
 
+std::vector<uint32_t> ZoneWords(CTavrinUSBDevice* device) {
+    std::vector<uint32_t> words;
+    for (int i = 0; i < device->GetZoneCount(); ++i) words.push_back(device->GetZoneColor(i));
+    return words;
+}
+
 std::vector<CDeviceKeyButtonUI*> KeyboardLightButtons(CTavrinUSBDevice* keyboard) {
     std::vector<CDeviceKeyButtonUI*> buttons;
     for (int i = 0; i < keyboard->GetZoneCount(); ++i)
@@ -108,6 +114,13 @@ TEST(LightSyncEndToEnd, MouseAndKeyboardShowOneStaticColourInStep) {
     // What the lighting handler will do: the shared effect first, then each device's flag.
     const LightSyncSettings settings = StaticSync(200, 40, 10);
     const ZoneColor shown{200, 40, 10, 255};
+    // The keyboard's own effect, a wave, moves on its page before the sync holds it.
+    const std::vector<uint32_t> own = ZoneWords(keyboard);
+    ASSERT_TRUE(s.app.PumpUntil([&] { return ZoneWords(keyboard) != own; }, 3000))
+        << "the keyboard's effect stands";
+
+    e2e::FrameWatch mouseFrames(s.app.Device(KindMouse).Firmware());
+    e2e::FrameWatch keyboardFrames(s.Firmware());
     SetLightSyncSettings(settings);
     mouse->SetLightSync(1);
     keyboard->SetLightSync(1);
@@ -119,6 +132,10 @@ TEST(LightSyncEndToEnd, MouseAndKeyboardShowOneStaticColourInStep) {
     s.app.PumpFor(600);
     EXPECT_TRUE(AllZonesAre(keyboard, shown)) << "the keyboard's own effect stepped";
     EXPECT_TRUE(AllZonesAre(mouse, shown));
+    // Both show their light only on their page previews: the sync writes zone colours, nothing more.
+    EXPECT_TRUE(e2e::WithoutPolls(mouseFrames.Frames()).empty()) << e2e::WithoutPolls(mouseFrames.Frames());
+    EXPECT_TRUE(e2e::WithoutPolls(keyboardFrames.Frames()).empty())
+        << e2e::WithoutPolls(keyboardFrames.Frames());
 
     ASSERT_TRUE(s.Pick(keyboard));
     EXPECT_TRUE(s.app.PumpUntil([&] { return AllTinted(KeyboardLightButtons(keyboard), shown); }, 3000))
@@ -130,6 +147,14 @@ TEST(LightSyncEndToEnd, MouseAndKeyboardShowOneStaticColourInStep) {
     EXPECT_TRUE(s.app.PumpUntil([&] { return AllTinted(MouseLightButtons(mouse), shown); }, 3000))
         << "the mouse's preview does not show the shared colour: "
         << TintReport(MouseLightButtons(mouse), shown);
+    // A new shared colour reaches the preview on screen without the user doing anything.
+    const ZoneColor next{20, 160, 220, 255};
+    SetLightSyncSettings(StaticSync(next.red, next.green, next.blue));
+    EXPECT_TRUE(s.app.PumpUntil([&] { return AllTinted(MouseLightButtons(mouse), next); }, 3000))
+        << "the mouse's preview does not follow the shared colour: "
+        << TintReport(MouseLightButtons(mouse), next);
+    SetLightSyncSettings(settings);
+    ASSERT_TRUE(s.app.PumpUntil([&] { return AllTinted(MouseLightButtons(mouse), shown); }, 3000));
     // The mouse's page, with both devices listed; the keyboard's page is light_sync_keyboard.png.
     EXPECT_TRUE(s.app.Screenshot(L"light_sync_both.png"));
 }

@@ -462,8 +462,6 @@ private:
     LightSyncLists LightLists() const;
     CLightSyncEngine m_lightSync;
 
-public:
-
 protected:
     LPCTSTR GetWndClassName() const override { return L"MainWnd"; }
     DuiLib::CDuiString GetSkinLayoutName() override { return L"XML_MAIN"; }
