@@ -4,15 +4,18 @@
 // area layers). Then the mouse's own light thread as the program runs it, on the simulated mouse: the cost
 // of each of its steps, and its clock reads and CPU share per mode, and while the mouse is away. Last the
 // keyboard's light engine: the cost of one step of each of its modes on 126 keys, and the CPU share of a
-// light thread that animates it for 10 s on the shared pass loop.
+// light thread that animates it for 10 s on the shared pass loop. Then the light-sync thread: one pass
+// with a mouse and a keyboard flagged, and its CPU share over 10 s with both flagged and with none.
 #include <windows.h>
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "app/discovery/DeviceTables.h"
+#include "app/window/LightSyncEngine.h"
 #include "devices/keyboard/KeyboardLightEngine.h"
 #include "devices/light/LightPassLoop.h"
 #include "devices/mouse/MouseLightTables.h"
@@ -355,11 +358,103 @@ void KeyboardThreadShare(int mode, DWORD runMs) {
     CloseHandle(args.stop);
 }
 
+// A mouse (open, on the simulated mouse) and a keyboard object (126 zones, its device away), both in the
+// sync unless told otherwise; the keyboard still takes every colour since the mouse keeps the thread up.
+struct SyncRig {
+    explicit SyncRig(bool flagged) {
+        mouse.SetKindAndRole(KindMouse, 0);
+        mouse.SetZoneCount(kMouseZones);
+        rig.mouse.OpenChannel(mouse.GetCommandChannel(), HID_INTERFACE_WIRED);
+        keyboard.SetKindAndRole(KindKeyboard, 0);
+        keyboard.SetZoneCount(126);
+        mouse.SetLightSync(flagged ? 1 : 0);
+        keyboard.SetLightSync(flagged ? 1 : 0);
+        mice = {&mouse};
+        keyboards = {&keyboard};
+    }
+    LightSyncLists Lists() { return LightSyncLists{mice, keyboards, none, none}; }
+    sim::SimMouseRig rig;
+    CTavrinUSBDevice mouse;
+    CTavrinUSBDevice keyboard;
+    std::vector<CTavrinUSBDevice*> mice, keyboards, none;
+};
+
+// A clock that moves 2 ms at each read, so every pass counts a tick.
+class TickingClock : public ILightClock {
+public:
+    uint32_t NowMs() override { return now += 2; }
+    void SleepMs(uint32_t) override {}
+    uint32_t now = 0;
+};
+
+void LightSyncPassCosts() {
+    wprintf(L"\nOne light-sync pass with a mouse (6 zones) and a keyboard (126 zones) flagged, ns\n"
+            L"(a tick every pass; the effect's step every 7th at speed 4, its cost shared by the 7):\n");
+    const struct {
+        const char* name;
+        uint8_t effect;
+    } effects[] = {{"breathing", SyncEffectBreathing}, {"static", SyncEffectStatic}, {"flash", SyncEffectFlash},
+                   {"colour cycle", SyncEffectColorCycle}, {"off", SyncEffectOff}};
+    for (const auto& e : effects) {
+        SyncRig rig(true);
+        TickingClock clock;
+        CLightSyncEngine engine(clock);
+        SetLightSyncSettings(LightSyncSettings{e.effect, 4, 4, 1, 1, 200, 40, 10});
+        engine.ResetTicks();
+        const int passes = 700000;
+        for (int i = 0; i < 7000; ++i) engine.RunPass(rig.Lists());
+        const double start = NowSeconds();
+        for (int i = 0; i < passes; ++i) engine.RunPass(rig.Lists());
+        wprintf(L"  %-18hs %8.1f\n", e.name, (NowSeconds() - start) * 1e9 / passes);
+    }
+    SetLightSyncSettings(LightSyncSettings{});
+}
+
+// The light-sync thread on the system clock as the window runs it, colour cycle at speed 4.
+void LightSyncThreadShare(bool flagged, DWORD runMs) {
+    SyncRig rig(flagged);
+    CountingClock clock;
+    CLightSyncEngine engine(clock);
+    SetLightSyncSettings(LightSyncSettings{SyncEffectColorCycle, 4, 4, 1, 1, 200, 40, 10});
+    CWorkerThread worker(L"light sync");
+    FILETIME kernel = {}, user = {};
+    const double process0 = ProcessCpuSeconds();
+    const double start = NowSeconds();
+    worker.Start([&](HANDLE stop) {
+        engine.Run(stop, rig.Lists());
+        FILETIME created, exited;
+        GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
+    });
+    Sleep(runMs);
+    worker.Stop();
+    const double wall = NowSeconds() - start;
+    const double threadCpu = FileTimeSeconds(kernel) + FileTimeSeconds(user);
+    const double processCpu = ProcessCpuSeconds() - process0;
+    wprintf(L"  %-18ls %6.2f s  passes %6lld (%.0f/s)  colour position %3d  thread CPU %.3f s = %.2f%%  "
+            L"process CPU %.3f s = %.2f%%, %ls\n",
+            flagged ? L"two flagged" : L"none flagged", wall, clock.reads.load(), clock.reads.load() / wall,
+            engine.State().cyclePosition, threadCpu, 100.0 * threadCpu / wall, processCpu,
+            100.0 * processCpu / wall, worker.EndedByItself() ? L"ended by itself" : L"terminated");
+    SetLightSyncSettings(LightSyncSettings{});
+}
+
 }  // namespace
+
+int LightSyncRows(DWORD runMs) {
+    LightSyncPassCosts();
+    wprintf(L"\nThe light-sync thread, colour cycle at speed 4, %lu ms each (passes: clock reads, one per\n"
+            L"pass while a device is synced, none while it idles):\n",
+            static_cast<unsigned long>(runMs));
+    LightSyncThreadShare(true, runMs);
+    LightSyncThreadShare(false, runMs);
+    return 0;
+}
 
 int main(int argc, char** argv) {
     // An optional first argument shortens the CPU run (milliseconds) for quick checks.
     const DWORD runMs = argc > 1 ? static_cast<DWORD>(atoi(argv[1])) : 10000;
+    // A second argument "sync" runs only the light-sync rows.
+    if (argc > 2 && strcmp(argv[2], "sync") == 0) return LightSyncRows(runMs);
     const int rows =
         DevicePageTableCount < DeviceCategoryTableCount ? DevicePageTableCount : DeviceCategoryTableCount;
 
@@ -398,5 +493,5 @@ int main(int argc, char** argv) {
     for (int mode : {KbModeColumnWave, KbModeKeyOrderWave, KbModeBreathing, KbModeStatic, KbModeRandomSparkle,
                      KbModeKeySweep, KbModeReactiveFade})
         KeyboardThreadShare(mode, runMs);
-    return 0;
+    return LightSyncRows(runMs);
 }

@@ -255,6 +255,10 @@ public:
     void WakeLightThread();
     // Synchronised lighting's hold on the zones; a change wakes the light thread.
     void SetLightSync(int on);
+    // Any thread: synchronised lighting changed the zones, so a watched preview asks for a frame.
+    void NoticeSyncedColors() {
+        if (LightOutputIsPreview()) RequestLightFrame();
+    }
 
     // A kind whose light output is only its page preview computes colours only while the preview is on
     // screen, and asks for a frame (SetLightFrameRequest, any thread) only when a colour changed.

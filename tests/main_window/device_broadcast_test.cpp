@@ -1,5 +1,6 @@
-// The flags the window tells every device object reach every kind's list, the headset's too, and the
-// discovery keeps one list per kind row whatever way (cable or receiver) a kind is named by.
+// The flags the window tells every device object reach the mice, mouse pads and keyboards but never a
+// headset, which drives its lights by itself, and the discovery keeps one list per kind row whatever way
+// (cable or receiver) a kind is named by.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -14,13 +15,16 @@ public:
     explicit KindDevice(int kind) { SetKindAndRole(kind, 0); }
 };
 
-TEST(DeviceBroadcast, PageActiveAndHostLightControlReachEveryKind) {
+TEST(DeviceBroadcast, PageActiveAndHostLightControlReachEveryKindButTheHeadset) {
     mainwnd::DataRoots roots;
     KindDevice mouse(KindMouse), keyboard(KindKeyboard), pad(KindMousePad), headset(KindUsbHeadset);
-    const std::vector<KindDevice*> all = {&mouse, &keyboard, &pad, &headset};
+    const std::vector<KindDevice*> all = {&mouse, &keyboard, &pad};
     CMainWnd wnd;  // after the devices: it goes first
     for (KindDevice* device : all) ASSERT_TRUE(wnd.Discovery().AddDevice(device->GetDeviceKind(), device));
+    ASSERT_TRUE(wnd.Discovery().AddDevice(KindUsbHeadset, &headset));
     ASSERT_EQ(wnd.GetHeadsets(), (std::vector<CTavrinUSBDevice*>{&headset}));
+    const int headsetActive = headset.IsPageActive();
+    const int headsetControl = headset.IsHostLightControl();
 
     wnd.BroadcastPageActive(0);
     wnd.BroadcastHostLightControl(0);
@@ -36,6 +40,8 @@ TEST(DeviceBroadcast, PageActiveAndHostLightControlReachEveryKind) {
         EXPECT_EQ(device->IsPageActive(), 1);
         EXPECT_EQ(device->IsHostLightControl(), 1);
     }
+    EXPECT_EQ(headset.IsPageActive(), headsetActive);
+    EXPECT_EQ(headset.IsHostLightControl(), headsetControl);
 }
 
 TEST(DeviceBroadcast, AKindIsListedUnderEitherOfItsWays) {

@@ -13,6 +13,7 @@
 
 #include "app/discovery/DeviceDiscovery.h"
 #include "app/window/FileDialogs.h"
+#include "app/window/LightSyncEngine.h"
 #include "app/window/MainPage.h"
 #include "base/AfxSync.h"
 #include "base/DeviceKind.h"
@@ -449,6 +450,22 @@ public:
 
     // ---- Light sync (helper D: app/window/LightSync*.cpp) ----
     static constexpr int kLightSyncWorkerSlot = 8;
+    // The steps of the shared effect, each ending in BroadcastSyncColor; runnable without the thread.
+    void SyncStepBreathing();
+    void SyncShowStatic();
+    void SyncStepFlash();
+    void SyncStepColorCycle();
+    void SyncLightsOff();
+    // Every zone of every flagged device, in the order mice, mouse pads, headsets, keyboards.
+    void BroadcastSyncColor(uint8_t red, uint8_t green, uint8_t blue, uint8_t level);
+    // Worker 8's body: ends once the stop event is signalled.
+    void LightSyncThreadProc(HANDLE stopEvent);
+    // The light-sync thread's clock and effect state; tests set a clock before the window starts.
+    CLightSyncEngine& LightSyncEngine() { return m_lightSync; }
+
+private:
+    LightSyncLists LightLists() const;
+    CLightSyncEngine m_lightSync;
 
 protected:
     LPCTSTR GetWndClassName() const override { return L"MainWnd"; }

@@ -6,13 +6,15 @@
 #include "base/DebugOutput.h"
 #include "devices/TavrinUSBDevice.h"
 
-// Every kind, the headset too: a flag one kind missed would leave it driving its lights on its own.
+// A headset drives its lights by itself: only mice, mouse pads and keyboards are told.
 void CMainWnd::BroadcastPageActive(int flag) {
-    for (CTavrinUSBDevice* device : m_discovery.AllDevices()) device->SetPageActive(flag);
+    ForEachLightControlledDevice(LightLists(),
+                                 [flag](CTavrinUSBDevice& device) { device.SetPageActive(flag); });
 }
 
 void CMainWnd::BroadcastHostLightControl(int flag) {
-    for (CTavrinUSBDevice* device : m_discovery.AllDevices()) device->SetHostLightControl(flag);
+    ForEachLightControlledDevice(LightLists(),
+                                 [flag](CTavrinUSBDevice& device) { device.SetHostLightControl(flag); });
 }
 
 void CMainWnd::ShowSettingsWindow(bool) { DebugOutput(L"settings window not built"); }

@@ -38,6 +38,7 @@ void CMainWnd::StartWorkerThreads() {
     }
     const WorkerThreadParam scan = m_workerParams[kScanWorkerSlot];
     m_workers[kScanWorkerSlot]->Start([this, scan](HANDLE) { m_discovery.ScanThread(scan); });
+    m_workers[kLightSyncWorkerSlot]->Start([this](HANDLE stop) { LightSyncThreadProc(stop); });
 }
 
 void CMainWnd::StopWorkerThreads() {
