@@ -87,8 +87,8 @@ public:
     bool IsWayOpen(int way) const;
     HANDLE WayHandle(int way) const;
     // A way's HID object, for transfers outside the transactions: an event listener's reads (it runs only
-    // while the way is open and is stopped before the way is opened or closed again). Never opened or
-    // closed through this.
+    // while the way is open and is stopped before the way is opened or closed again), output reports of a
+    // length of their own (SetOutputReport, which a close waits for). Never opened or closed through this.
     CHidDevice& RawWay(int way);
 
     // Each member's writer. keyTableSize: the UI thread at connect, before any other thread transacts.

@@ -64,6 +64,10 @@ public:
     // cancel by Close/Reopen cancels the transfer and waits for it, so nothing lands in buffer later.
     bool ReadReport(void* buffer, DWORD length, DWORD* bytesRead, DWORD timeoutMs);
     bool WriteReport(const void* buffer, DWORD length, DWORD* bytesWritten, DWORD timeoutMs);
+    // One output report through the class driver's own request (HidD_SetOutputReport), for reports whose
+    // length is their own rather than the collection's output report length. Synchronous; it may run
+    // beside a ReadReport or WriteReport, and a Close waits for it. False when closed or refused.
+    bool SetOutputReport(const void* report, ULONG length);
 
     // Why the last read and the last write failed, kept apart: the Win32 error code (ERROR_TIMEOUT for a
     // time-out, ERROR_OPERATION_ABORTED for a cancel by Close or Reopen, ERROR_INVALID_HANDLE when closed);

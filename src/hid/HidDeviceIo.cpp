@@ -1,4 +1,5 @@
-// Overlapped report transfers of an opened interface.
+// Report transfers of an opened interface: overlapped reads and writes, and the class driver's output
+// report request.
 #include "hid/HidBackend.h"
 #include "hid/HidDevice.h"
 #include "hid/HidErrorLog.h"
@@ -89,4 +90,14 @@ DWORD CHidDevice::IssueAndWait(bool isWrite, HANDLE file, void* buffer, DWORD le
     }
     backend.GetOverlappedResult(file, &overlapped, &transferred, TRUE);
     return reason;
+}
+
+// The request is short and synchronous, so it keeps transferLock for its length: a Close cannot close the
+// handle under it, and the overlapped transfers only wait to start or end, never for their data.
+bool CHidDevice::SetOutputReport(const void* report, ULONG length) {
+    std::lock_guard<std::mutex> guard(transferLock);
+    if (handle == nullptr || report == nullptr) return false;
+    if (GetHidBackend().SetOutputReport(handle, const_cast<void*>(report), length)) return true;
+    LogHidError(L"HidD_SetOutputReport", FailureCode());
+    return false;
 }

@@ -15,6 +15,12 @@ struct SimValueRange {
     USAGE usageMax = 0;
 };
 
+// An output report that has a length of its own rather than the collection's output report length.
+struct SimOwnLengthReport {
+    UCHAR reportId = 0;
+    USHORT length = 0;  // bytes including the report ID byte
+};
+
 struct SimCollectionDesc {
     uint16_t vid = 0;
     uint16_t pid = 0;
@@ -32,10 +38,24 @@ struct SimCollectionDesc {
     USAGE buttonUsageMin = 0;
     USAGE buttonUsageMax = 0;
     std::vector<SimValueRange> inputValues;  // none unless a test asks
-    std::wstring path;                       // empty: built from the numbers above
+    // Output reports whose first byte is one of these IDs must have exactly that report's length.
+    std::vector<SimOwnLengthReport> ownLengthOutputReports;
+    std::wstring path;  // empty: built from the numbers above
 
     bool HasButtonCaps() const { return buttonUsageMax != 0 && buttonUsageMax >= buttonUsageMin; }
     USAGE ButtonUsagePage() const { return buttonUsagePage != 0 ? buttonUsagePage : usagePage; }
+    // The length an output report starting with this byte must have: its own, or at least the
+    // collection's output report length (0 in `exact`).
+    USHORT OutputLengthOf(UCHAR reportId, bool& exact) const {
+        for (const SimOwnLengthReport& own : ownLengthOutputReports) {
+            if (own.reportId == reportId) {
+                exact = true;
+                return own.length;
+            }
+        }
+        exact = false;
+        return outputReportLength;
+    }
 };
 
 // One output report the program sent, by WriteFile or by HidD_SetOutputReport.

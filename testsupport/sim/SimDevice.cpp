@@ -11,6 +11,13 @@ std::shared_ptr<SimCollection> AddIfPresent(SimHidBackend& backend, const SimWay
     return way.Present() ? backend.AddCollection(desc) : nullptr;
 }
 
+std::shared_ptr<SimCollection> EventsOfWay(SimHidBackend& backend, const SimDeviceIds& ids,
+                                           const SimWayIds& way,
+                                           const std::shared_ptr<SimCollection>& vendor) {
+    if (ids.eventsOnVendorCollection) return vendor;
+    return AddIfPresent(backend, way, SimEventDesc(ids, way));
+}
+
 }  // namespace
 
 SimCollectionDesc SimVendorDesc(const SimDeviceIds& ids, const SimWayIds& way) {
@@ -23,6 +30,12 @@ SimCollectionDesc SimVendorDesc(const SimDeviceIds& ids, const SimWayIds& way) {
     desc.usage = ids.vendorUsage;
     desc.inputReportLength = HID_FRAME_SIZE;
     desc.outputReportLength = HID_FRAME_SIZE;
+    desc.ownLengthOutputReports = ids.ownLengthOutputReports;
+    if (ids.eventsOnVendorCollection) {
+        desc.inputReportId = ids.eventReportId;
+        desc.buttonUsageMin = 0x0001;
+        desc.buttonUsageMax = 0xFFFF;
+    }
     return desc;
 }
 
@@ -45,9 +58,10 @@ SimCollectionDesc SimEventDesc(const SimDeviceIds& ids, const SimWayIds& way) {
 SimDevice::SimDevice(SimHidBackend& backend, const SimDeviceIds& ids)
     : m_ids(ids),
       wiredVendor(backend.AddCollection(SimVendorDesc(ids, ids.cable))),
-      wiredEvents(backend.AddCollection(SimEventDesc(ids, ids.cable))),
+      wiredEvents(ids.eventsOnVendorCollection ? wiredVendor
+                                               : backend.AddCollection(SimEventDesc(ids, ids.cable))),
       receiverVendor(AddIfPresent(backend, ids.receiver, SimVendorDesc(ids, ids.receiver))),
-      receiverEvents(AddIfPresent(backend, ids.receiver, SimEventDesc(ids, ids.receiver))) {
+      receiverEvents(EventsOfWay(backend, ids, ids.receiver, receiverVendor)) {
     device.Attach(wiredVendor, SimPort::Wired);
     if (receiverVendor) device.Attach(receiverVendor, SimPort::Receiver);
 }
@@ -61,7 +75,9 @@ SimCollection* SimDevice::EventsOf(SimPort port) const {
 }
 
 void SimDevice::Plug(SimPort port, bool plugged) {
-    for (SimCollection* c : {VendorOf(port), EventsOf(port)}) {
+    SimCollection* vendor = VendorOf(port);
+    SimCollection* events = EventsOf(port);
+    for (SimCollection* c : {vendor, events == vendor ? nullptr : events}) {
         if (c) plugged ? c->Replug() : c->Unplug();
     }
 }

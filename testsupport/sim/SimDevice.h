@@ -1,6 +1,7 @@
 #pragma once
 // One firmware behind the ways a device is reached by: each way shows a vendor collection that takes
-// commands and a consumer collection whose input reports carry the device's event codes, on one interface.
+// commands and a consumer collection whose input reports carry the device's event codes, on one interface
+// (or, for a device of one collection, the vendor collection carries the events too).
 // SimOneWayDevice (cable only) and SimTwoWayDevice (cable and 2.4 GHz receiver) are its two shapes; a kind
 // derives from one of them and adds what its firmware holds.
 #include <array>

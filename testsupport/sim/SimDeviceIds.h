@@ -3,6 +3,9 @@
 // by, the interface its collections sit on, the vendor collection that takes commands and the consumer
 // collection whose input reports carry the device's event codes, and the size of its on-board records.
 #include <cstdint>
+#include <vector>
+
+#include "sim/SimCollectionDesc.h"
 
 namespace sim {
 
@@ -23,6 +26,11 @@ struct SimDeviceIds {
     uint16_t vendorUsage = 0x0092;
     int eventCollection = 3;
     uint8_t eventReportId = 0x03;
+    // A device with one collection (the headset) sends its event reports beside the command replies on
+    // the vendor collection; eventCollection is then unused.
+    bool eventsOnVendorCollection = false;
+    // Reports beside the vendor frames on the vendor collection, each with a length of its own.
+    std::vector<SimOwnLengthReport> ownLengthOutputReports;
     uint32_t recordSize = 128;  // one on-board profile record at profile number x recordSize
 };
 

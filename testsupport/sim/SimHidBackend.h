@@ -91,7 +91,8 @@ private:
 
     std::shared_ptr<SimCollection> FindByPath(const wchar_t* path) const;
     bool LookUpHandle(HANDLE handle, OpenHandle& found) const;
-    bool CheckTransfer(HANDLE handle, DWORD neededAccess, bool isWrite, DWORD length);
+    bool CheckTransfer(HANDLE handle, DWORD neededAccess, bool isWrite, DWORD length,
+                       const void* report = nullptr);
     BOOL AsDeviceResult(HANDLE handle, BOOL result) const;
     void NotePendingRead(HANDLE handle, OVERLAPPED* overlapped);
     void EndPendingRead(OVERLAPPED* overlapped);

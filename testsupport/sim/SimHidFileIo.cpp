@@ -4,6 +4,19 @@
 
 namespace sim {
 
+namespace {
+
+// A report ID with a length of its own takes exactly that length; any other report at least the
+// collection's output report length.
+bool FitsOutputReport(const SimCollectionDesc& desc, const void* report, DWORD length) {
+    bool exact = false;
+    const UCHAR id = report != nullptr && length > 0 ? *static_cast<const UCHAR*>(report) : 0;
+    const USHORT needed = desc.OutputLengthOf(id, exact);
+    return exact ? length == needed : length >= needed;
+}
+
+}  // namespace
+
 HANDLE SimHidBackend::OpenPath(const wchar_t* path, DWORD access, DWORD share, DWORD flags) {
     std::shared_ptr<SimCollection> collection = path != nullptr ? FindByPath(path) : nullptr;
     if (!collection || !collection->IsPresent()) {
@@ -57,7 +70,8 @@ bool SimHidBackend::LookUpHandle(HANDLE handle, OpenHandle& found) const {
 
 // False (with the error set) when HID would refuse the transfer before it starts. Handles that are
 // not the simulator's pass through untouched.
-bool SimHidBackend::CheckTransfer(HANDLE handle, DWORD neededAccess, bool isWrite, DWORD length) {
+bool SimHidBackend::CheckTransfer(HANDLE handle, DWORD neededAccess, bool isWrite, DWORD length,
+                                  const void* report) {
     OpenHandle open;
     if (!LookUpHandle(handle, open)) return true;
     DWORD error = 0;
@@ -65,7 +79,7 @@ bool SimHidBackend::CheckTransfer(HANDLE handle, DWORD neededAccess, bool isWrit
         error = ERROR_DEVICE_NOT_CONNECTED;
     else if ((open.access & neededAccess) == 0)
         error = ERROR_ACCESS_DENIED;
-    else if (isWrite && length < open.collection->Desc().outputReportLength)
+    else if (isWrite && !FitsOutputReport(open.collection->Desc(), report, length))
         error = ERROR_INVALID_PARAMETER;
     else if (isWrite && open.collection->ConsumeWriteFault())
         error = ERROR_GEN_FAILURE;
@@ -85,7 +99,7 @@ BOOL SimHidBackend::ReadFile(HANDLE handle, void* buffer, DWORD length, OVERLAPP
 }
 
 BOOL SimHidBackend::WriteFile(HANDLE handle, const void* buffer, DWORD length, OVERLAPPED* overlapped) {
-    if (!CheckTransfer(handle, GENERIC_WRITE, true, length)) return FALSE;
+    if (!CheckTransfer(handle, GENERIC_WRITE, true, length, buffer)) return FALSE;
     return AsDeviceResult(handle, ::WriteFile(handle, buffer, length, nullptr, overlapped));
 }
 
@@ -151,7 +165,7 @@ BOOLEAN SimHidBackend::SetOutputReport(HANDLE handle, void* report, ULONG length
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
-    if (report == nullptr || !CheckTransfer(handle, GENERIC_WRITE, true, length)) {
+    if (report == nullptr || !CheckTransfer(handle, GENERIC_WRITE, true, length, report)) {
         if (report == nullptr) SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }

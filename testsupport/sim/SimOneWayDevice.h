@@ -3,7 +3,7 @@
 // and event collections.
 //
 //   sim::SimOneWayDevice pad(backend, ids);
-//   pad.PlugCable(true);  pad.SendEvent(0x0401);
+//   pad.PlugCable(true);  pad.SendEvent(0x0401);  pad.OpenChannel(channel);
 #include "sim/SimDevice.h"
 
 namespace sim {
@@ -15,6 +15,11 @@ public:
 
     using SimDevice::SendEvent;
     size_t SendEvent(uint16_t code) { return SendEvent(SimPort::Wired, code); }
+
+    // As the main window opens a cable-only device's command collection: no interface type is given, so
+    // the channel keeps its first chunk size (24 bytes) and works wired.
+    using SimDevice::OpenChannel;
+    bool OpenChannel(CHidCommandChannel& channel) { return OpenChannel(channel, HID_INTERFACE_UNSET); }
 
 private:
     static SimDeviceIds CableOnly(SimDeviceIds ids);

@@ -1,6 +1,7 @@
 #include "sim/SimVendorDevice.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sim {
 
@@ -53,8 +54,11 @@ void SimVendorDevice::SetPaced(bool paced) {
     m_paced = paced;
 }
 
+void SimVendorDevice::SetSideReportHandler(SideReportHandler handler) { m_sideReports = std::move(handler); }
+
 void SimVendorDevice::OnOutputReport(SimCollection& collection, SimPort port, const uint8_t* bytes,
                                      size_t length) {
+    if (m_sideReports && m_sideReports(bytes, length)) return;
     const Clock::time_point arrival = Clock::now();
     const SimFirmwareAction action = firmware.Receive(port, bytes, length);
     // Before the reply goes out: the host writes its next frame only after reading it.

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -26,6 +27,12 @@ public:
 
     // Installs the collection's output handler (removed again by the destructor).
     void Attach(const std::shared_ptr<SimCollection>& collection, SimPort port);
+
+    // Output reports that are not vendor frames (a kind's own reports on the same collection): the
+    // handler sees every report first, on the thread that delivers it, and returns true for those it
+    // takes; the firmware never sees them. Set before the program opens the collection.
+    using SideReportHandler = std::function<bool(const uint8_t* bytes, size_t length)>;
+    void SetSideReportHandler(SideReportHandler handler);
 
     // Arms a fault on the firmware; write faults reach the collection as soon as they are due.
     void ArmFault(const SimFirmwareFault& fault);
@@ -58,6 +65,8 @@ private:
     // The test's thread, at Attach, before any report arrives.
     std::shared_ptr<SimCollection> m_wired;
     std::shared_ptr<SimCollection> m_receiver;
+    // Set by the test's thread before any report arrives, then only called.
+    SideReportHandler m_sideReports;
     // The thread running the collection's output handler.
     SimWireClock m_wire;
     // The test's thread under m_lock.
@@ -67,8 +76,8 @@ private:
     mutable std::condition_variable m_changed;
     // Filled by the output handler's thread, emptied by the delivery thread; both under m_lock.
     std::deque<Pending> m_pending;  // ordered by due time
-    bool m_delivering = false;  // the delivery thread under m_lock
-    bool m_stop = false;        // the destructor under m_lock
+    bool m_delivering = false;      // the delivery thread under m_lock
+    bool m_stop = false;            // the destructor under m_lock
     std::thread m_thread;
 };
 
