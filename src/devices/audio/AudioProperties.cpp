@@ -1,5 +1,7 @@
 #include "devices/audio/AudioProperties.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 #include <locale>
 #include <sstream>
@@ -27,7 +29,23 @@ T ParseClassic(const std::wstring& text) {
 
 }  // namespace
 
-int ParseAudioInt(const std::wstring& text) { return static_cast<int>(ParseClassic<long long>(text)); }
+// As the C library reads a long: leading blanks, a sign, digits; a value beyond the range saturates.
+int ParseAudioInt(const std::wstring& text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == L' ' || text[i] == L'\t')) ++i;
+    const bool negative = i < text.size() && text[i] == L'-';
+    if (i < text.size() && (text[i] == L'-' || text[i] == L'+')) ++i;
+    long long value = 0;
+    for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i) {
+        value = value * 10 + (text[i] - L'0');
+        if (value > INT_MAX) {
+            value = static_cast<long long>(INT_MAX) + 1;
+            break;
+        }
+    }
+    if (negative) return static_cast<int>(std::max(-value, static_cast<long long>(INT_MIN)));
+    return static_cast<int>(std::min(value, static_cast<long long>(INT_MAX)));
+}
 
 float ParseAudioFloat(const std::wstring& text) { return static_cast<float>(ParseClassic<double>(text)); }
 
