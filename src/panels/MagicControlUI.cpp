@@ -25,7 +25,8 @@ COptionUI* CMagicControlUI::Option(int option) {
 }
 
 COptionUI* CMagicControlUI::EnableOption() {
-    if (!m_enableOption) m_enableOption = m_binder.Find<COptionUI>(this, MagicPanelNames::EnableOption, L"Option");
+    if (!m_enableOption)
+        m_enableOption = m_binder.Find<COptionUI>(this, MagicPanelNames::EnableOption, L"Option");
     return m_enableOption;
 }
 

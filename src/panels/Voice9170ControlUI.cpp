@@ -36,7 +36,8 @@ CControlUI* CVoice9170ControlUI::CustomLayout() {
 }
 
 CSliderUI* CVoice9170ControlUI::MicInSlider() {
-    if (!m_micInSlider) m_micInSlider = m_binder.Find<CSliderUI>(this, VoicePanelNames::MicInSlider, L"Slider");
+    if (!m_micInSlider)
+        m_micInSlider = m_binder.Find<CSliderUI>(this, VoicePanelNames::MicInSlider, L"Slider");
     return m_micInSlider;
 }
 
@@ -47,7 +48,8 @@ CSliderUI* CVoice9170ControlUI::MicMoniterSlider() {
 }
 
 COptionUI* CVoice9170ControlUI::MicInOption() {
-    if (!m_micInOption) m_micInOption = m_binder.Find<COptionUI>(this, VoicePanelNames::MicInOption, L"Option");
+    if (!m_micInOption)
+        m_micInOption = m_binder.Find<COptionUI>(this, VoicePanelNames::MicInOption, L"Option");
     return m_micInOption;
 }
 

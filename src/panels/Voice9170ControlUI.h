@@ -56,7 +56,7 @@ private:
     DuiLib::CEditUI* NameEdit();
     DuiLib::CComboUI* NameCombo();
 
-    DuiLib::COptionUI* m_eqOption = nullptr;  // the preset option last looked up
+    DuiLib::COptionUI* m_eqOption = nullptr;    // the preset option last looked up
     DuiLib::CSliderUI* m_bandSlider = nullptr;  // the band slider last looked up
     DuiLib::CControlUI* m_customLayout = nullptr;
     DuiLib::CSliderUI* m_micMoniterSlider = nullptr;

@@ -112,7 +112,8 @@ std::vector<int> CHs9170Profiledata::GetCustomEqBandValues(int index) {
 }
 
 void CHs9170Profiledata::RemoveCustomEqBandValues(int index) {
-    if (index < 0 || !m_currentEntry.isObject() || !m_currentEntry.isMember(ProfileKey::CustomEQHzValueInfo)) return;
+    if (index < 0 || !m_currentEntry.isObject() || !m_currentEntry.isMember(ProfileKey::CustomEQHzValueInfo))
+        return;
     Json::Value& tables = m_currentEntry[ProfileKey::CustomEQHzValueInfo];
     if (!tables.isArray() || static_cast<Json::ArrayIndex>(index) >= tables.size()) return;
     Json::Value removed;

@@ -10,7 +10,8 @@ std::vector<std::wstring> CallsFrom(const std::vector<std::wstring>& calls, size
                                : std::vector<std::wstring>();
 }
 
-std::vector<std::wstring> CallsStartingWith(const std::vector<std::wstring>& calls, const std::wstring& start) {
+std::vector<std::wstring> CallsStartingWith(const std::vector<std::wstring>& calls,
+                                            const std::wstring& start) {
     std::vector<std::wstring> out;
     for (const std::wstring& call : calls) {
         if (call.compare(0, start.size(), start) == 0) out.push_back(call);
@@ -29,7 +30,8 @@ void RecordBox(const wchar_t* text) { ShownBoxes().push_back(text ? text : L"");
 
 std::string Bands(int value) {
     std::string out = "[";
-    for (int i = 0; i < 10; ++i) out += std::string(i ? "," : "") + "{\"value\":" + std::to_string(value) + "}";
+    for (int i = 0; i < 10; ++i)
+        out += std::string(i ? "," : "") + "{\"value\":" + std::to_string(value) + "}";
     return out + "]";
 }
 
@@ -39,8 +41,8 @@ std::string HeadsetProfileText() {
     return std::string(R"({"profilename":"Game","profileUUID":"2024_01_01_00_00_00_000","Device":[{)") +
            R"("SystemSetStages":{"MagicEnable":0,"MagicType":2,"EqType":4,"CustomEqSeletIndex":0,)" +
            R"("MicInSelect":1,"MicInValue":75,"MicMoniterSelect":0,"MicMoniterValue":40},)" +
-           R"("EQHzValueInfo":[)" + Bands(0) + "," + Bands(-1) + "," + Bands(0) + "," + Bands(0) + "," + Bands(4) +
-           "]," + R"("CustomEQNameInfo":[{"Name":"Bass"},{"Name":"Vocal"},{"Name":"Game"}],)" +
+           R"("EQHzValueInfo":[)" + Bands(0) + "," + Bands(-1) + "," + Bands(0) + "," + Bands(0) + "," +
+           Bands(4) + "]," + R"("CustomEQNameInfo":[{"Name":"Bass"},{"Name":"Vocal"},{"Name":"Game"}],)" +
            R"("CustomEQHzValueInfo":[)" + Bands(1) + "," + Bands(2) + "," + Bands(3) + "]}]}";
 }
 

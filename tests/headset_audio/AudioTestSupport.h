@@ -41,18 +41,18 @@ public:
     explicit StandIn(HMODULE module = nullptr) : m_module(module) {}
     HMODULE Module() const { return m_module; }
 
-    void Reset() { Call<void (WINAPI*)()>("StandInReset"); }
+    void Reset() { Call<void(WINAPI*)()>("StandInReset"); }
     void SetEndpoints(int flow, const std::vector<Identity>& ids) {
         std::vector<int32_t> words;
         for (const Identity& id : ids) words.insert(words.end(), id.begin(), id.end());
-        Call<void (WINAPI*)(int, const int32_t*, int)>("StandInSetEndpoints", flow, words.data(),
-                                                        static_cast<int>(ids.size()));
+        Call<void(WINAPI*)(int, const int32_t*, int)>("StandInSetEndpoints", flow, words.data(),
+                                                      static_cast<int>(ids.size()));
     }
-    void SetInitResult(int result) { Call<void (WINAPI*)(int)>("StandInSetInitResult", result); }
+    void SetInitResult(int result) { Call<void(WINAPI*)(int)>("StandInSetInitResult", result); }
     // A null text removes the answer, so the get fails.
     void SetValue(const Identity& id, const wchar_t* name, int channel, const wchar_t* text) {
-        Call<void (WINAPI*)(const int32_t*, const wchar_t*, int, const wchar_t*)>("StandInSetValue", id.data(), name,
-                                                                               channel, text);
+        Call<void(WINAPI*)(const int32_t*, const wchar_t*, int, const wchar_t*)>("StandInSetValue", id.data(),
+                                                                                 name, channel, text);
     }
     // "(none)" when nothing is stored.
     std::wstring Value(const Identity& id, const wchar_t* name, int channel) const {
@@ -63,9 +63,9 @@ public:
         return text;
     }
     void SetFailure(const wchar_t* name, bool set, bool fail) {
-        Call<void (WINAPI*)(const wchar_t*, int, int)>("StandInSetFailure", name, set ? 1 : 0, fail ? 1 : 0);
+        Call<void(WINAPI*)(const wchar_t*, int, int)>("StandInSetFailure", name, set ? 1 : 0, fail ? 1 : 0);
     }
-    void SetAnswerFill(wchar_t fill) { Call<void (WINAPI*)(wchar_t)>("StandInSetAnswerFill", fill); }
+    void SetAnswerFill(wchar_t fill) { Call<void(WINAPI*)(wchar_t)>("StandInSetAnswerFill", fill); }
     std::vector<std::wstring> Calls() const {
         std::vector<std::wstring> calls;
         auto count = reinterpret_cast<int(WINAPI*)()>(Entry("StandInCallCount"));
@@ -95,7 +95,8 @@ private:
 
 // Calls of the log after the first `from`, and those with a given start.
 std::vector<std::wstring> CallsFrom(const std::vector<std::wstring>& calls, size_t from);
-std::vector<std::wstring> CallsStartingWith(const std::vector<std::wstring>& calls, const std::wstring& start);
+std::vector<std::wstring> CallsStartingWith(const std::vector<std::wstring>& calls,
+                                            const std::wstring& start);
 
 // The boxes the audio set-up showed, in order.
 std::vector<std::wstring>& ShownBoxes();

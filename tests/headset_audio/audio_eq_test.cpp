@@ -18,13 +18,17 @@ protected:
         mark = standIn.Calls().size();
     }
     std::vector<std::wstring> NewCalls() const { return CallsFrom(standIn.Calls(), mark); }
-    std::vector<std::wstring> BandSets() const { return CallsStartingWith(NewCalls(), L"set 16,1,0,1 EQ_Slider"); }
+    std::vector<std::wstring> BandSets() const {
+        return CallsStartingWith(NewCalls(), L"set 16,1,0,1 EQ_Slider");
+    }
     std::vector<int> Sliders() const {
         std::vector<int> values;
         for (int band = 0; band < 10; ++band) values.push_back(voice->GetEqBandValue(band));
         return values;
     }
-    std::wstring Library(int band) const { return standIn.Value(kOutput, (L"EQ_Slider" + std::to_wstring(band)).c_str(), 0); }
+    std::wstring Library(int band) const {
+        return standIn.Value(kOutput, (L"EQ_Slider" + std::to_wstring(band)).c_str(), 0);
+    }
     std::vector<DuiLib::CDuiString> StoredNames() {
         CHs9170Profiledata reread;
         reread.LoadProfile(DuiLib::CDuiString(profilePath.c_str()));

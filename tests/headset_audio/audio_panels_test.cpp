@@ -43,7 +43,8 @@ TEST(HeadsetPanelLayouts, HoldEveryControlTheProgramFinds) {
 TEST(HeadsetPanelLayouts, EveryTextKeyHasAText) {
     std::set<std::string> ids;
     const pugi::xml_document language = LoadSkin(L"lan_cn.xml");
-    for (pugi::xml_node text : language.child("Language").children("Text")) ids.insert(text.attribute("id").value());
+    for (pugi::xml_node text : language.child("Language").children("Text"))
+        ids.insert(text.attribute("id").value());
     int keys = 0;
     for (const wchar_t* layout : {VoicePanelNames::LayoutFile, MagicPanelNames::LayoutFile}) {
         const pugi::xml_document doc = LoadSkin(layout);
@@ -111,9 +112,10 @@ TEST_F(PanelTest, SelectingNoCustomEqClearsTheSelectionAndTheName) {
 
 // Each row: a layout lacking some controls, and what the accessors then answer.
 TEST_F(PanelTest, MissingControlsAnswerTheirFallbacks) {
-    BuildPanels(L"<VerticalLayout><Voice9170Control name=\"Voice9170ControlItem\"/>"
-                L"<MagicControl name=\"MagicControlItem\"><HorizontalLayout name=\"magic_option_layout\"/>"
-                L"</MagicControl></VerticalLayout>");
+    BuildPanels(
+        L"<VerticalLayout><Voice9170Control name=\"Voice9170ControlItem\"/>"
+        L"<MagicControl name=\"MagicControlItem\"><HorizontalLayout name=\"magic_option_layout\"/>"
+        L"</MagicControl></VerticalLayout>");
     ASSERT_NE(voice, nullptr);
     ASSERT_NE(magic, nullptr);
     voice->AddCustomEqItem(L"lost");

@@ -21,9 +21,14 @@ std::wstring Set(const wchar_t* id, const std::wstring& name, const wchar_t* cha
 std::vector<std::wstring> ExpectedStartup() {
     const wchar_t* o = kOutputText;
     const wchar_t* c = kCaptureText;
-    std::vector<std::wstring> s = {L"ConfLibInit",        L"CreateDeviceList",    L"GetDeviceCount 0",
-                                   L"GetDeviceCount 0",   L"GetDeviceById 0 0",   L"GetDeviceCount 1",
-                                   L"GetDeviceById 1 0",  Get(c, L"GetSupportFeature", L"-"),
+    std::vector<std::wstring> s = {L"ConfLibInit",
+                                   L"CreateDeviceList",
+                                   L"GetDeviceCount 0",
+                                   L"GetDeviceCount 0",
+                                   L"GetDeviceById 0 0",
+                                   L"GetDeviceCount 1",
+                                   L"GetDeviceById 1 0",
+                                   Get(c, L"GetSupportFeature", L"-"),
                                    Get(o, L"GetSupportFeature", L"-")};
     const auto ensure = [&](const wchar_t* id, const std::wstring& name, const wchar_t* channel) {
         s.push_back(Get(id, name, channel));
@@ -49,7 +54,8 @@ std::vector<std::wstring> ExpectedStartup() {
     s.push_back(Get(c, L"VolumeControl", L"-1"));
     s.push_back(Get(c, L"MuteControl", L"-"));
     s.push_back(Get(c, L"VolumeScalarControl", L"-1"));
-    for (const wchar_t* name : {L"GetAAMaxVol", L"GetAAMinVol", L"GetAAVolStep"}) s.push_back(Get(c, name, L"-"));
+    for (const wchar_t* name : {L"GetAAMaxVol", L"GetAAMinVol", L"GetAAVolStep"})
+        s.push_back(Get(c, name, L"-"));
     s.push_back(Get(c, L"AAVolumeControl", L"0"));
     s.push_back(Get(c, L"AAMuteControl", L"-"));
     s.push_back(Get(c, L"AAVolumeScalarControl", L"0"));
@@ -129,10 +135,7 @@ TEST(FeatureList, SplitsAtEveryRunOfSeparatorsDroppingEmptyPieces) {
         const wchar_t* text;
         std::vector<std::wstring> pieces;
     } cases[] = {
-        {L"1,2,3", {L"1", L"2", L"3"}},
-        {L",,a,,b,", {L"a", L"b"}},
-        {L"", {}},
-        {L",,,", {}},
+        {L"1,2,3", {L"1", L"2", L"3"}}, {L",,a,,b,", {L"a", L"b"}}, {L"", {}}, {L",,,", {}},
         {L"single", {L"single"}},
     };
     for (const Case& c : cases) {
@@ -202,7 +205,8 @@ TEST_F(AudioTest, ALibraryWithoutPropertyControlIsNotUsed) {
     ASSERT_TRUE(CreateDirectoryW((sdk + L"\\x64").c_str(), nullptr));
     ASSERT_TRUE(CreateDirectoryW((sdk + L"\\x64\\vista").c_str(), nullptr));
     const std::wstring copy = sdk + L"\\x64\\vista\\osConfLib.dll";
-    ASSERT_TRUE(CopyFileW((ProgramFolder() + L"osConfLibNoPropertyControl.dll").c_str(), copy.c_str(), FALSE));
+    ASSERT_TRUE(
+        CopyFileW((ProgramFolder() + L"osConfLibNoPropertyControl.dll").c_str(), copy.c_str(), FALSE));
     {
         CHeadsetAudio fresh(doc, [] {});
         fresh.SetLibraryFolder(folder.Path() + L"\\");

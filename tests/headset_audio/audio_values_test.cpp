@@ -92,11 +92,10 @@ TEST_F(AudioTest, MicrophoneAndMonitorUseTheirTypesAndChannels) {
     audio->ToggleMicMoniter();
     const std::wstring c = kCaptureText;
     EXPECT_EQ(CallsFrom(standIn.Calls(), before),
-              (std::vector<std::wstring>{L"set " + c + L" VolumeScalarControl -1 0.4",
-                                         L"get " + c + L" VolumeControl -1",
-                                         L"set " + c + L" AAVolumeScalarControl 0 0.7",
-                                         L"get " + c + L" AAVolumeControl 1", L"set " + c + L" MuteControl - 1",
-                                         L"set " + c + L" AAMuteControl - 0"}));
+              (std::vector<std::wstring>{
+                  L"set " + c + L" VolumeScalarControl -1 0.4", L"get " + c + L" VolumeControl -1",
+                  L"set " + c + L" AAVolumeScalarControl 0 0.7", L"get " + c + L" AAVolumeControl 1",
+                  L"set " + c + L" MuteControl - 1", L"set " + c + L" AAMuteControl - 0"}));
     const HeadsetSystemSetStages s = Stored();
     EXPECT_EQ(s.MicInValue, 40);
     EXPECT_EQ(s.MicMoniterValue, 70);
@@ -113,7 +112,8 @@ TEST_F(AudioTest, AFailedSetRestoresOptionCacheAndProfile) {
     audio->LoadFromProfile();
     audio->ShowOnPanels();
     const HeadsetSystemSetStages before = Stored();
-    for (const wchar_t* property : {L"MuteControl", L"AAMuteControl", L"VolumeScalarControl", L"AAVolumeScalarControl"})
+    for (const wchar_t* property :
+         {L"MuteControl", L"AAMuteControl", L"VolumeScalarControl", L"AAVolumeScalarControl"})
         standIn.SetFailure(property, true, true);
     voice->SetMicInSelected(false);  // the user switches the microphone off
     audio->ToggleMicIn();
@@ -159,9 +159,10 @@ TEST_F(AudioTest, AToggleAfterAProfileSwitchFollowsTheOptionTheUserLeft) {
 
 TEST_F(AudioTest, LevelsWithoutASliderAreNotSentAndOthersAreBounded) {
     // A slider reaching beyond the library's range, and no monitor slider at all.
-    BuildPanels(L"<VerticalLayout><Voice9170Control name=\"Voice9170ControlItem\">"
-                L"<Option name=\"9170_MicIn_option\"/><Slider name=\"9170_MicIn_slider\" min=\"0\" max=\"150\"/>"
-                L"</Voice9170Control></VerticalLayout>");
+    BuildPanels(
+        L"<VerticalLayout><Voice9170Control name=\"Voice9170ControlItem\">"
+        L"<Option name=\"9170_MicIn_option\"/><Slider name=\"9170_MicIn_slider\" min=\"0\" max=\"150\"/>"
+        L"</Voice9170Control></VerticalLayout>");
     Init();
     const size_t before = standIn.Calls().size();
     audio->ApplyMicMoniterVolume();
@@ -186,9 +187,9 @@ TEST_F(AudioTest, TheVoiceEffectFollowsItsSwitchAndType) {
     audio->ToggleMagicVoice();
     const std::wstring c = kCaptureText;
     EXPECT_EQ(CallsFrom(standIn.Calls(), before),
-              (std::vector<std::wstring>{L"set " + c + L" Enable_MAGICVOICE - 1", L"set " + c + L" Enable_MICECHO - 0",
-                                         L"set " + c + L" MagicVoice_Selection - 2",
-                                         L"set " + c + L" Enable_MAGICVOICE - 0"}));
+              (std::vector<std::wstring>{
+                  L"set " + c + L" Enable_MAGICVOICE - 1", L"set " + c + L" Enable_MICECHO - 0",
+                  L"set " + c + L" MagicVoice_Selection - 2", L"set " + c + L" Enable_MAGICVOICE - 0"}));
     EXPECT_EQ(magic->GetSelectedMagicOption(), 3);
     EXPECT_FALSE(tree->pm.FindControl(MagicPanelNames::OptionLayout)->IsEnabled());
     EXPECT_EQ(Stored().MagicEnable, 0);
@@ -208,9 +209,14 @@ TEST(AudioAnswers, NumbersAreReadInTheCLocale) {
         int integer;
         float real;
     } cases[] = {
-        {L"1", 1, 1.0f},          {L"0.57", 0, 0.57f},       {L" -12", -12, -12.0f},
-        {L"0,5", 0, 0.0f},        {L"abc", 0, 0.0f},         {L"", 0, 0.0f},
-        {L"99999999999", INT_MAX, 99999999999.0f},           {L"-99999999999", INT_MIN, -99999999999.0f},
+        {L"1", 1, 1.0f},
+        {L"0.57", 0, 0.57f},
+        {L" -12", -12, -12.0f},
+        {L"0,5", 0, 0.0f},
+        {L"abc", 0, 0.0f},
+        {L"", 0, 0.0f},
+        {L"99999999999", INT_MAX, 99999999999.0f},
+        {L"-99999999999", INT_MIN, -99999999999.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text, c.text + wcslen(c.text)));

@@ -64,7 +64,8 @@ void SelectAudioEndpoints(CAudioLibrary& library, CAudioProperties& properties, 
 void QuerySupportedFeatures(CAudioProperties& properties, AudioEndpoint& endpoint) {
     if (endpoint.Kind() < 1) return;
     std::wstring answer;
-    if (!properties.GetText(endpoint.identity, AudioProperty::SupportFeature, AudioBlock::None(), answer)) return;
+    if (!properties.GetText(endpoint.identity, AudioProperty::SupportFeature, AudioBlock::None(), answer))
+        return;
     const std::vector<std::wstring> fields = SplitFeatureList(answer, L',');
     if (fields.size() < kFeatureFields) {
         ShowAudioMessageBox(kUpdateApoFailedText);

@@ -3,9 +3,10 @@
 namespace {
 
 const char* const kEntryNames[CAudioLibrary::kEntryCount] = {
-    "ConfLibInit",   "CreateDeviceList", "GetDeviceCount",           "GetDeviceById",
-    "PropertyControl", "RegisterCallbackFunction", "ConfLibUnInit",   "ShowAsioPanel",
-    "PlayTestSound", "StopTestSound",    "CloseTestSound"};
+    "ConfLibInit",   "CreateDeviceList", "GetDeviceCount",
+    "GetDeviceById", "PropertyControl",  "RegisterCallbackFunction",
+    "ConfLibUnInit", "ShowAsioPanel",    "PlayTestSound",
+    "StopTestSound", "CloseTestSound"};
 // The entry points the program calls: the first five; the others are only resolved.
 constexpr int kCalledEntryCount = 5;
 enum Entry { kInit, kCreateList, kCount, kById, kProperty };
@@ -45,7 +46,8 @@ const char* CAudioLibrary::EntryName(int index) {
 bool CAudioLibrary::Load(const std::wstring& folder, bool vista) {
     if (folder.empty()) return false;
     // Altered search path: the library's own dependencies are found beside it.
-    m_module = LoadLibraryExW(AudioLibraryPath(folder, vista).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    m_module =
+        LoadLibraryExW(AudioLibraryPath(folder, vista).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
     if (!m_module) return false;
     for (int i = 0; i < kEntryCount; ++i) m_entries[i] = GetProcAddress(m_module, kEntryNames[i]);
     m_ready = true;

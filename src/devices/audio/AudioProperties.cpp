@@ -71,8 +71,8 @@ bool CAudioProperties::GetText(const AudioEndpointId& id, const wchar_t* name, c
     return true;
 }
 
-bool CAudioProperties::GetInt(const AudioEndpointId& id, const wchar_t* name, const AudioBlock& block, int& value,
-                              AudioBufferUse use) {
+bool CAudioProperties::GetInt(const AudioEndpointId& id, const wchar_t* name, const AudioBlock& block,
+                              int& value, AudioBufferUse use) {
     std::wstring text;
     if (!GetText(id, name, block, text, use)) return false;
     value = ParseAudioInt(text);

@@ -30,7 +30,8 @@ std::vector<EnsuredProperty> EnsuredProperties() {
         {false, Volume, AudioBlock::Channel(kMicChannel), Value::Float},
         {true, EnableEq, AudioBlock::None(), Value::Int},
     };
-    for (int band = 0; band < kEqBands; ++band) rows.push_back({true, EqSliderName(band), AudioBlock::None(), Value::Int});
+    for (int band = 0; band < kEqBands; ++band)
+        rows.push_back({true, EqSliderName(band), AudioBlock::None(), Value::Int});
     const EnsuredProperty tail[] = {
         {true, EnableRfx, AudioBlock::None(), Value::Int},
         {true, RfxEnvironment, AudioBlock::None(), Value::Int},
@@ -59,7 +60,8 @@ void CHeadsetAudio::SetPanels(CVoice9170ControlUI* voicePanel, CMagicControlUI* 
 
 void CHeadsetAudio::InitAudio(HWND owner) {
     if (!m_vista) OpenAudioMixer(owner, m_mixer);
-    const std::wstring folder = m_libraryFolder.empty() ? std::wstring(GetProgramFolder().str()) : m_libraryFolder;
+    const std::wstring folder =
+        m_libraryFolder.empty() ? std::wstring(GetProgramFolder().str()) : m_libraryFolder;
     // Loaded once and kept: without it every call below counts as failed.
     if (!m_library.IsLoaded() && !m_library.Load(folder, m_vista)) return;
     if (m_library.ConfLibInit() != 0) ShowAudioMessageBox(kConfLibInitFailedText);
@@ -88,7 +90,8 @@ void CHeadsetAudio::ReadAudioState() {
     using namespace AudioProperty;
     const AudioEndpointId& capture = m_captureEndpoint.identity;
     std::wstring unused;
-    for (const wchar_t* name : {MaxVol, MinVol, VolStep}) m_properties.GetText(capture, name, AudioBlock::None(), unused);
+    for (const wchar_t* name : {MaxVol, MinVol, VolStep})
+        m_properties.GetText(capture, name, AudioBlock::None(), unused);
     m_properties.GetText(capture, Volume, AudioBlock::Channel(kMicChannel), unused);
     int muted = 0;
     if (m_properties.GetInt(capture, Mute, AudioBlock::None(), muted)) {
@@ -99,7 +102,8 @@ void CHeadsetAudio::ReadAudioState() {
     if (m_properties.GetFloat(capture, VolumeScalar, AudioBlock::Channel(kMicChannel), level))
         m_systemSetStages.MicInValue = AudioLevelFromScalar(level);
     if (m_properties.GetText(capture, AAMaxVol, AudioBlock::None(), unused)) {
-        for (const wchar_t* name : {AAMinVol, AAVolStep}) m_properties.GetText(capture, name, AudioBlock::None(), unused);
+        for (const wchar_t* name : {AAMinVol, AAVolStep})
+            m_properties.GetText(capture, name, AudioBlock::None(), unused);
         m_properties.GetText(capture, AAVolume, AudioBlock::Channel(kMonitorChannel), unused);
         if (m_properties.GetInt(capture, AAMute, AudioBlock::None(), muted)) {
             m_micMoniterMuted = muted;
@@ -109,7 +113,8 @@ void CHeadsetAudio::ReadAudioState() {
             m_systemSetStages.MicMoniterValue = AudioLevelFromScalar(level);
         // The EQ shown is the profile's: the library's bands are read and left.
         for (int band = 0; band < kEqBands; ++band)
-            m_properties.GetText(m_outputEndpoint.identity, EqSliderName(band).c_str(), AudioBlock::None(), unused);
+            m_properties.GetText(m_outputEndpoint.identity, EqSliderName(band).c_str(), AudioBlock::None(),
+                                 unused);
     }
     ReadMagicVoice();
 }
@@ -121,7 +126,8 @@ void CHeadsetAudio::ReadMagicVoice() {
     const bool available = (m_captureEndpoint.featureWord0 & kMagicVoiceFeature) != 0;
     if (available && m_properties.GetInt(capture, EnableMagicVoice, AudioBlock::None(), value))
         m_systemSetStages.MagicEnable = value;
-    if (m_properties.GetInt(capture, MagicVoiceSelection, AudioBlock::None(), value) && value >= 0 && value <= 3)
+    if (m_properties.GetInt(capture, MagicVoiceSelection, AudioBlock::None(), value) && value >= 0 &&
+        value <= 3)
         m_systemSetStages.MagicType = value + 1;
 }
 

@@ -23,7 +23,8 @@ void CHeadsetAudio::ApplyBands(bool showOnPanel) {
     m_properties.SetInt(output, AudioProperty::EnableEq, AudioBlock::None(), 1);
     if (showOnPanel) ShowBands();
     for (size_t band = 0; band < m_eqBands.size() && band < static_cast<size_t>(kEqBands); ++band)
-        m_properties.SetInt(output, EqSliderName(static_cast<int>(band)).c_str(), AudioBlock::None(), m_eqBands[band]);
+        m_properties.SetInt(output, EqSliderName(static_cast<int>(band)).c_str(), AudioBlock::None(),
+                            m_eqBands[band]);
 }
 
 void CHeadsetAudio::SelectEqPreset(int preset) {
@@ -86,7 +87,8 @@ void CHeadsetAudio::ApplyCustomEq() {
 
 std::vector<int> CHeadsetAudio::SliderBands() {
     std::vector<int> bands(kEqBands, -1);
-    for (int band = 0; band < kEqBands && m_voicePanel; ++band) bands[band] = m_voicePanel->GetEqBandValue(band);
+    for (int band = 0; band < kEqBands && m_voicePanel; ++band)
+        bands[band] = m_voicePanel->GetEqBandValue(band);
     return bands;
 }
 
@@ -125,7 +127,8 @@ void CHeadsetAudio::DeleteCustomEq() {
     const int index = m_voicePanel ? m_voicePanel->GetCustomEqCurSel() : -1;
     if (index < 0) return;
     m_voicePanel->RemoveCustomEqItem(index);
-    if (index < static_cast<int>(m_customEqNames.size())) m_customEqNames.erase(m_customEqNames.begin() + index);
+    if (index < static_cast<int>(m_customEqNames.size()))
+        m_customEqNames.erase(m_customEqNames.begin() + index);
     m_profile.SetCustomEqNames(m_customEqNames);
     m_profile.RemoveCustomEqBandValues(index);
     if (!m_customEqNames.empty()) {

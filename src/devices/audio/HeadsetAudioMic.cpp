@@ -84,7 +84,8 @@ void CHeadsetAudio::ToggleMagicVoice() {
 
 void CHeadsetAudio::SetMagicVoiceType(int type) {
     if (type == 0) return;
-    m_properties.SetInt(m_captureEndpoint.identity, AudioProperty::MagicVoiceSelection, AudioBlock::None(), type - 1);
+    m_properties.SetInt(m_captureEndpoint.identity, AudioProperty::MagicVoiceSelection, AudioBlock::None(),
+                        type - 1);
     m_systemSetStages.MagicType = type;
     if (m_magicPanel) m_magicPanel->SelectMagicOption(type);
     StoreStages();

@@ -206,7 +206,8 @@ void WINAPI StandInSetValue(const int32_t* identity, const wchar_t* name, int ch
 }
 
 // Copies the stored text into `out` (capacity in wide characters); 1 when something is stored.
-int WINAPI StandInGetValue(const int32_t* identity, const wchar_t* name, int channel, wchar_t* out, int capacity) {
+int WINAPI StandInGetValue(const int32_t* identity, const wchar_t* name, int channel, wchar_t* out,
+                           int capacity) {
     const auto found = The().store.find(Key{Words(identity), name ? name : L"", channel});
     if (found == The().store.end() || !out || capacity <= 0) return 0;
     lstrcpynW(out, found->second.c_str(), capacity);
