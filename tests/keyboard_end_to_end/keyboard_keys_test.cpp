@@ -27,6 +27,8 @@ constexpr int kMediaPlayItem = 1;
 constexpr uint16_t kMediaPlayUsage = 0x00CD;
 constexpr int kPageKey = 64;
 constexpr uint8_t kCustomLightMode = 20;
+constexpr int kDeviceProfile = 2;
+constexpr uint16_t kProfileChanged = 0x1000 | kDeviceProfile;
 
 std::vector<uint8_t> Collapsed(std::vector<uint8_t> commands) {
     commands.erase(std::unique(commands.begin(), commands.end()), commands.end());
@@ -125,20 +127,33 @@ TEST_P(KeyboardKeys, TheKeyFieldCatchesACombinationAndAModifier) {
 // On the lighting page a click paints the key: in the preview, in the profile's custom colours and, by
 // cable, on the keyboard.
 TEST_P(KeyboardKeys, AKeyClickOnTheLightingPagePaintsItsCustomColour) {
-    std::vector<uint8_t> record = Sim()->Record(keyboard_e2e::kRecordIndex);
-    ASSERT_GE(record.size(), kRecordLightEnd);
+    ASSERT_TRUE(PlugAndConnect(way()));
+    ASSERT_TRUE(OpenPage(NotifyNames::LightTab, FunctionPageLight));
+    // The user switched the keyboard to its profile 2, lit key by key in an orange.
+    std::vector<uint8_t> record(keyboard_e2e::kRecordLength, 0);
     record[RecordLightMode] = kCustomLightMode;
+    record[RecordBrightness] = 4;
     record[RecordRed] = 0xFF;
     record[RecordGreen] = 0x20;
     record[RecordBlue] = 0x00;
-    Sim()->SetRecord(keyboard_e2e::kRecordIndex, record);
-    ASSERT_TRUE(PlugAndConnect(way()));
-    ASSERT_TRUE(OpenPage(NotifyNames::LightTab, FunctionPageLight));
+    Sim()->SetRecord(kDeviceProfile, record);
+    Sim()->SetCurrentProfile(kDeviceProfile);
+    ASSERT_GE(Device().SendEvent(kProfileChanged, way().port), 1u);
+    ASSERT_TRUE(app.PumpUntil([&] { return Keyboard()->GetLightSettings().Mode == kCustomLightMode; }));
+    app.Settle();
+    DuiLib::CControlUI* groups = InPage(NotifyNames::CustomLightModeCombo);
+    ASSERT_NE(groups, nullptr);
+    auto* combo = static_cast<DuiLib::CComboUI*>(groups->GetInterface(L"Combo"));
+    ASSERT_NE(combo, nullptr);
+    if (combo->GetCurSel() != 0) {
+        ASSERT_TRUE(e2e::PickComboItem(groups, 0));
+    }
     const LightSettings settings = Keyboard()->GetLightSettings();
     ASSERT_EQ(settings.Mode, kCustomLightMode);
+    // Every key dark first, so the one clicked is the one that lights.
+    ASSERT_TRUE(ClickInPage(NotifyNames::CustomOffColorBtn));
     const ZoneColor before = Keyboard()->GetZoneColor(kPageKey);
-    ASSERT_FALSE(before.red == settings.Red && before.green == settings.Green && before.blue == settings.Blue)
-        << "the key shows the colour already";
+    ASSERT_EQ(before.red + before.green + before.blue, 0);
 
     e2e::FrameWatch watch(Firmware());
     ASSERT_TRUE(ClickKey(kPageKey));
@@ -146,6 +161,8 @@ TEST_P(KeyboardKeys, AKeyClickOnTheLightingPagePaintsItsCustomColour) {
     EXPECT_EQ(after.red, settings.Red);
     EXPECT_EQ(after.green, settings.Green);
     EXPECT_EQ(after.blue, settings.Blue);
+    const ZoneColor other = Keyboard()->GetZoneColor(kPageKey + 1);
+    EXPECT_EQ(other.red + other.green + other.blue, 0) << "only the key clicked";
     const std::vector<e2e::DeviceFrame> colours = e2e::Only(watch.Frames(), {CMD_WRITE_KEY_COLORS});
     if (way().chunk == HID_WIRED_CHUNK) {
         EXPECT_FALSE(colours.empty()) << watch.Frames();
