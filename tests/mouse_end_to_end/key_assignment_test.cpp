@@ -238,6 +238,9 @@ TEST_P(KeyPage, AMacroOnAButtonGoesOutBeforeTheKeyTable) {
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->GetCurSel(), 0);
     EXPECT_EQ(combo->GetItemAt(0)->GetText().str(), names[0]);
+    auto* button = static_cast<CDeviceKeyButtonUI*>(Mouse().GetKeyButton(4));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetUserToolText().str(), names[0]) << "the button names its macro";
     if (ByCable()) {
         app.PumpFor(300);
         EXPECT_TRUE(app.Screenshot(L"mouse_key_page_macro.png"));
@@ -260,6 +263,28 @@ TEST_P(KeyPage, AMacroOnAButtonGoesOutBeforeTheKeyTable) {
     EXPECT_EQ(FileAssignment(4), AssignmentWord(CurrentKey(4)));
     EXPECT_TRUE(app.wnd.IsEditIdle());
     EXPECT_EQ(app.boxes.Count(), 0u);
+}
+
+// The default is only shown until the user saves it; cancel ends the edit with the value the key has.
+TEST_P(KeyPage, DefaultIsShownThenSavedAndCancelEndsTheEdit) {
+    ASSERT_TRUE(PlugAndConnect(way()));
+    ASSERT_NO_FATAL_FAILURE(PutMediaPlayOnButton3());
+    const KeyAssignment pair = Mouse().GetKeyList().at(3);
+    ASSERT_FALSE(SameKeyValue(pair.Current, pair.Default));
+    e2e::FrameWatch watch(app.Firmware());
+
+    ASSERT_TRUE(ClickInPage(NotifyNames::KeyDefaultBtn));
+    EXPECT_EQ(PageState(kFunctionCombo).curSel, FuncDefault);
+    EXPECT_TRUE(SameKeyValue(CurrentKey(3), pair.Current)) << "not applied yet";
+    EXPECT_FALSE(app.wnd.IsEditIdle());
+    ASSERT_TRUE(ClickInPage(NotifyNames::KeySaveBtn));
+    EXPECT_TRUE(SameKeyValue(CurrentKey(3), pair.Default));
+    EXPECT_FALSE(app.wnd.IsEditIdle());
+
+    ASSERT_TRUE(ClickInPage(NotifyNames::KeyCancelBtn));
+    EXPECT_TRUE(app.wnd.IsEditIdle());
+    EXPECT_FALSE(WriteButtonEnabled());
+    EXPECT_TRUE(e2e::WithoutPolls(watch.Frames()).empty()) << "nothing reaches the device";
 }
 
 TEST_P(KeyPage, TheOnlyLeftButtonStaysUntilAnotherKeyHasOne) {
