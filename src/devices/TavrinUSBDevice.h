@@ -182,6 +182,9 @@ public:
     virtual void StopDeviceThreads();
     // The texts on the page's key buttons, after a language change; pages without captions have none.
     virtual void RefreshKeyCaptions() {}
+    // A click on key n of the lighting page paints it in the custom colour; a kind without per-key light
+    // has nothing to paint.
+    virtual void SetCustomKeyColor(int key) {}
     // The page's key and macro panels; null for a kind whose page has none.
     virtual CKeySetControlUI* GetKeyPanel() const { return nullptr; }
     virtual CMacroControlUI* GetMacroPanel() const { return nullptr; }

@@ -81,6 +81,26 @@ POINT Step(POINT pt, bool horizontal, int direction) {
     return pt;
 }
 
+// A row of an open list that lies past its shown part is brought up with the wheel, as a user scrolls to it.
+void ScrollToRow(CPaintManagerUI& pm, CControlUI* row) {
+    constexpr int kMostTurns = 40;
+    HWND wnd = pm.GetPaintWindow();
+    for (int turn = 0; turn < kMostTurns; ++turn) {
+        LayOut(pm);
+        const POINT pt = Middle(row->GetPos());
+        if (IsWithin(pm.FindControl(pt), row)) return;
+        RECT client = {};
+        ::GetClientRect(wnd, &client);
+        const POINT middle = Middle(client);
+        POINT at = middle;
+        ::ClientToScreen(wnd, &at);
+        const short delta = pt.y > middle.y ? -WHEEL_DELTA : WHEEL_DELTA;
+        ::SendMessageW(wnd, WM_MOUSEMOVE, 0, At(middle));
+        ::SendMessageW(wnd, WM_MOUSEWHEEL, MAKEWPARAM(0, delta), At(at));
+        DispatchQueued(1, 0);
+    }
+}
+
 // ---- System input ----
 
 constexpr DWORD kDeliveryMs = 3000;
@@ -263,7 +283,10 @@ AssertionResult FocusAway(CPaintManagerUI& pm) {
 }
 
 AssertionResult PickComboItem(CPaintManagerUI& pm, const wchar_t* name, int index) {
-    CControlUI* control = pm.FindControl(name);
+    return PickComboItem(pm.FindControl(name), index);
+}
+
+AssertionResult PickComboItem(CControlUI* control, int index) {
     auto* combo = control ? static_cast<CComboUI*>(control->GetInterface(L"Combo")) : nullptr;
     if (!combo) return AssertionFailure() << Named(control) << " is no combo";
     CControlUI* row = combo->GetItemAt(index);
@@ -278,6 +301,7 @@ AssertionResult PickComboItem(CPaintManagerUI& pm, const wchar_t* name, int inde
         dynamic_cast<CComboWnd*>(reinterpret_cast<CWindowWnd*>(::GetWindowLongPtrW(drop, GWLP_USERDATA)));
     if (!list) return AssertionFailure() << "the list window of " << Named(control) << " is no combo list";
     LayOut(*list->GetPaintManager());
+    ScrollToRow(*list->GetPaintManager(), row);
     AssertionResult picked = Click(row);
     testsupport::PumpUntil([&] { return !::IsWindow(drop); }, 1000);
     return picked;

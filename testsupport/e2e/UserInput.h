@@ -25,6 +25,8 @@ namespace e2e {
 ::testing::AssertionResult FocusAway(DuiLib::CPaintManagerUI& pm);
 // Opens the combo's list with a click and clicks its row `index`.
 ::testing::AssertionResult PickComboItem(DuiLib::CPaintManagerUI& pm, const wchar_t* name, int index);
+// The same for a combo found by the test (one of several of that name: the one on a given page).
+::testing::AssertionResult PickComboItem(DuiLib::CControlUI* control, int index);
 // Lays the window out now when a change is waiting for its next paint (as the paint would), so the
 // positions a press is aimed at are the ones the user sees.
 void LayOut(DuiLib::CPaintManagerUI& pm);

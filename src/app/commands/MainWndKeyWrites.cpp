@@ -40,3 +40,20 @@ CMainWnd::KeyWriteResult CMainWnd::WriteKeysAndMacros(CTavrinUSBDevice* device) 
     }
     return failed ? KeyWriteResult::WriteFailed : KeyWriteResult::Written;
 }
+
+// The write button. The profile file keeps the keys even when the device did not take them, and the edit
+// stays pending then, so the user can write again. A message that stopped the write keeps the file as it
+// was: the keys it holds would name macros the device does not have.
+void CMainWnd::WriteKeysToDevice() {
+    DeviceCommandScope command(*this);
+    CTavrinUSBDevice* device = GetCurrentDevice();
+    if (!device) {
+        SetEditIdle(false, true);
+        return;
+    }
+    if (!device->GetKeyPanel()) return;
+    const KeyWriteResult result = WriteKeysAndMacros(device);
+    if (result == KeyWriteResult::Stopped) return;
+    device->SaveProfile();
+    if (result == KeyWriteResult::Written) SetEditIdle(false, true);
+}

@@ -445,6 +445,10 @@ public:
     bool WriteResetKeys(CTavrinUSBDevice* device);
 
     // ---- Key commands (helper B: app/commands/MainWndKeyCommands.cpp, OnHookSingleKey) ----
+    // The current device when its page has a key panel (the keyboard's and the mouse's); null otherwise.
+    CTavrinUSBDevice* CurrentKeyDevice();
+    // A key press the capture hook reports for the key field (MainWndKeyCapture.cpp).
+    void CaptureSingleKey(const KBDLLHOOKSTRUCT& record);
 
     // ---- Macro commands (helper C: app/commands/MainWndMacroCommands.cpp) ----
 

@@ -117,8 +117,12 @@ void CMainWnd::ReleaseInputHook() {
     m_keyCapture = false;
 }
 
-// The key of the key field comes with the key commands.
-void CMainWnd::OnHookSingleKey(WPARAM, LPARAM) {}
+// Presses only: the releases that follow a combination must not undo it (Ctrl let go after A).
+void CMainWnd::OnHookSingleKey(WPARAM wParam, LPARAM lParam) {
+    const UINT message = EventMessage(wParam);
+    if (message != WM_KEYDOWN && message != WM_SYSKEYDOWN) return;
+    if (const KBDLLHOOKSTRUCT* record = KeyRecord(lParam)) CaptureSingleKey(*record);
+}
 
 void CMainWnd::OnHookKbMacro(WPARAM wParam, LPARAM lParam) {
     if (CMacroControlUI* panel = CurrentMacroPanel())

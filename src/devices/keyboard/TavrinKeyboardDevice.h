@@ -135,7 +135,7 @@ public:
     void LoadCustomLightGroup();
     void StepCustomLight();
     void FillCustomLight(bool bright);
-    void SetCustomKeyColor(int key);
+    void SetCustomKeyColor(int key) override;
     int WriteCustomColors();
     // Listener threads: a code past the sync request, as the keyboard answers it (a profile change).
     void OnDeviceEvent(uint16_t code) override;

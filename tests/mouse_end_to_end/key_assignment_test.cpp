@@ -1,0 +1,378 @@
+// The mouse's key page as a user works it, by cable and through the receiver: a button given another
+// function and written, a key combination caught from the keyboard, a macro put on a button, the guard
+// on the last left button, and the writes that fail or are refused. Every step is a click, a pick or a key
+// through the harness; what the program did is read back from the device's frames, the profile file and
+// the page. Picture: mouse_key_page_macro.png (by cable).
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <algorithm>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "MouseAppSupport.h"
+#include "app/DialogNames.h"
+#include "base/KeyInfo.h"
+#include "controls/DeviceKeyButtonUI.h"
+#include "e2e/UserInput.h"
+#include "macro/EventBlockArea.h"
+#include "macro/MacroFiles.h"
+#include "panels/KeySetControls.h"
+
+namespace {
+
+using mouse_e2e::Way;
+
+constexpr wchar_t kFunctionCombo[] = L"keyset_function_combo";
+constexpr wchar_t kMediaCombo[] = L"keyset_media_combo";
+constexpr wchar_t kMouseKeyCombo[] = L"keyset_mousekey_combo";
+constexpr wchar_t kMacroCombo[] = L"keyset_macro_combo";
+constexpr wchar_t kPlayModeCombo[] = L"keyset_macro_over_combo";
+constexpr wchar_t kKeyField[] = L"keyset_keyboard_text_edit";
+constexpr wchar_t kKeyInfoList[] = L"device_setkeyinfo_list";
+// Items of the skin's combos: the function ids, "media_play" (usage 0x00CD), the left button.
+constexpr int kMediaPlayItem = 1;
+constexpr int kLeftButtonItem = 0;
+constexpr int kFirstPlayMode = 0;
+constexpr uint16_t kMediaPlayUsage = 0x00CD;
+// "media_play" as the language file shows it.
+constexpr wchar_t kMediaPlayCaption[] = L"\u64ad\u653e/\u6682\u505c";
+constexpr int kMacroUnitBytes = 128;
+
+std::vector<uint8_t> Collapsed(std::vector<uint8_t> commands) {
+    commands.erase(std::unique(commands.begin(), commands.end()), commands.end());
+    return commands;
+}
+
+int AssignmentWord(const KeyInfo& key) { return key.Type << 16 | key.Param1 << 8 | key.Param2; }
+
+Json::Value KeyEvents(int count) {
+    Json::Value events(Json::arrayValue);
+    for (int i = 0; i < count; ++i) {
+        Json::Value event;
+        event["Type"] = 10;
+        event["Button"] = 0x04;
+        event["Action"] = i % 2 == 0 ? "down" : "up";
+        event["Delay"] = 10;
+        events.append(event);
+    }
+    return events;
+}
+
+class KeyPage : public ::testing::TestWithParam<Way>, public mouse_e2e::MouseApp {
+protected:
+    const Way& way() const { return GetParam(); }
+    bool ByCable() const { return way().port == sim::SimPort::Wired; }
+
+    // The mouse page's own control: the keyboard's page holds controls of the same names.
+    DuiLib::CControlUI* InPage(const std::wstring& name) {
+        return app.Pm().FindSubControlByName(app.Mouse(), name.c_str());
+    }
+    e2e::ControlState PageState(const std::wstring& name) { return e2e::ReadControl(InPage(name)); }
+    ::testing::AssertionResult ClickInPage(const std::wstring& name) {
+        DuiLib::CControlUI* control = InPage(name);
+        if (!control)
+            return ::testing::AssertionFailure() << "the mouse page has no " << app.Utf8(name.c_str());
+        return e2e::Click(control);
+    }
+    ::testing::AssertionResult Pick(const wchar_t* combo, int item) {
+        return e2e::PickComboItem(InPage(combo), item);
+    }
+    ::testing::AssertionResult OpenTab(const wchar_t* tab, int page) {
+        ::testing::AssertionResult clicked = ClickInPage(tab);
+        if (!clicked) return clicked;
+        if (app.PumpUntil([&] { return Mouse().GetFunctionPage() == page; }, 1000))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the page is still " << Mouse().GetFunctionPage();
+    }
+    ::testing::AssertionResult OpenKeyTab() { return OpenTab(NotifyNames::KeyTab, FunctionPageKeys); }
+    ::testing::AssertionResult ClickKey(int n) { return ClickInPage(mouse_e2e::Indexed(L"key_", n)); }
+    ::testing::AssertionResult Write() { return ClickInPage(NotifyNames::KeyProSaveBtn); }
+
+    KeyInfo CurrentKey(int n) { return Mouse().GetKeyList().at(static_cast<size_t>(n)).Current; }
+    int FileAssignment(int n) {
+        return mouse_e2e::IntOf(DeviceEntry()[ProfileKey::KeyList][n][ProfileKey::Assignment]);
+    }
+    // The device key behind button n, as the device's own table places its default function.
+    static int DeviceKeyOfButton(int n) { return sim::kSimMouseButtonKeys[n]; }
+    std::vector<uint8_t> Entry(const std::vector<uint8_t>& table, int n) {
+        const size_t at = static_cast<size_t>(DeviceKeyOfButton(n)) * 3;
+        if (table.size() < at + 3) return {};
+        return std::vector<uint8_t>(table.begin() + at, table.begin() + at + 3);
+    }
+
+    std::wstring MacroFolder() { return Mouse().GetUserDataFolder().str(); }
+    std::vector<MacroListEntry> MacroList() {
+        std::vector<MacroListEntry> list;
+        CMacroFolder(MacroFolder()).LoadList(list);
+        return list;
+    }
+    // One macro of `events` key events, kept from an earlier run, before the mouse is plugged.
+    void KeepMacro(int events) {
+        const std::wstring folder = app.UserFile(L"mouse\\");
+        for (size_t end = folder.find(L'\\', 3); end != std::wstring::npos; end = folder.find(L'\\', end + 1))
+            ::CreateDirectoryW(folder.substr(0, end).c_str(), nullptr);
+        const MacroListEntry entry = {L"Long", L"2026_01_02_03_04_05_006"};
+        ASSERT_TRUE(CMacroFolder(folder).SaveList({entry}));
+        ASSERT_TRUE(
+            SaveMacroFileAt(CMacroFolder(folder).MacroFilePath(entry.guid), entry, KeyEvents(events)));
+    }
+    // The user records a macro of one key press on the macro page.
+    void RecordMacro() {
+        ASSERT_TRUE(OpenTab(NotifyNames::MacroTab, FunctionPageMacros));
+        ASSERT_TRUE(ClickInPage(NotifyNames::MacroNameAddBtn));
+        ASSERT_TRUE(ClickInPage(NotifyNames::MacroRecordStartBtn));
+        ASSERT_TRUE(e2e::SystemKeyPress('A'));
+        ASSERT_TRUE(e2e::SystemClick(InPage(NotifyNames::MacroRecordStopBtn)));
+        ASSERT_EQ(MacroList().size(), 1u);
+    }
+    // Button n plays the first macro of the list once.
+    void PutMacroOn(int n) {
+        ASSERT_TRUE(OpenKeyTab());
+        ASSERT_TRUE(ClickKey(n));
+        ASSERT_TRUE(Pick(kFunctionCombo, FuncMacro));
+        ASSERT_TRUE(Pick(kMacroCombo, 0));
+        ASSERT_TRUE(Pick(kPlayModeCombo, kFirstPlayMode));
+        const KeyInfo key = CurrentKey(n);
+        ASSERT_EQ(key.Type, KeyTypeMacro);
+        ASSERT_EQ(key.Param1, 0);
+        ASSERT_EQ(key.Param2, kFirstPlayMode);
+    }
+    // Button 3 plays and pauses the media.
+    void PutMediaPlayOnButton3() {
+        ASSERT_TRUE(OpenKeyTab());
+        ASSERT_TRUE(ClickKey(3));
+        ASSERT_TRUE(Pick(kFunctionCombo, FuncMedia));
+        ASSERT_TRUE(Pick(kMediaCombo, kMediaPlayItem));
+    }
+
+    // A numbered message as the program's translation shows it.
+    std::wstring Numbered(const wchar_t* key, int number) {
+        DuiLib::CControlUI* label = app.Control(DialogNames::StrTest);
+        if (!label) return std::wstring();
+        label->SetText(key);
+        const std::wstring format = label->GetText().str();
+        wchar_t text[512] = {};
+        std::swprintf(text, 512, format.c_str(), number);
+        return text;
+    }
+    std::vector<e2e::ShownBox> BoxesWithText(const std::wstring& text) {
+        std::vector<e2e::ShownBox> found;
+        for (const e2e::ShownBox& box : app.boxes.Boxes())
+            if (box.text == text) found.push_back(box);
+        return found;
+    }
+    bool WriteButtonEnabled() { return PageState(NotifyNames::KeyProSaveBtn).enabled; }
+};
+
+TEST_P(KeyPage, AReassignedButtonReachesTheDeviceAndTheFile) {
+    ASSERT_TRUE(PlugAndConnect(way()));
+    ASSERT_NO_FATAL_FAILURE(PutMediaPlayOnButton3());
+    const KeyInfo media = CurrentKey(3);
+    EXPECT_EQ(media.Type, KeyTypeMedia);
+    EXPECT_EQ(media.Param1 | media.Param2 << 8, kMediaPlayUsage);
+    EXPECT_FALSE(app.wnd.IsEditIdle()) << "the change waits for the write";
+    EXPECT_TRUE(WriteButtonEnabled());
+    auto* button = static_cast<CDeviceKeyButtonUI*>(Mouse().GetKeyButton(3));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetUserToolText().str(), kMediaPlayCaption);
+
+    e2e::FrameWatch watch(app.Firmware());
+    ASSERT_TRUE(Write());
+    const std::vector<e2e::DeviceFrame> frames = e2e::WithoutPolls(watch.Frames());
+    // The macro write has nothing to send; its device info read and the chunks collapse.
+    EXPECT_EQ(Collapsed(e2e::Commands(frames)),
+              (std::vector<uint8_t>{CMD_GET_DEVICE_INFO, CMD_BEGIN, CMD_WRITE_KEY_TABLE, CMD_END}))
+        << frames;
+    const std::vector<uint8_t> written = e2e::JoinedData(e2e::Only(frames, {CMD_WRITE_KEY_TABLE}));
+    std::vector<uint8_t> expected = sim::SimMouseKeyLayout();
+    expected.resize(written.size());
+    const size_t at = static_cast<size_t>(DeviceKeyOfButton(3)) * 3;
+    ASSERT_LE(at + 3, expected.size());
+    expected[at] = KeyTypeMedia;
+    expected[at + 1] = kMediaPlayUsage & 0xFF;
+    expected[at + 2] = kMediaPlayUsage >> 8;
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(FileAssignment(3), AssignmentWord(media));
+    EXPECT_TRUE(app.wnd.IsEditIdle());
+    EXPECT_FALSE(WriteButtonEnabled());
+    EXPECT_EQ(app.boxes.Count(), 0u);
+}
+
+TEST_P(KeyPage, TheKeyFieldCatchesACombinationAndAModifier) {
+    ASSERT_TRUE(PlugAndConnect(way()));
+    ASSERT_TRUE(OpenKeyTab());
+    ASSERT_TRUE(ClickKey(3));
+    ASSERT_TRUE(Pick(kFunctionCombo, FuncKeyboard));
+    ASSERT_TRUE(ClickInPage(kKeyField));
+    ASSERT_TRUE(app.PumpUntil([&] { return app.wnd.IsKeyCaptureOn(); }, 1000));
+
+    ASSERT_TRUE(e2e::SystemKeyDown(VK_LCONTROL));
+    ASSERT_TRUE(e2e::SystemKeyDown('A'));
+    ASSERT_TRUE(e2e::SystemKeyUp('A'));
+    ASSERT_TRUE(e2e::SystemKeyUp(VK_LCONTROL));
+    KeyInfo key = CurrentKey(3);
+    EXPECT_EQ(key.Type, KeyTypeKeyboard);
+    EXPECT_EQ(key.Param1, 0x01) << "Ctrl";
+    EXPECT_EQ(key.Param2, 0x04) << "the usage of A";
+    EXPECT_TRUE(PageState(mouse_e2e::Indexed(KeySetPanelNames::ModifierPrefix, 1)).selected);
+    EXPECT_EQ(PageState(kKeyField).text, L"A");
+    EXPECT_FALSE(app.wnd.IsEditIdle());
+
+    ASSERT_TRUE(e2e::SystemKeyPress(VK_RMENU));
+    EXPECT_TRUE(PageState(mouse_e2e::Indexed(KeySetPanelNames::ModifierPrefix, 3)).selected) << "Alt";
+    EXPECT_EQ(PageState(kKeyField).text, L"");
+    key = CurrentKey(3);
+    EXPECT_EQ(key.Type, KeyTypeKeyboard);
+    EXPECT_EQ(key.Param1, 0x04) << "Alt, as the editor writes it";
+    EXPECT_EQ(key.Param2, 0x00);
+}
+
+TEST_P(KeyPage, AMacroOnAButtonGoesOutBeforeTheKeyTable) {
+    ASSERT_TRUE(PlugAndConnect(way()));
+    ASSERT_NO_FATAL_FAILURE(RecordMacro());
+    ASSERT_NO_FATAL_FAILURE(PutMacroOn(4));
+    const std::vector<std::wstring> names = {MacroList()[0].name};
+    auto* combo = static_cast<DuiLib::CComboUI*>(InPage(kMacroCombo)->GetInterface(L"Combo"));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->GetCurSel(), 0);
+    EXPECT_EQ(combo->GetItemAt(0)->GetText().str(), names[0]);
+    auto* button = static_cast<CDeviceKeyButtonUI*>(Mouse().GetKeyButton(4));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetUserToolText().str(), names[0]) << "the button names its macro";
+    if (ByCable()) {
+        app.PumpFor(300);
+        EXPECT_TRUE(app.Screenshot(L"mouse_key_page_macro.png"));
+    }
+
+    e2e::FrameWatch watch(app.Firmware());
+    ASSERT_TRUE(Write());
+    const std::vector<e2e::DeviceFrame> frames = e2e::WithoutPolls(watch.Frames());
+    EXPECT_EQ(
+        Collapsed(
+            e2e::Commands(e2e::Only(frames, {CMD_BEGIN, CMD_WRITE_MACROS, CMD_WRITE_KEY_TABLE, CMD_END}))),
+        (std::vector<uint8_t>{CMD_BEGIN, CMD_WRITE_MACROS, CMD_END, CMD_BEGIN, CMD_WRITE_KEY_TABLE, CMD_END}))
+        << frames;
+    const std::wstring file = CMacroFolder(MacroFolder()).MacroFilePath(MacroList()[0].guid);
+    std::vector<uint8_t> area;
+    ASSERT_TRUE(BuildEventBlockArea({EventsToPackets(LoadMacroEventsAt(file))}, area));
+    EXPECT_EQ(e2e::JoinedData(e2e::Only(frames, {CMD_WRITE_MACROS})), area);
+    const std::vector<uint8_t> table = e2e::JoinedData(e2e::Only(frames, {CMD_WRITE_KEY_TABLE}));
+    EXPECT_EQ(Entry(table, 4), (std::vector<uint8_t>{KeyTypeMacro, 0, kFirstPlayMode})) << "block 0";
+    EXPECT_EQ(FileAssignment(4), AssignmentWord(CurrentKey(4)));
+    EXPECT_TRUE(app.wnd.IsEditIdle());
+    EXPECT_EQ(app.boxes.Count(), 0u);
+}
+
+// The default is only shown until the user saves it; cancel ends the edit with the value the key has.
+TEST_P(KeyPage, DefaultIsShownThenSavedAndCancelEndsTheEdit) {
+    ASSERT_TRUE(PlugAndConnect(way()));
+    ASSERT_NO_FATAL_FAILURE(PutMediaPlayOnButton3());
+    const KeyAssignment pair = Mouse().GetKeyList().at(3);
+    ASSERT_FALSE(SameKeyValue(pair.Current, pair.Default));
+    e2e::FrameWatch watch(app.Firmware());
+
+    ASSERT_TRUE(ClickInPage(NotifyNames::KeyDefaultBtn));
+    EXPECT_EQ(PageState(kFunctionCombo).curSel, FuncDefault);
+    EXPECT_TRUE(SameKeyValue(CurrentKey(3), pair.Current)) << "not applied yet";
+    EXPECT_FALSE(app.wnd.IsEditIdle());
+    ASSERT_TRUE(ClickInPage(NotifyNames::KeySaveBtn));
+    EXPECT_TRUE(SameKeyValue(CurrentKey(3), pair.Default));
+    EXPECT_FALSE(app.wnd.IsEditIdle());
+
+    ASSERT_TRUE(ClickInPage(NotifyNames::KeyCancelBtn));
+    EXPECT_TRUE(app.wnd.IsEditIdle());
+    EXPECT_FALSE(WriteButtonEnabled());
+    EXPECT_TRUE(e2e::WithoutPolls(watch.Frames()).empty()) << "nothing reaches the device";
+}
+
+TEST_P(KeyPage, TheOnlyLeftButtonStaysUntilAnotherKeyHasOne) {
+    ASSERT_TRUE(PlugAndConnect(way()));
+    ASSERT_TRUE(OpenKeyTab());
+    ASSERT_TRUE(ClickKey(3));
+    ASSERT_EQ(Mouse().GetSelectedKey(), 3);
+    ASSERT_TRUE(ClickKey(0));
+    ASSERT_EQ(app.boxes.Count(), 1u);
+    EXPECT_EQ(app.boxes.Boxes()[0].text, L"message_text_6");
+    EXPECT_EQ(app.boxes.Boxes()[0].owner, app.hwnd);
+    EXPECT_EQ(Mouse().GetSelectedKey(), 3) << "the selection stays";
+
+    ASSERT_TRUE(Pick(kFunctionCombo, FuncMouseButton));
+    ASSERT_TRUE(Pick(kMouseKeyCombo, kLeftButtonItem));
+    ASSERT_EQ(AssignmentWord(CurrentKey(3)), AssignmentWord(CurrentKey(0)));
+    ASSERT_TRUE(ClickKey(0));
+    EXPECT_EQ(app.boxes.Count(), 1u);
+    EXPECT_EQ(Mouse().GetSelectedKey(), 0);
+}
+
+// A macro too long for one block: the device keeps its key table, the user is told by how much.
+TEST_P(KeyPage, AMacroTooLongStopsBeforeTheKeyTable) {
+    ASSERT_NO_FATAL_FAILURE(KeepMacro(260));
+    app.rig.mouse.SetDeviceInfo(sim::kSimMouseKeyCount, 16);
+    ASSERT_TRUE(PlugAndConnect(way()));
+    ASSERT_NO_FATAL_FAILURE(PutMacroOn(4));
+    e2e::FrameWatch watch(app.Firmware());
+    ASSERT_TRUE(Write());
+    const std::vector<e2e::DeviceFrame> frames = watch.Frames();
+    EXPECT_TRUE(e2e::Only(frames, {CMD_WRITE_KEY_TABLE}).empty()) << frames;
+    ASSERT_EQ(app.boxes.Count(), 1u);
+    EXPECT_EQ(app.boxes.Boxes()[0].text, Numbered(L"message_text_26", 4));
+    EXPECT_FALSE(app.wnd.IsEditIdle());
+    EXPECT_TRUE(WriteButtonEnabled());
+}
+
+// A macro area larger than the device's memory: nothing of it is sent, nor the key table.
+TEST_P(KeyPage, AMacroAreaTooLargeStopsBeforeTheKeyTable) {
+    ASSERT_NO_FATAL_FAILURE(KeepMacro(260));
+    app.rig.mouse.SetDeviceInfo(sim::kSimMouseKeyCount, 1);
+    ASSERT_TRUE(PlugAndConnect(way()));
+    ASSERT_NO_FATAL_FAILURE(PutMacroOn(4));
+    e2e::FrameWatch watch(app.Firmware());
+    ASSERT_TRUE(Write());
+    const std::vector<e2e::DeviceFrame> frames = watch.Frames();
+    EXPECT_TRUE(e2e::Only(frames, {CMD_WRITE_KEY_TABLE, CMD_WRITE_MACROS}).empty()) << frames;
+    // 16 bytes of header, 6 for the macro's block entry, 4 for each event; 4-byte units too many, plus one.
+    const int area = 16 + 6 + 4 * 260;
+    const int excess = (area - kMacroUnitBytes) / 4 + 1;
+    ASSERT_EQ(app.boxes.Count(), 1u);
+    EXPECT_EQ(app.boxes.Boxes()[0].text, Numbered(L"message_text_16", excess));
+    EXPECT_FALSE(app.wnd.IsEditIdle());
+}
+
+// The device refuses the key table: one message, the file keeps the keys, the write can be tried again.
+TEST_P(KeyPage, ARefusedKeyTableIsToldOnceAndStaysPending) {
+    ASSERT_TRUE(PlugAndConnect(way()));
+    ASSERT_NO_FATAL_FAILURE(PutMediaPlayOnButton3());
+    app.rig.mouse.device.ArmFault({sim::SimFaultKind::StatusFF, CMD_WRITE_KEY_TABLE, -1, -1});
+    ASSERT_TRUE(Write());
+    EXPECT_EQ(BoxesWithText(L"message_text_7").size(), 1u);
+    EXPECT_EQ(app.boxes.Count(), 1u);
+    EXPECT_EQ(FileAssignment(3), AssignmentWord(CurrentKey(3)));
+    EXPECT_EQ(CurrentKey(3).Type, KeyTypeMedia);
+    EXPECT_FALSE(app.wnd.IsEditIdle());
+    EXPECT_TRUE(WriteButtonEnabled());
+}
+
+// Pulled out while its macros go: the macro write and the key table both fail, the user hears it once.
+TEST_P(KeyPage, AnUnplugDuringTheWriteIsToldOnce) {
+    ASSERT_TRUE(PlugAndConnect(way()));
+    ASSERT_NO_FATAL_FAILURE(RecordMacro());
+    ASSERT_NO_FATAL_FAILURE(PutMacroOn(4));
+    app.rig.mouse.device.ArmFault({sim::SimFaultKind::Unplug, CMD_WRITE_MACROS, -1, 1});
+    ASSERT_TRUE(Write());
+    EXPECT_EQ(BoxesWithText(L"message_text_7").size(), 1u);
+    EXPECT_EQ(app.boxes.Count(), 1u);
+    EXPECT_EQ(FileAssignment(4), AssignmentWord(CurrentKey(4)));
+    EXPECT_EQ(CurrentKey(4).Type, KeyTypeMacro);
+    EXPECT_FALSE(app.wnd.IsEditIdle());
+    EXPECT_TRUE(WriteButtonEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, KeyPage, ::testing::Values(mouse_e2e::kByCable, mouse_e2e::kThroughReceiver),
+                         [](const ::testing::TestParamInfo<Way>& info) {
+                             return info.param.port == sim::SimPort::Wired ? std::string("ByCable")
+                                                                           : std::string("ThroughReceiver");
+                         });
+
+}  // namespace
