@@ -276,6 +276,31 @@ TEST_F(MacroCommands, TheCurrentProfileIsSavedEvenWhenTheWriteStops) {
     ASSERT_EQ(shown.size(), after.size());
     EXPECT_TRUE(SameKey(shown[kKeyB].Current, after[kKeyB].Current));
     EXPECT_TRUE(e2e::Only(watch.Frames(), {CMD_WRITE_KEY_TABLE}).empty()) << watch.Frames();
+    ASSERT_EQ(questions.size(), 3u) << "what stopped the write is told";
+    EXPECT_EQ(app.boxes.Boxes()[2].isKey, 0) << "a numbered message, shown as its text";
+}
+
+// When the current profile played the deleted macro, the mouse gets the renumbered macros and then the key
+// table that points into them, and the edit ends.
+TEST_F(MacroCommands, DeletingAMacroTheCurrentProfilePlaysWritesMacrosThenKeys) {
+    LayMacros();
+    LayProfiles({});
+    BindMacros(0, {{kKeyA, 2}, {kKeyB, 4}});
+    ASSERT_TRUE(ConnectAndOpenMacros());
+    ASSERT_TRUE(PickMacro(2));
+    e2e::FrameWatch watch(app.Firmware());
+    app.boxes.Answer(kAnswerOk);
+    app.boxes.Answer(kAnswerOk);
+    ASSERT_TRUE(app.Click(NotifyNames::MacroNameSubBtn));
+    app.Settle();
+
+    EXPECT_EQ(Questions(), (std::vector<std::wstring>{kDeleteQuestion, kInUseQuestion}));
+    const std::vector<e2e::DeviceFrame> writes =
+        e2e::Only(watch.Frames(), {CMD_WRITE_MACROS, CMD_WRITE_KEY_TABLE});
+    ASSERT_FALSE(writes.empty()) << watch.Frames();
+    EXPECT_EQ(writes.front().command, CMD_WRITE_MACROS) << watch.Frames();
+    EXPECT_EQ(writes.back().command, CMD_WRITE_KEY_TABLE) << watch.Frames();
+    EXPECT_TRUE(app.wnd.IsEditIdle());
 }
 
 // A profile file that cannot be read is passed over and kept byte for byte (no copy aside either); the
