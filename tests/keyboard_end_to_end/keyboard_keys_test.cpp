@@ -42,13 +42,10 @@ protected:
     const Way& way() const { return GetParam(); }
 
     ::testing::AssertionResult ClickInPage(const std::wstring& name) {
-        DuiLib::CControlUI* control = InPage(name.c_str());
-        if (!control)
-            return ::testing::AssertionFailure() << "the keyboard page has no " << app.Utf8(name.c_str());
-        return e2e::Click(control);
+        return e2e::ClickIn(Keyboard(), name.c_str());
     }
     ::testing::AssertionResult Pick(const wchar_t* combo, int item) {
-        return e2e::PickComboItem(InPage(combo), item);
+        return e2e::PickIn(Keyboard(), combo, item);
     }
     ::testing::AssertionResult OpenPage(const wchar_t* tab, int page) {
         ::testing::AssertionResult clicked = ClickInPage(tab);

@@ -71,13 +71,10 @@ protected:
     }
     e2e::ControlState PageState(const std::wstring& name) { return e2e::ReadControl(InPage(name)); }
     ::testing::AssertionResult ClickInPage(const std::wstring& name) {
-        DuiLib::CControlUI* control = InPage(name);
-        if (!control)
-            return ::testing::AssertionFailure() << "the mouse page has no " << app.Utf8(name.c_str());
-        return e2e::Click(control);
+        return e2e::ClickIn(app.Mouse(), name.c_str());
     }
     ::testing::AssertionResult Pick(const wchar_t* combo, int item) {
-        return e2e::PickComboItem(InPage(combo), item);
+        return e2e::PickIn(app.Mouse(), combo, item);
     }
     ::testing::AssertionResult OpenTab(const wchar_t* tab, int page) {
         ::testing::AssertionResult clicked = ClickInPage(tab);

@@ -6,6 +6,7 @@
 #include "common/MessagePump.h"
 #include "e2e/Dispatch.h"
 #include "e2e/ControlState.h"
+#include "base/TextConvert.h"
 #include "profile/ScanCodeTable.h"
 #include "ui/UIComboWnd.h"
 #include "ui/UILib.h"
@@ -353,6 +354,29 @@ AssertionResult SystemClick(CPaintManagerUI& pm, const wchar_t* name) {
     if (!control)
         return AssertionFailure() << "no control named \"" << std::string(name, name + wcslen(name)) << "\"";
     return SystemClick(control);
+}
+
+namespace {
+
+CControlUI* InPage(CControlUI* page, const wchar_t* name) {
+    if (!page || !page->GetManager() || !name) return nullptr;
+    return page->GetManager()->FindSubControlByName(page, name);
+}
+
+AssertionResult NotInPage(const wchar_t* name) {
+    return ::testing::AssertionFailure() << "the page has no " << WideToUtf8(name ? name : L"");
+}
+
+}  // namespace
+
+AssertionResult ClickIn(CControlUI* page, const wchar_t* name) {
+    CControlUI* control = InPage(page, name);
+    return control ? Click(control) : NotInPage(name);
+}
+
+AssertionResult PickIn(CControlUI* page, const wchar_t* name, int index) {
+    CControlUI* control = InPage(page, name);
+    return control ? PickComboItem(control, index) : NotInPage(name);
 }
 
 }  // namespace e2e

@@ -27,6 +27,10 @@ namespace e2e {
 ::testing::AssertionResult PickComboItem(DuiLib::CPaintManagerUI& pm, const wchar_t* name, int index);
 // The same for a combo found by the test (one of several of that name: the one on a given page).
 ::testing::AssertionResult PickComboItem(DuiLib::CControlUI* control, int index);
+// A click on, or a pick in, the named control inside one device page: the pages carry the shared panels'
+// names, so a search of the whole window would find the first page's.
+::testing::AssertionResult ClickIn(DuiLib::CControlUI* page, const wchar_t* name);
+::testing::AssertionResult PickIn(DuiLib::CControlUI* page, const wchar_t* name, int index);
 // Lays the window out now when a change is waiting for its next paint (as the paint would), so the
 // positions a press is aimed at are the ones the user sees.
 void LayOut(DuiLib::CPaintManagerUI& pm);
