@@ -110,3 +110,12 @@ std::vector<int> CHs9170Profiledata::GetCustomEqBandValues(int index) {
     if (!IsCustomEqSlot(index)) return std::vector<int>(kEqBandCount, 0);
     return ReadBands(m_currentEntry, ProfileKey::CustomEQHzValueInfo, static_cast<unsigned>(index));
 }
+
+void CHs9170Profiledata::RemoveCustomEqBandValues(int index) {
+    if (index < 0 || !m_currentEntry.isObject() || !m_currentEntry.isMember(ProfileKey::CustomEQHzValueInfo))
+        return;
+    Json::Value& tables = m_currentEntry[ProfileKey::CustomEQHzValueInfo];
+    if (!tables.isArray() || static_cast<Json::ArrayIndex>(index) >= tables.size()) return;
+    Json::Value removed;
+    tables.removeIndex(static_cast<Json::ArrayIndex>(index), &removed);
+}

@@ -20,6 +20,8 @@ public:
     std::vector<DuiLib::CDuiString> GetCustomEqNames() const;
     void SetCustomEqBandValues(int index, const std::vector<int>& bands);
     std::vector<int> GetCustomEqBandValues(int index);
+    // Drops band table `index`; the tables after it move down one, so they stay paired with their names.
+    void RemoveCustomEqBandValues(int index);
 
 private:
     int CustomEqCount() const;
