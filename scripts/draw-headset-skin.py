@@ -23,7 +23,7 @@ OUT = os.path.join(skin.ROOT, "data", "skin", "headset")
 LAYOUT = os.path.join(skin.ROOT, "data", "skin", "XML", "DeviceXml", "hs9170device.xml")
 WIDTH, HEIGHT = 340, 340
 # Where the picture lies in the page's light panel (its dest there); buttons are placed in panel units.
-LEFT, TOP = 40, 20
+LEFT, TOP = 30, 20
 ZONE = 16
 ZONE_COUNT = 13
 BODY = 0x2A2D34
