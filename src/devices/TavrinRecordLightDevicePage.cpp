@@ -38,7 +38,8 @@ bool CTavrinRecordLightDevice::BindRecordLightPage(const wchar_t* containerName)
         BindDeviceButton(child, child->GetName());
         if (NamesLightButton(child->GetUserData())) BindDeviceButton(child, child->GetUserData());
     }
-    if (!m_selectPanel) SetSelectPanel(static_cast<CSelectPanelUI*>(control->GetInterface(kSelectPanelClass)));
+    if (!m_selectPanel)
+        SetSelectPanel(static_cast<CSelectPanelUI*>(control->GetInterface(kSelectPanelClass)));
     if (!m_selectPanel) return false;
     BindProfilePanel(ProfilePanelNames::Instance);
     BindLightPanel(LightPanelNames::Instance);

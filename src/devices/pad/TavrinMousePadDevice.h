@@ -31,7 +31,9 @@ public:
 protected:
     CBasicProfiledata& RecordProfile() override { return m_profileData; }
     CAreaEffects& RecordAreaEffects() override;
-    const wchar_t* LightThreadEndLine() const override { return L"pad light thread: stop event set, leaving"; }
+    const wchar_t* LightThreadEndLine() const override {
+        return L"pad light thread: stop event set, leaving";
+    }
 
 private:
     CBasicProfiledata m_profileData;
