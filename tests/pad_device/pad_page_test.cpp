@@ -1,6 +1,7 @@
 // The pad's page built from the skin's layout as the main window builds it: its 15 light buttons lie on
 // the pad picture and are bound in zone order, the profile and light panels are bound, the layout has room
 // for its controls and uses only names the library knows.
+#include <memory>
 #include <string>
 
 #include "PadTestSupport.h"
@@ -8,6 +9,7 @@
 #include "common/LayoutCheck.h"
 #include "controls/DeviceKeyButtonUI.h"
 #include "controls/SelectPanelUI.h"
+#include "devices/headset/TavrinHS9170Device.h"
 #include "panels/DeviceProfileUI.h"
 #include "panels/LightControlUI.h"
 #include "panels/PanelControls.h"
@@ -123,6 +125,23 @@ TEST_F(PadPage, TheLightOutputTintsTheZoneButtons) {
     EXPECT_EQ(pad->GetLightButton(7)->GetLightColor() & 0xFFFFFF, 0x804007u);
     EXPECT_EQ(pad->GetLightButton(7)->GetLightLevel(), 255);
     pad->LightEngine().SetClock(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The headset shares the pad's record and light but is no pad: a cast to the pad never finds it.
+TEST(PadClass, TheHeadsetSharesTheBaseButIsNoPad) {
+    std::unique_ptr<DuiLib::CControlUI> headset(CreateTavrinHS9170Device());
+    std::unique_ptr<DuiLib::CControlUI> pad(CreateTavrinMousePadDevice());
+    EXPECT_EQ(dynamic_cast<CTavrinMousePadDevice*>(headset.get()), nullptr);
+    EXPECT_NE(dynamic_cast<CTavrinRecordLightDevice*>(headset.get()), nullptr);
+    EXPECT_NE(dynamic_cast<CTavrinRecordLightDevice*>(pad.get()), nullptr);
+    EXPECT_STREQ(pad->GetClass(), kTavrinMousePadDeviceElement);
+    EXPECT_NE(pad->GetInterface(DevicePageNames::Class), nullptr) << "the page builder finds it as a device";
+    EXPECT_EQ(static_cast<CTavrinUSBDevice*>(pad.get())->GetDeviceKind(), KindMousePad);
+    EXPECT_EQ(static_cast<CTavrinUSBDevice*>(headset.get())->GetDeviceKind(), KindUsbHeadset);
 }
 
 }  // namespace
