@@ -5,7 +5,9 @@
 // of each of its steps, and its clock reads and CPU share per mode, and while the mouse is away. Last the
 // keyboard's light engine: the cost of one step of each of its modes on 126 keys, and the CPU share of a
 // light thread that animates it for 10 s on the shared pass loop. Then the light-sync thread: one pass
-// with a mouse and a keyboard flagged, and its CPU share over 10 s with both flagged and with none.
+// with a mouse and a keyboard flagged, and its CPU share over 10 s with both flagged and with none. Then the
+// mouse pad on the simulated pad: the UI thread's cost of one light-timer tick (a frame of 15 zones in two
+// chunks), and the CPU of its threads (light thread and listener) over 10 s per mode.
 #include <windows.h>
 
 #include <atomic>
@@ -20,7 +22,9 @@
 #include "devices/light/LightPassLoop.h"
 #include "devices/mouse/MouseLightTables.h"
 #include "devices/mouse/TavrinMouseDevice.h"
+#include "devices/pad/TavrinMousePadDevice.h"
 #include "sim/SimMouse.h"
+#include "sim/SimPad.h"
 #include "devices/light/AreaEffects.h"
 #include "devices/light/LightTables.h"
 #include "devices/light/ZoneLightEngine.h"
@@ -266,12 +270,35 @@ void KeyboardSettings(CZoneLightEngine& zones, int mode) {
 }
 
 const char* KeyboardModeName(int mode) {
-    static const char* const kNames[] = {
-        "", "column wave", "smooth column wave", "key order wave", "colour cycle", "breathing", "static",
-        "reactive fade", "key wave", "key flash", "random sparkle", "key colour cycle", "row wave",
-        "centre wave", "demo sequence", "key breathing", "edge wave", "preset colour", "ring wave",
-        "area effects", "custom light", "running key", "staggered breathing", "flash", "key sweep", "ripple",
-        "palette breathing", "palette flash", "off"};
+    static const char* const kNames[] = {"",
+                                         "column wave",
+                                         "smooth column wave",
+                                         "key order wave",
+                                         "colour cycle",
+                                         "breathing",
+                                         "static",
+                                         "reactive fade",
+                                         "key wave",
+                                         "key flash",
+                                         "random sparkle",
+                                         "key colour cycle",
+                                         "row wave",
+                                         "centre wave",
+                                         "demo sequence",
+                                         "key breathing",
+                                         "edge wave",
+                                         "preset colour",
+                                         "ring wave",
+                                         "area effects",
+                                         "custom light",
+                                         "running key",
+                                         "staggered breathing",
+                                         "flash",
+                                         "key sweep",
+                                         "ripple",
+                                         "palette breathing",
+                                         "palette flash",
+                                         "off"};
     return mode >= 0 && mode <= KbModeOff ? kNames[mode] : "?";
 }
 
@@ -350,10 +377,11 @@ void KeyboardThreadShare(int mode, DWORD runMs) {
     const double wall = NowSeconds() - start;
     const double threadCpu = FileTimeSeconds(args.kernel) + FileTimeSeconds(args.user);
     const double processCpu = ProcessCpuSeconds() - process0;
-    wprintf(L"  %2d %-20hs %6.2f s  passes %6lld (%.0f/s)  steps %5lld  thread CPU %.3f s = %.2f%%  "
-            L"process CPU %.3f s = %.2f%%\n",
-            mode, KeyboardModeName(mode), wall, args.passes, args.passes / wall, args.steps, threadCpu,
-            100.0 * threadCpu / wall, processCpu, 100.0 * processCpu / wall);
+    wprintf(
+        L"  %2d %-20hs %6.2f s  passes %6lld (%.0f/s)  steps %5lld  thread CPU %.3f s = %.2f%%  "
+        L"process CPU %.3f s = %.2f%%\n",
+        mode, KeyboardModeName(mode), wall, args.passes, args.passes / wall, args.steps, threadCpu,
+        100.0 * threadCpu / wall, processCpu, 100.0 * processCpu / wall);
     CloseHandle(thread);
     CloseHandle(args.stop);
 }
@@ -388,13 +416,17 @@ public:
 };
 
 void LightSyncPassCosts() {
-    wprintf(L"\nOne light-sync pass with a mouse (6 zones) and a keyboard (126 zones) flagged, ns\n"
-            L"(a tick every pass; the effect's step every 7th at speed 4, its cost shared by the 7):\n");
+    wprintf(
+        L"\nOne light-sync pass with a mouse (6 zones) and a keyboard (126 zones) flagged, ns\n"
+        L"(a tick every pass; the effect's step every 7th at speed 4, its cost shared by the 7):\n");
     const struct {
         const char* name;
         uint8_t effect;
-    } effects[] = {{"breathing", SyncEffectBreathing}, {"static", SyncEffectStatic}, {"flash", SyncEffectFlash},
-                   {"colour cycle", SyncEffectColorCycle}, {"off", SyncEffectOff}};
+    } effects[] = {{"breathing", SyncEffectBreathing},
+                   {"static", SyncEffectStatic},
+                   {"flash", SyncEffectFlash},
+                   {"colour cycle", SyncEffectColorCycle},
+                   {"off", SyncEffectOff}};
     for (const auto& e : effects) {
         SyncRig rig(true);
         TickingClock clock;
@@ -430,21 +462,102 @@ void LightSyncThreadShare(bool flagged, DWORD runMs) {
     const double wall = NowSeconds() - start;
     const double threadCpu = FileTimeSeconds(kernel) + FileTimeSeconds(user);
     const double processCpu = ProcessCpuSeconds() - process0;
-    wprintf(L"  %-18ls %6.2f s  passes %6lld (%.0f/s)  colour position %3d  thread CPU %.3f s = %.2f%%  "
-            L"process CPU %.3f s = %.2f%%, %ls\n",
-            flagged ? L"two flagged" : L"none flagged", wall, clock.reads.load(), clock.reads.load() / wall,
-            engine.State().cyclePosition, threadCpu, 100.0 * threadCpu / wall, processCpu,
-            100.0 * processCpu / wall, worker.EndedByItself() ? L"ended by itself" : L"terminated");
+    wprintf(
+        L"  %-18ls %6.2f s  passes %6lld (%.0f/s)  colour position %3d  thread CPU %.3f s = %.2f%%  "
+        L"process CPU %.3f s = %.2f%%, %ls\n",
+        flagged ? L"two flagged" : L"none flagged", wall, clock.reads.load(), clock.reads.load() / wall,
+        engine.State().cyclePosition, threadCpu, 100.0 * threadCpu / wall, processCpu,
+        100.0 * processCpu / wall, worker.EndedByItself() ? L"ended by itself" : L"terminated");
     SetLightSyncSettings(LightSyncSettings{});
+}
+
+// The pad as the main window connects it, on the simulated pad by cable, light thread not started.
+struct PadRig {
+    PadRig() {
+        pad.SetZoneCount(sim::kSimPadZoneCount);
+        rig.pad.OpenChannel(pad.GetCommandChannel());
+    }
+    void Light(int mode) {
+        LightSettings light = MouseLight(mode);
+        pad.SetLightSettings(light);
+        pad.ApplyLightSettings();
+    }
+    sim::SimPadRig rig;
+    CTavrinMousePadDevice pad;
+};
+
+void PadTickCost() {
+    PadRig bench;
+    bench.Light(RecordModeZoneWave);
+    for (int i = 0; i < 20; ++i) bench.pad.OutputLightFrame();
+    const int ticks = 1000;
+    const double cpu0 = ProcessCpuSeconds();
+    const double start = NowSeconds();
+    for (int i = 0; i < ticks; ++i) {
+        bench.pad.StepZoneWave();
+        bench.pad.OutputLightFrame();
+    }
+    const double wall = NowSeconds() - start;
+    const double cpu = ProcessCpuSeconds() - cpu0;
+    wprintf(
+        L"  one tick (zone wave step + frame of 15 zones, 24 + 21 bytes): %.1f us wall, %.1f us process CPU "
+        L"(device side included), %d chunks\n",
+        wall * 1e6 / ticks, cpu * 1e6 / ticks, bench.rig.pad.device.firmware.LightChunkCount());
+}
+
+// mode -1: the light thread is not started, only the listener waits; -2: the pad is away.
+void PadThreadShare(int mode, const char* name, DWORD runMs) {
+    PadRig bench;
+    CountingClock clock;
+    bench.pad.LightEngine().SetClock(&clock);
+    if (mode == -2) sim::SimDevice::CloseChannel(bench.pad.GetCommandChannel());
+    bench.Light(mode < 0 ? RecordModeBreathing : mode);
+    const std::wstring events = bench.rig.pad.EventsOf(sim::SimPort::Wired)->Path();
+    bench.pad.OpenEventListener(events.c_str(), KindMousePad);
+    const double process0 = ProcessCpuSeconds();
+    const double start = NowSeconds();
+    const long long reads0 = clock.reads.load();
+    if (mode != -1) bench.pad.StartLightThread();
+    Sleep(runMs);
+    bench.pad.StopLightThread();
+    const double wall = NowSeconds() - start;
+    const double processCpu = ProcessCpuSeconds() - process0;
+    const long long reads = clock.reads.load() - reads0;
+    bench.pad.CloseEventListener(KindMousePad);
+    wprintf(L"  %-22hs %6.2f s  clock reads %6lld (%.0f/s)  process CPU %.3f s = %.2f%%\n", name, wall, reads,
+            reads / wall, processCpu, 100.0 * processCpu / wall);
 }
 
 }  // namespace
 
+int PadRows(DWORD runMs) {
+    wprintf(L"\nThe mouse pad on the simulated pad (cable), the UI thread's light-timer tick:\n");
+    PadTickCost();
+    wprintf(L"\nThe mouse pad's threads at speed 4 with its listener waiting, %lu ms per mode:\n",
+            static_cast<unsigned long>(runMs));
+    PadThreadShare(-2, "(pad away)", runMs);
+    PadThreadShare(-1, "(listener only)", runMs);
+    const struct {
+        int mode;
+        const char* name;
+    } modes[] = {{RecordModeZoneWave, "zone wave"},
+                 {RecordModeBreathing, "breathing"},
+                 {RecordModeStatic, "static"},
+                 {RecordModeRingChase, "ring chase"},
+                 {RecordModeMirroredChase, "mirrored chase"},
+                 {RecordModeCustom, "custom (no steps)"}};
+    for (const auto& m : modes) PadThreadShare(m.mode, m.name, runMs);
+    return 0;
+}
+
+namespace {}  // namespace
+
 int LightSyncRows(DWORD runMs) {
     LightSyncPassCosts();
-    wprintf(L"\nThe light-sync thread, colour cycle at speed 4, %lu ms each (passes: clock reads, one per\n"
-            L"pass while a device is synced, none while it idles):\n",
-            static_cast<unsigned long>(runMs));
+    wprintf(
+        L"\nThe light-sync thread, colour cycle at speed 4, %lu ms each (passes: clock reads, one per\n"
+        L"pass while a device is synced, none while it idles):\n",
+        static_cast<unsigned long>(runMs));
     LightSyncThreadShare(true, runMs);
     LightSyncThreadShare(false, runMs);
     return 0;
@@ -455,6 +568,8 @@ int main(int argc, char** argv) {
     const DWORD runMs = argc > 1 ? static_cast<DWORD>(atoi(argv[1])) : 10000;
     // A second argument "sync" runs only the light-sync rows.
     if (argc > 2 && strcmp(argv[2], "sync") == 0) return LightSyncRows(runMs);
+    // "pad" runs only the mouse pad's rows.
+    if (argc > 2 && strcmp(argv[2], "pad") == 0) return PadRows(runMs);
     const int rows =
         DevicePageTableCount < DeviceCategoryTableCount ? DevicePageTableCount : DeviceCategoryTableCount;
 
@@ -493,5 +608,6 @@ int main(int argc, char** argv) {
     for (int mode : {KbModeColumnWave, KbModeKeyOrderWave, KbModeBreathing, KbModeStatic, KbModeRandomSparkle,
                      KbModeKeySweep, KbModeReactiveFade})
         KeyboardThreadShare(mode, runMs);
-    return LightSyncRows(runMs);
+    LightSyncRows(runMs);
+    return PadRows(runMs);
 }

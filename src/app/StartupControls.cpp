@@ -7,6 +7,8 @@
 #include "controls/SelectPanelUI.h"
 #include "devices/TavrinUSBDevice.h"
 #include "devices/TavrinUSBDeviceNames.h"
+#include "devices/headset/TavrinHS9170Device.h"
+#include "devices/pad/TavrinMousePadDevice.h"
 #include "macro/MacroControlUI.h"
 #include "macro/MacroControls.h"
 #include "panels/DeviceProfileUI.h"
@@ -25,6 +27,8 @@ const StartupControlRow kStartupControlRows[] = {
     {ProfilePanelNames::FactoryClass, &CDeviceProfileUI::CreateControl},
     {MacroPanelNames::FactoryClass, &CMacroControlUI::CreateControl},
     {DevicePageNames::FactoryClass, &CreateTavrinUSBDevice},
+    {kTavrinMousePadDeviceFactory, &CreateTavrinMousePadDevice},
+    {kTavrinHS9170DeviceFactory, &CreateTavrinHS9170Device},
 };
 const std::size_t kStartupControlRowCount = sizeof(kStartupControlRows) / sizeof(kStartupControlRows[0]);
 

@@ -99,6 +99,15 @@ protected:
     // Session begun, device information read, session ended.
     void ReadDeviceInfoBlock();
 
+    // The page of both kinds: the light buttons of container (its children of class "DeviceKeyButton", by
+    // name or by a "light_n" user data), the container as select panel unless one is set, and the profile
+    // and light panels. True when the select panel is set, so the kind may bind its own panels.
+    bool BindRecordLightPage(const wchar_t* container);
+    // Both read the same name lists: the shared ones and a macro list of their own.
+    void LoadNameLists() override;
+    // Shows the light settings on the light panel after the name lists were read again.
+    void RefreshLightPanel();
+
     // The light thread's pass.
     LightStepPlan PlanLightStep() override;
     void RunLightModeStep(int mode) override;

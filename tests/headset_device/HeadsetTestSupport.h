@@ -85,14 +85,13 @@ inline void RegisterPageControls() {
 class HeadsetBuilder : public DuiLib::IDialogBuilderCallback {
 public:
     DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override {
-        if (_wcsicmp(pstrClass, HeadsetPageNames::Element) == 0) return CreateTavrinHS9170Device();
+        if (_wcsicmp(pstrClass, kTavrinHS9170DeviceElement) == 0) return CreateTavrinHS9170Device();
         return nullptr;
     }
 };
 
 inline CTavrinHS9170Device* AsHeadset(DuiLib::CControlUI* root) {
-    return root ? static_cast<CTavrinHS9170Device*>(root->GetInterface(HeadsetPageNames::Interface))
-                : nullptr;
+    return root ? static_cast<CTavrinHS9170Device*>(root->GetInterface(kTavrinHS9170DeviceElement)) : nullptr;
 }
 
 }  // namespace headsettest

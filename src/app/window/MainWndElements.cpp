@@ -9,8 +9,10 @@
 #include "controls/DeviceKeyButtonUI.h"
 #include "controls/RedioMacroButtonUI.h"
 #include "controls/SelectPanelUI.h"
+#include "devices/headset/TavrinHS9170Device.h"
 #include "devices/keyboard/TavrinKeyboardDevice.h"
 #include "devices/mouse/TavrinMouseDevice.h"
+#include "devices/pad/TavrinMousePadDevice.h"
 #include "panels/DeviceProfileUI.h"
 #include "panels/KeySetControlUI.h"
 #include "panels/KeySetControls.h"
@@ -28,8 +30,8 @@ const MainWndElementRow kMainWndElementRows[] = {
     {L"HandImgSelectButton", nullptr, nullptr},
     {kRedioMacroButtonClass, &CRedioMacroButtonUI::CreateControl, nullptr},
     {L"ComboEditContainerElement", nullptr, nullptr},
-    {L"TavrinMousePadDevice", nullptr, nullptr},
-    {L"TavrinHS9170Device", nullptr, nullptr},
+    {kTavrinMousePadDeviceElement, &CreateTavrinMousePadDevice, nullptr},
+    {kTavrinHS9170DeviceElement, &CreateTavrinHS9170Device, nullptr},
     {kTavrinMouseDeviceElement, &CreateTavrinMouseDevice, nullptr},
     {kTavrinKeyboardDeviceElement, &CreateTavrinKeyboardDevice, nullptr},
     {ProfilePanelNames::Class, &CDeviceProfileUI::CreateControl, nullptr},

@@ -2,24 +2,17 @@
 
 #include <cwchar>
 
-#include "devices/DeviceNameLists.h"
 #include "devices/light/AreaEffects.h"
 #include "devices/light/ZoneWave.h"
-#include "panels/LightControlUI.h"
-
-namespace {
-
-constexpr wchar_t kListenerName[] = L"headset events";
-
-}  // namespace
 
 CTavrinHS9170Device::CTavrinHS9170Device()
-    : CTavrinRecordLightDevice(KindUsbHeadset, kListenerName, kWideZoneWave),
+    : CTavrinRecordLightDevice(KindUsbHeadset, L"headset events", kWideZoneWave),
       m_audio(m_profileData, [this] { SaveProfile(); }) {
     m_profileData.SetDefaultProfilePath(GetDefaultProfilePath());
 }
 
-// The threads go first: the listener calls back into this class, which must still exist.
+// The threads go first: the light thread runs this class's area effects and the listener calls back into
+// this class, which must both still exist.
 CTavrinHS9170Device::~CTavrinHS9170Device() {
     StopLightThread();
     CloseEventListeners();
@@ -28,14 +21,11 @@ CTavrinHS9170Device::~CTavrinHS9170Device() {
 DuiLib::CControlUI* CreateTavrinHS9170Device() { return new CTavrinHS9170Device(); }
 
 LPVOID CTavrinHS9170Device::GetInterface(LPCTSTR pstrName) {
-    if (pstrName && wcscmp(pstrName, HeadsetPageNames::Interface) == 0) return this;
+    if (pstrName && wcscmp(pstrName, kTavrinHS9170DeviceElement) == 0) return this;
     return CTavrinRecordLightDevice::GetInterface(pstrName);
 }
 
-CAreaEffects& CTavrinHS9170Device::RecordAreaEffects() {
-    static CAreaEffects effects;
-    return effects;
-}
+CAreaEffects& CTavrinHS9170Device::RecordAreaEffects() { return AreaEffectsOf<CTavrinHS9170Device>(); }
 
 void CTavrinHS9170Device::InitPage() {
     BindPage();
@@ -58,9 +48,6 @@ int CTavrinHS9170Device::LoadProfile() {
 }
 
 void CTavrinHS9170Device::RefreshPage() {
-    LoadNameLists();
-    if (m_lightPanel) m_lightPanel->SetLightSettings(GetLightSettings());
+    RefreshLightPanel();
     m_audio.ShowOnPanels();
 }
-
-void CTavrinHS9170Device::LoadNameLists() { LoadSharedNameLists(kPadMacroListFile); }

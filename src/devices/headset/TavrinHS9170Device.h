@@ -9,6 +9,11 @@
 #include "devices/headset/HeadsetPageNames.h"
 #include "profile/Hs9170Profiledata.h"
 
+// The layout element the main window's builder makes the headset for (also its class and interface
+// name), and the control factory's name.
+inline constexpr wchar_t kTavrinHS9170DeviceElement[] = L"TavrinHS9170Device";
+inline constexpr wchar_t kTavrinHS9170DeviceFactory[] = L"CTavrinHS9170Device";
+
 class CVoice9170ControlUI;
 class CMagicControlUI;
 
@@ -17,6 +22,7 @@ public:
     CTavrinHS9170Device();
     ~CTavrinHS9170Device() override;
 
+    LPCTSTR GetClass() const override { return kTavrinHS9170DeviceElement; }
     LPVOID GetInterface(LPCTSTR pstrName) override;
 
     // Overrides, in slot order.
@@ -26,13 +32,13 @@ public:
     void OnDeviceConnected() override;
     int LoadProfile() override;
     void RefreshPage() override;
-    void LoadNameLists() override;
 
     virtual void BindPage();
 
     // The audio settings behind the page's EQ, microphone and voice-effect controls.
     CHeadsetAudio& Audio() { return m_audio; }
     CHs9170Profiledata& ProfileData() { return m_profileData; }
+    CBasicProfiledata* KeyListDocument() override { return &m_profileData; }
     CVoice9170ControlUI* GetVoicePanel() const { return m_voicePanel; }
     CMagicControlUI* GetMagicPanel() const { return m_magicPanel; }
     // How many reports of the last burst the headset took (12 for a whole burst, 0 when none was sent).
@@ -41,9 +47,11 @@ public:
 protected:
     CBasicProfiledata& RecordProfile() override { return m_profileData; }
     CAreaEffects& RecordAreaEffects() override;
+    const wchar_t* LightThreadEndLine() const override {
+        return L"headset light thread: stop event set, leaving";
+    }
 
 private:
-    void BindLightButtons(DuiLib::CContainerUI* container);
     void BindAudioPanels();
 
     CHs9170Profiledata m_profileData;
@@ -53,6 +61,6 @@ private:
     int m_lastBurstTaken = 0;
 };
 
-// The control factory's creator for HeadsetPageNames::FactoryClass, and the main window builder's for the
-// layout element HeadsetPageNames::Element.
+// The control factory's creator for kTavrinHS9170DeviceFactory and the main window builder's for the layout
+// element kTavrinHS9170DeviceElement.
 DuiLib::CControlUI* CreateTavrinHS9170Device();
