@@ -14,6 +14,7 @@
 #include "common/DetachedTree.h"
 #include "common/NotifyRecorder.h"
 #include "common/TempDir.h"
+#include "dlls/osConfLib/OsConfLibStandIn.h"
 #include "devices/audio/AudioMessageBox.h"
 #include "devices/audio/HeadsetAudio.h"
 #include "panels/MagicControlUI.h"
@@ -26,7 +27,8 @@
 
 namespace audiotest {
 
-using Identity = std::array<int32_t, 4>;
+using testsupport::Identity;
+using testsupport::StandIn;
 
 inline const Identity kOutput = {0x10, 1, 0, 1};
 inline const Identity kCapture = {0x20, 2, 0, 0};
@@ -34,64 +36,6 @@ inline const wchar_t kOutputText[] = L"16,1,0,1";
 inline const wchar_t kCaptureText[] = L"32,2,0,0";
 
 inline std::wstring ProgramFolder() { return GetProgramFolder().str(); }
-
-// The exports of one loaded copy of the stand-in.
-class StandIn {
-public:
-    explicit StandIn(HMODULE module = nullptr) : m_module(module) {}
-    HMODULE Module() const { return m_module; }
-
-    void Reset() { Call<void(WINAPI*)()>("StandInReset"); }
-    void SetEndpoints(int flow, const std::vector<Identity>& ids) {
-        std::vector<int32_t> words;
-        for (const Identity& id : ids) words.insert(words.end(), id.begin(), id.end());
-        Call<void(WINAPI*)(int, const int32_t*, int)>("StandInSetEndpoints", flow, words.data(),
-                                                      static_cast<int>(ids.size()));
-    }
-    void SetInitResult(int result) { Call<void(WINAPI*)(int)>("StandInSetInitResult", result); }
-    // A null text removes the answer, so the get fails.
-    void SetValue(const Identity& id, const wchar_t* name, int channel, const wchar_t* text) {
-        Call<void(WINAPI*)(const int32_t*, const wchar_t*, int, const wchar_t*)>("StandInSetValue", id.data(),
-                                                                                 name, channel, text);
-    }
-    // "(none)" when nothing is stored.
-    std::wstring Value(const Identity& id, const wchar_t* name, int channel) const {
-        using Proc = int(WINAPI*)(const int32_t*, const wchar_t*, int, wchar_t*, int);
-        wchar_t text[1100] = {};
-        auto proc = Proc(Entry("StandInGetValue"));
-        if (!proc || !proc(id.data(), name, channel, text, 1100)) return L"(none)";
-        return text;
-    }
-    void SetFailure(const wchar_t* name, bool set, bool fail) {
-        Call<void(WINAPI*)(const wchar_t*, int, int)>("StandInSetFailure", name, set ? 1 : 0, fail ? 1 : 0);
-    }
-    void SetAnswerFill(wchar_t fill) { Call<void(WINAPI*)(wchar_t)>("StandInSetAnswerFill", fill); }
-    std::vector<std::wstring> Calls() const {
-        std::vector<std::wstring> calls;
-        auto count = reinterpret_cast<int(WINAPI*)()>(Entry("StandInCallCount"));
-        auto at = reinterpret_cast<int(WINAPI*)(int, wchar_t*, int)>(Entry("StandInCallAt"));
-        if (!count || !at) return calls;
-        for (int i = 0; i < count(); ++i) {
-            wchar_t line[512] = {};
-            at(i, line, 512);
-            calls.push_back(line);
-        }
-        return calls;
-    }
-
-private:
-    void* Entry(const char* name) const {
-        return m_module ? reinterpret_cast<void*>(GetProcAddress(m_module, name)) : nullptr;
-    }
-    template <class Proc, class... Args>
-    void Call(const char* name, Args... args) {
-        auto proc = reinterpret_cast<Proc>(Entry(name));
-        ASSERT_NE(proc, nullptr) << name;
-        proc(args...);
-    }
-
-    HMODULE m_module;
-};
 
 // Calls of the log after the first `from`, and those with a given start.
 std::vector<std::wstring> CallsFrom(const std::vector<std::wstring>& calls, size_t from);
