@@ -14,7 +14,11 @@
 #include "panels/DeviceProfileUI.h"
 #include "panels/KeySetControlUI.h"
 #include "panels/LightControlUI.h"
+#include "panels/MagicControlUI.h"
+#include "panels/MagicControls.h"
 #include "panels/MpDevicePowerUI.h"
+#include "panels/Voice9170ControlUI.h"
+#include "panels/Voice9170Controls.h"
 
 const StartupControlRow kStartupControlRows[] = {
     {kSelectPanelFactory, &CSelectPanelUI::CreateControl},
@@ -26,6 +30,8 @@ const StartupControlRow kStartupControlRows[] = {
     {KeySetPanelNames::FactoryClass, &CKeySetControlUI::CreateControl},
     {ProfilePanelNames::FactoryClass, &CDeviceProfileUI::CreateControl},
     {MacroPanelNames::FactoryClass, &CMacroControlUI::CreateControl},
+    {MagicPanelNames::FactoryClass, &CMagicControlUI::CreateControl},
+    {VoicePanelNames::FactoryClass, &CVoice9170ControlUI::CreateControl},
     {DevicePageNames::FactoryClass, &CreateTavrinUSBDevice},
     {kTavrinMousePadDeviceFactory, &CreateTavrinMousePadDevice},
     {kTavrinHS9170DeviceFactory, &CreateTavrinHS9170Device},
