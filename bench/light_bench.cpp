@@ -7,7 +7,9 @@
 // light thread that animates it for 10 s on the shared pass loop. Then the light-sync thread: one pass
 // with a mouse and a keyboard flagged, and its CPU share over 10 s with both flagged and with none. Then the
 // mouse pad on the simulated pad: the UI thread's cost of one light-timer tick (a frame of 15 zones in two
-// chunks), and the CPU of its threads (light thread and listener) over 10 s per mode.
+// chunks), and the CPU of its threads (light thread and listener) over 10 s per mode. Last the headset on
+// the simulated headset: the UI thread's cost of one light-timer tick (a burst of twelve 17-byte light
+// reports), and the CPU of its threads over 10 s per mode.
 #include <windows.h>
 
 #include <atomic>
@@ -22,8 +24,10 @@
 #include "devices/light/LightPassLoop.h"
 #include "devices/mouse/MouseLightTables.h"
 #include "devices/mouse/TavrinMouseDevice.h"
+#include "devices/headset/TavrinHS9170Device.h"
 #include "devices/pad/TavrinMousePadDevice.h"
 #include "sim/SimMouse.h"
+#include "sim/SimHeadset.h"
 #include "sim/SimPad.h"
 #include "devices/light/AreaEffects.h"
 #include "devices/light/LightTables.h"
@@ -550,6 +554,87 @@ int PadRows(DWORD runMs) {
     return 0;
 }
 
+namespace {
+
+// The headset as the main window connects it, on the simulated headset by cable, light thread not started.
+struct HeadsetRig {
+    HeadsetRig() {
+        headset.SetZoneCount(sim::kSimHeadsetZoneCount);
+        rig.headset.OpenChannel(headset.GetCommandChannel());
+    }
+    void Light(int mode) {
+        LightSettings light = MouseLight(mode);
+        headset.SetLightSettings(light);
+        headset.ApplyLightSettings();
+    }
+    sim::SimHeadsetRig rig;
+    CTavrinHS9170Device headset;
+};
+
+void HeadsetTickCost() {
+    HeadsetRig bench;
+    bench.Light(RecordModeZoneWave);
+    for (int i = 0; i < 20; ++i) bench.headset.OutputLightFrame();
+    const int ticks = 1000;
+    const double cpu0 = ProcessCpuSeconds();
+    const double start = NowSeconds();
+    for (int i = 0; i < ticks; ++i) {
+        bench.headset.StepZoneWave();
+        bench.headset.OutputLightFrame();
+    }
+    const double wall = NowSeconds() - start;
+    const double cpu = ProcessCpuSeconds() - cpu0;
+    wprintf(
+        L"  one tick (zone wave step + burst of 12 light reports of 17 bytes): %.1f us wall, %.1f us process "
+        L"CPU (device side included), %zu reports\n",
+        wall * 1e6 / ticks, cpu * 1e6 / ticks, bench.rig.headset.LightReportCount());
+}
+
+// mode -1: the light thread is not started, only the listener waits; -2: the headset is away.
+void HeadsetThreadShare(int mode, const char* name, DWORD runMs) {
+    HeadsetRig bench;
+    CountingClock clock;
+    bench.headset.LightEngine().SetClock(&clock);
+    if (mode == -2) sim::SimDevice::CloseChannel(bench.headset.GetCommandChannel());
+    bench.Light(mode < 0 ? RecordModeBreathing : mode);
+    // The headset's one collection carries its events too.
+    const std::wstring events = bench.rig.headset.VendorOf(sim::SimPort::Wired)->Path();
+    bench.headset.OpenEventListener(events.c_str(), KindUsbHeadset);
+    const double process0 = ProcessCpuSeconds();
+    const double start = NowSeconds();
+    const long long reads0 = clock.reads.load();
+    if (mode != -1) bench.headset.StartLightThread();
+    Sleep(runMs);
+    bench.headset.StopLightThread();
+    const double wall = NowSeconds() - start;
+    const double processCpu = ProcessCpuSeconds() - process0;
+    const long long reads = clock.reads.load() - reads0;
+    bench.headset.CloseEventListener(KindUsbHeadset);
+    wprintf(L"  %-22hs %6.2f s  clock reads %6lld (%.0f/s)  process CPU %.3f s = %.2f%%\n", name, wall, reads,
+            reads / wall, processCpu, 100.0 * processCpu / wall);
+}
+
+}  // namespace
+
+int HeadsetRows(DWORD runMs) {
+    wprintf(L"\nThe headset on the simulated headset (cable), the UI thread's light-timer tick:\n");
+    HeadsetTickCost();
+    wprintf(L"\nThe headset's threads at speed 4 with its listener waiting, %lu ms per mode:\n",
+            static_cast<unsigned long>(runMs));
+    HeadsetThreadShare(-2, "(headset away)", runMs);
+    HeadsetThreadShare(-1, "(listener only)", runMs);
+    const struct {
+        int mode;
+        const char* name;
+    } modes[] = {{RecordModeZoneWave, "zone wave"},
+                 {RecordModeBreathing, "breathing"},
+                 {RecordModeStatic, "static"},
+                 {RecordModeMirroredChase, "mirrored chase"},
+                 {RecordModeCustom, "custom (no steps)"}};
+    for (const auto& m : modes) HeadsetThreadShare(m.mode, m.name, runMs);
+    return 0;
+}
+
 namespace {}  // namespace
 
 int LightSyncRows(DWORD runMs) {
@@ -570,6 +655,8 @@ int main(int argc, char** argv) {
     if (argc > 2 && strcmp(argv[2], "sync") == 0) return LightSyncRows(runMs);
     // "pad" runs only the mouse pad's rows.
     if (argc > 2 && strcmp(argv[2], "pad") == 0) return PadRows(runMs);
+    // "headset" runs only the headset's rows.
+    if (argc > 2 && strcmp(argv[2], "headset") == 0) return HeadsetRows(runMs);
     const int rows =
         DevicePageTableCount < DeviceCategoryTableCount ? DevicePageTableCount : DeviceCategoryTableCount;
 
@@ -609,5 +696,6 @@ int main(int argc, char** argv) {
                      KbModeKeySweep, KbModeReactiveFade})
         KeyboardThreadShare(mode, runMs);
     LightSyncRows(runMs);
-    return PadRows(runMs);
+    PadRows(runMs);
+    return HeadsetRows(runMs);
 }
