@@ -274,35 +274,12 @@ void KeyboardSettings(CZoneLightEngine& zones, int mode) {
 }
 
 const char* KeyboardModeName(int mode) {
-    static const char* const kNames[] = {"",
-                                         "column wave",
-                                         "smooth column wave",
-                                         "key order wave",
-                                         "colour cycle",
-                                         "breathing",
-                                         "static",
-                                         "reactive fade",
-                                         "key wave",
-                                         "key flash",
-                                         "random sparkle",
-                                         "key colour cycle",
-                                         "row wave",
-                                         "centre wave",
-                                         "demo sequence",
-                                         "key breathing",
-                                         "edge wave",
-                                         "preset colour",
-                                         "ring wave",
-                                         "area effects",
-                                         "custom light",
-                                         "running key",
-                                         "staggered breathing",
-                                         "flash",
-                                         "key sweep",
-                                         "ripple",
-                                         "palette breathing",
-                                         "palette flash",
-                                         "off"};
+    static const char* const kNames[] = {
+        "", "column wave", "smooth column wave", "key order wave", "colour cycle", "breathing", "static",
+        "reactive fade", "key wave", "key flash", "random sparkle", "key colour cycle", "row wave",
+        "centre wave", "demo sequence", "key breathing", "edge wave", "preset colour", "ring wave",
+        "area effects", "custom light", "running key", "staggered breathing", "flash", "key sweep", "ripple",
+        "palette breathing", "palette flash", "off"};
     return mode >= 0 && mode <= KbModeOff ? kNames[mode] : "?";
 }
 
@@ -381,11 +358,10 @@ void KeyboardThreadShare(int mode, DWORD runMs) {
     const double wall = NowSeconds() - start;
     const double threadCpu = FileTimeSeconds(args.kernel) + FileTimeSeconds(args.user);
     const double processCpu = ProcessCpuSeconds() - process0;
-    wprintf(
-        L"  %2d %-20hs %6.2f s  passes %6lld (%.0f/s)  steps %5lld  thread CPU %.3f s = %.2f%%  "
-        L"process CPU %.3f s = %.2f%%\n",
-        mode, KeyboardModeName(mode), wall, args.passes, args.passes / wall, args.steps, threadCpu,
-        100.0 * threadCpu / wall, processCpu, 100.0 * processCpu / wall);
+    wprintf(L"  %2d %-20hs %6.2f s  passes %6lld (%.0f/s)  steps %5lld  thread CPU %.3f s = %.2f%%  "
+            L"process CPU %.3f s = %.2f%%\n",
+            mode, KeyboardModeName(mode), wall, args.passes, args.passes / wall, args.steps, threadCpu,
+            100.0 * threadCpu / wall, processCpu, 100.0 * processCpu / wall);
     CloseHandle(thread);
     CloseHandle(args.stop);
 }
@@ -420,17 +396,13 @@ public:
 };
 
 void LightSyncPassCosts() {
-    wprintf(
-        L"\nOne light-sync pass with a mouse (6 zones) and a keyboard (126 zones) flagged, ns\n"
-        L"(a tick every pass; the effect's step every 7th at speed 4, its cost shared by the 7):\n");
+    wprintf(L"\nOne light-sync pass with a mouse (6 zones) and a keyboard (126 zones) flagged, ns\n"
+            L"(a tick every pass; the effect's step every 7th at speed 4, its cost shared by the 7):\n");
     const struct {
         const char* name;
         uint8_t effect;
-    } effects[] = {{"breathing", SyncEffectBreathing},
-                   {"static", SyncEffectStatic},
-                   {"flash", SyncEffectFlash},
-                   {"colour cycle", SyncEffectColorCycle},
-                   {"off", SyncEffectOff}};
+    } effects[] = {{"breathing", SyncEffectBreathing}, {"static", SyncEffectStatic}, {"flash", SyncEffectFlash},
+                   {"colour cycle", SyncEffectColorCycle}, {"off", SyncEffectOff}};
     for (const auto& e : effects) {
         SyncRig rig(true);
         TickingClock clock;
@@ -466,12 +438,11 @@ void LightSyncThreadShare(bool flagged, DWORD runMs) {
     const double wall = NowSeconds() - start;
     const double threadCpu = FileTimeSeconds(kernel) + FileTimeSeconds(user);
     const double processCpu = ProcessCpuSeconds() - process0;
-    wprintf(
-        L"  %-18ls %6.2f s  passes %6lld (%.0f/s)  colour position %3d  thread CPU %.3f s = %.2f%%  "
-        L"process CPU %.3f s = %.2f%%, %ls\n",
-        flagged ? L"two flagged" : L"none flagged", wall, clock.reads.load(), clock.reads.load() / wall,
-        engine.State().cyclePosition, threadCpu, 100.0 * threadCpu / wall, processCpu,
-        100.0 * processCpu / wall, worker.EndedByItself() ? L"ended by itself" : L"terminated");
+    wprintf(L"  %-18ls %6.2f s  passes %6lld (%.0f/s)  colour position %3d  thread CPU %.3f s = %.2f%%  "
+            L"process CPU %.3f s = %.2f%%, %ls\n",
+            flagged ? L"two flagged" : L"none flagged", wall, clock.reads.load(), clock.reads.load() / wall,
+            engine.State().cyclePosition, threadCpu, 100.0 * threadCpu / wall, processCpu,
+            100.0 * processCpu / wall, worker.EndedByItself() ? L"ended by itself" : L"terminated");
     SetLightSyncSettings(LightSyncSettings{});
 }
 
@@ -635,14 +606,11 @@ int HeadsetRows(DWORD runMs) {
     return 0;
 }
 
-namespace {}  // namespace
-
 int LightSyncRows(DWORD runMs) {
     LightSyncPassCosts();
-    wprintf(
-        L"\nThe light-sync thread, colour cycle at speed 4, %lu ms each (passes: clock reads, one per\n"
-        L"pass while a device is synced, none while it idles):\n",
-        static_cast<unsigned long>(runMs));
+    wprintf(L"\nThe light-sync thread, colour cycle at speed 4, %lu ms each (passes: clock reads, one per\n"
+            L"pass while a device is synced, none while it idles):\n",
+            static_cast<unsigned long>(runMs));
     LightSyncThreadShare(true, runMs);
     LightSyncThreadShare(false, runMs);
     return 0;
