@@ -1,7 +1,8 @@
 // The device list of the main window with three entries: the mouse's and the keyboard's, built by the
 // window (table indexes 0 and 1), and a third: the mouse pad's where the window built its page, else one
-// more entry bound to a plain device object (table index 2), as later categories add them. The scan runs with
-// nothing plugged, so only the tests change the list.
+// more entry bound to a plain device object (table index 2), as later categories add them; the entries of
+// later categories the window built are taken out of the list. The scan runs with nothing plugged, so only
+// the tests change the list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,11 +26,18 @@ protected:
     void SetUp() override {
         bench.Start();
         ASSERT_TRUE(bench.PumpUntil(Want().Window(true)));
+        RemoveEntriesPastThird();
         const int built = bench.wnd.GetDeviceEntryCount();
         ASSERT_GE(built, kKnownBuiltEntries);
         ASSERT_LE(built, kEntries);
         if (built < kEntries) AddEntry(other, built);
         ASSERT_EQ(bench.wnd.GetDeviceEntryCount(), kEntries);
+    }
+
+    // The entries of the categories after the pad (the headset's) are not this test's: the list keeps three.
+    void RemoveEntriesPastThird() {
+        auto* list = static_cast<CContainerUI*>(bench.Control(MainWndNames::DeviceList));
+        while (list && list->GetCount() > kEntries) list->RemoveAt(list->GetCount() - 1);
     }
 
     void AddEntry(CTavrinUSBDevice& device, int tableIndex) {
