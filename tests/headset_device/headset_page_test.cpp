@@ -64,6 +64,13 @@ TEST_F(HeadsetPage, BindsThirteenLightButtonsAndEveryPanel) {
     EXPECT_NE(headset->GetMagicPanel(), nullptr);
 }
 
+// The page's set-up starts the audio library (the stand-in beside the test) and takes its live values.
+TEST_F(HeadsetPage, InitPageStartsTheAudioLibrary) {
+    ASSERT_NO_FATAL_FAILURE(Build(HeadsetPageNames::LayoutFile));
+    EXPECT_TRUE(headset->Audio().Library().IsLoaded());
+    EXPECT_EQ(headset->Audio().SystemSetStages().MicInValue, 56);  // the stand-in's "0.57"
+}
+
 TEST_F(HeadsetPage, EachOperationTabHasRoomForItsControls) {
     ASSERT_NO_FATAL_FAILURE(Build(HeadsetPageNames::LayoutFile));
     for (int page : {FunctionPageLight, FunctionPageHeadsetVoice, FunctionPageHeadsetVoiceEffects,
