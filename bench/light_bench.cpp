@@ -5,7 +5,11 @@
 // of each of its steps, and its clock reads and CPU share per mode, and while the mouse is away. Last the
 // keyboard's light engine: the cost of one step of each of its modes on 126 keys, and the CPU share of a
 // light thread that animates it for 10 s on the shared pass loop. Then the light-sync thread: one pass
-// with a mouse and a keyboard flagged, and its CPU share over 10 s with both flagged and with none.
+// with a mouse and a keyboard flagged, and its CPU share over 10 s with both flagged and with none. Then the
+// mouse pad on the simulated pad: the UI thread's cost of one light-timer tick (a frame of 15 zones in two
+// chunks), and the CPU of its threads (light thread and listener) over 10 s per mode. Last the headset on
+// the simulated headset: the UI thread's cost of one light-timer tick (a burst of twelve 17-byte light
+// reports), and the CPU of its threads over 10 s per mode.
 #include <windows.h>
 
 #include <atomic>
@@ -20,7 +24,11 @@
 #include "devices/light/LightPassLoop.h"
 #include "devices/mouse/MouseLightTables.h"
 #include "devices/mouse/TavrinMouseDevice.h"
+#include "devices/headset/TavrinHS9170Device.h"
+#include "devices/pad/TavrinMousePadDevice.h"
 #include "sim/SimMouse.h"
+#include "sim/SimHeadset.h"
+#include "sim/SimPad.h"
 #include "devices/light/AreaEffects.h"
 #include "devices/light/LightTables.h"
 #include "devices/light/ZoneLightEngine.h"
@@ -438,7 +446,165 @@ void LightSyncThreadShare(bool flagged, DWORD runMs) {
     SetLightSyncSettings(LightSyncSettings{});
 }
 
+// The pad as the main window connects it, on the simulated pad by cable, light thread not started.
+struct PadRig {
+    PadRig() {
+        pad.SetZoneCount(sim::kSimPadZoneCount);
+        rig.pad.OpenChannel(pad.GetCommandChannel());
+    }
+    void Light(int mode) {
+        LightSettings light = MouseLight(mode);
+        pad.SetLightSettings(light);
+        pad.ApplyLightSettings();
+    }
+    sim::SimPadRig rig;
+    CTavrinMousePadDevice pad;
+};
+
+void PadTickCost() {
+    PadRig bench;
+    bench.Light(RecordModeZoneWave);
+    for (int i = 0; i < 20; ++i) bench.pad.OutputLightFrame();
+    const int ticks = 1000;
+    const double cpu0 = ProcessCpuSeconds();
+    const double start = NowSeconds();
+    for (int i = 0; i < ticks; ++i) {
+        bench.pad.StepZoneWave();
+        bench.pad.OutputLightFrame();
+    }
+    const double wall = NowSeconds() - start;
+    const double cpu = ProcessCpuSeconds() - cpu0;
+    wprintf(
+        L"  one tick (zone wave step + frame of 15 zones, 24 + 21 bytes): %.1f us wall, %.1f us process CPU "
+        L"(device side included), %d chunks\n",
+        wall * 1e6 / ticks, cpu * 1e6 / ticks, bench.rig.pad.device.firmware.LightChunkCount());
+}
+
+// mode -1: the light thread is not started, only the listener waits; -2: the pad is away.
+void PadThreadShare(int mode, const char* name, DWORD runMs) {
+    PadRig bench;
+    CountingClock clock;
+    bench.pad.LightEngine().SetClock(&clock);
+    if (mode == -2) sim::SimDevice::CloseChannel(bench.pad.GetCommandChannel());
+    bench.Light(mode < 0 ? RecordModeBreathing : mode);
+    const std::wstring events = bench.rig.pad.EventsOf(sim::SimPort::Wired)->Path();
+    bench.pad.OpenEventListener(events.c_str(), KindMousePad);
+    const double process0 = ProcessCpuSeconds();
+    const double start = NowSeconds();
+    const long long reads0 = clock.reads.load();
+    if (mode != -1) bench.pad.StartLightThread();
+    Sleep(runMs);
+    bench.pad.StopLightThread();
+    const double wall = NowSeconds() - start;
+    const double processCpu = ProcessCpuSeconds() - process0;
+    const long long reads = clock.reads.load() - reads0;
+    bench.pad.CloseEventListener(KindMousePad);
+    wprintf(L"  %-22hs %6.2f s  clock reads %6lld (%.0f/s)  process CPU %.3f s = %.2f%%\n", name, wall, reads,
+            reads / wall, processCpu, 100.0 * processCpu / wall);
+}
+
 }  // namespace
+
+int PadRows(DWORD runMs) {
+    wprintf(L"\nThe mouse pad on the simulated pad (cable), the UI thread's light-timer tick:\n");
+    PadTickCost();
+    wprintf(L"\nThe mouse pad's threads at speed 4 with its listener waiting, %lu ms per mode:\n",
+            static_cast<unsigned long>(runMs));
+    PadThreadShare(-2, "(pad away)", runMs);
+    PadThreadShare(-1, "(listener only)", runMs);
+    const struct {
+        int mode;
+        const char* name;
+    } modes[] = {{RecordModeZoneWave, "zone wave"},
+                 {RecordModeBreathing, "breathing"},
+                 {RecordModeStatic, "static"},
+                 {RecordModeRingChase, "ring chase"},
+                 {RecordModeMirroredChase, "mirrored chase"},
+                 {RecordModeCustom, "custom (no steps)"}};
+    for (const auto& m : modes) PadThreadShare(m.mode, m.name, runMs);
+    return 0;
+}
+
+namespace {
+
+// The headset as the main window connects it, on the simulated headset by cable, light thread not started.
+struct HeadsetRig {
+    HeadsetRig() {
+        headset.SetZoneCount(sim::kSimHeadsetZoneCount);
+        rig.headset.OpenChannel(headset.GetCommandChannel());
+    }
+    void Light(int mode) {
+        LightSettings light = MouseLight(mode);
+        headset.SetLightSettings(light);
+        headset.ApplyLightSettings();
+    }
+    sim::SimHeadsetRig rig;
+    CTavrinHS9170Device headset;
+};
+
+void HeadsetTickCost() {
+    HeadsetRig bench;
+    bench.Light(RecordModeZoneWave);
+    for (int i = 0; i < 20; ++i) bench.headset.OutputLightFrame();
+    const int ticks = 1000;
+    const double cpu0 = ProcessCpuSeconds();
+    const double start = NowSeconds();
+    for (int i = 0; i < ticks; ++i) {
+        bench.headset.StepZoneWave();
+        bench.headset.OutputLightFrame();
+    }
+    const double wall = NowSeconds() - start;
+    const double cpu = ProcessCpuSeconds() - cpu0;
+    wprintf(
+        L"  one tick (zone wave step + burst of 12 light reports of 17 bytes): %.1f us wall, %.1f us process "
+        L"CPU (device side included), %zu reports\n",
+        wall * 1e6 / ticks, cpu * 1e6 / ticks, bench.rig.headset.LightReportCount());
+}
+
+// mode -1: the light thread is not started, only the listener waits; -2: the headset is away.
+void HeadsetThreadShare(int mode, const char* name, DWORD runMs) {
+    HeadsetRig bench;
+    CountingClock clock;
+    bench.headset.LightEngine().SetClock(&clock);
+    if (mode == -2) sim::SimDevice::CloseChannel(bench.headset.GetCommandChannel());
+    bench.Light(mode < 0 ? RecordModeBreathing : mode);
+    // The headset's one collection carries its events too.
+    const std::wstring events = bench.rig.headset.VendorOf(sim::SimPort::Wired)->Path();
+    bench.headset.OpenEventListener(events.c_str(), KindUsbHeadset);
+    const double process0 = ProcessCpuSeconds();
+    const double start = NowSeconds();
+    const long long reads0 = clock.reads.load();
+    if (mode != -1) bench.headset.StartLightThread();
+    Sleep(runMs);
+    bench.headset.StopLightThread();
+    const double wall = NowSeconds() - start;
+    const double processCpu = ProcessCpuSeconds() - process0;
+    const long long reads = clock.reads.load() - reads0;
+    bench.headset.CloseEventListener(KindUsbHeadset);
+    wprintf(L"  %-22hs %6.2f s  clock reads %6lld (%.0f/s)  process CPU %.3f s = %.2f%%\n", name, wall, reads,
+            reads / wall, processCpu, 100.0 * processCpu / wall);
+}
+
+}  // namespace
+
+int HeadsetRows(DWORD runMs) {
+    wprintf(L"\nThe headset on the simulated headset (cable), the UI thread's light-timer tick:\n");
+    HeadsetTickCost();
+    wprintf(L"\nThe headset's threads at speed 4 with its listener waiting, %lu ms per mode:\n",
+            static_cast<unsigned long>(runMs));
+    HeadsetThreadShare(-2, "(headset away)", runMs);
+    HeadsetThreadShare(-1, "(listener only)", runMs);
+    const struct {
+        int mode;
+        const char* name;
+    } modes[] = {{RecordModeZoneWave, "zone wave"},
+                 {RecordModeBreathing, "breathing"},
+                 {RecordModeStatic, "static"},
+                 {RecordModeMirroredChase, "mirrored chase"},
+                 {RecordModeCustom, "custom (no steps)"}};
+    for (const auto& m : modes) HeadsetThreadShare(m.mode, m.name, runMs);
+    return 0;
+}
 
 int LightSyncRows(DWORD runMs) {
     LightSyncPassCosts();
@@ -455,6 +621,10 @@ int main(int argc, char** argv) {
     const DWORD runMs = argc > 1 ? static_cast<DWORD>(atoi(argv[1])) : 10000;
     // A second argument "sync" runs only the light-sync rows.
     if (argc > 2 && strcmp(argv[2], "sync") == 0) return LightSyncRows(runMs);
+    // "pad" runs only the mouse pad's rows.
+    if (argc > 2 && strcmp(argv[2], "pad") == 0) return PadRows(runMs);
+    // "headset" runs only the headset's rows.
+    if (argc > 2 && strcmp(argv[2], "headset") == 0) return HeadsetRows(runMs);
     const int rows =
         DevicePageTableCount < DeviceCategoryTableCount ? DevicePageTableCount : DeviceCategoryTableCount;
 
@@ -493,5 +663,7 @@ int main(int argc, char** argv) {
     for (int mode : {KbModeColumnWave, KbModeKeyOrderWave, KbModeBreathing, KbModeStatic, KbModeRandomSparkle,
                      KbModeKeySweep, KbModeReactiveFade})
         KeyboardThreadShare(mode, runMs);
-    return LightSyncRows(runMs);
+    LightSyncRows(runMs);
+    PadRows(runMs);
+    return HeadsetRows(runMs);
 }

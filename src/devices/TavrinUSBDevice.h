@@ -350,6 +350,9 @@ protected:
     CKeySetControlUI* BindKeyPanel(const wchar_t* name, CMacroControlUI* macroPanel);
     // The empty-page case of InitPage: no buttons and no zones.
     void ClearPageButtons();
+    // The zone colours tinted on the page's light buttons, nothing sent: for a kind that sends its light
+    // its own way.
+    void ShowLightPreview();
     void ShowPowerLayoutIfSet();
 
     void SetLightPanel(CLightControlUI* panel) { m_lightPanel = panel; }

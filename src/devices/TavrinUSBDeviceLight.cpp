@@ -21,6 +21,11 @@ void CTavrinUSBDevice::OutputLightFrame() {
     ::OutputLightFrame(m_engine, m_commandChannel, &preview);
 }
 
+void CTavrinUSBDevice::ShowLightPreview() {
+    LightButtonPreview preview(m_lightButtons);
+    ShowPreview(m_engine, preview);
+}
+
 void CTavrinUSBDevice::SetZoneColor(int index, uint32_t color) { m_engine.SetZoneColor(index, color); }
 
 ZoneColor CTavrinUSBDevice::GetZoneColor(int index) { return m_engine.GetZoneColor(index); }

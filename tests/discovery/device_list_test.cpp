@@ -1,6 +1,8 @@
 // The device list of the main window with three entries: the mouse's and the keyboard's, built by the
-// window (table indexes 0 and 1), and one more entry bound to a plain device object (table index 2), as
-// later categories will add them. The scan runs with nothing plugged, so only the tests change the list.
+// window (table indexes 0 and 1), and a third: the mouse pad's where the window built its page, else one
+// more entry bound to a plain device object (table index 2), as later categories add them; the entries of
+// later categories the window built are taken out of the list. The scan runs with nothing plugged, so only
+// the tests change the list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +18,7 @@ using namespace DuiLib;
 using discovery::Bench;
 using discovery::Want;
 
-constexpr int kBuiltEntries = 2;  // the mouse's and the keyboard's
+constexpr int kKnownBuiltEntries = 2;  // the mouse's and the keyboard's
 constexpr int kEntries = 3;
 
 class DeviceList : public ::testing::Test {
@@ -24,9 +26,18 @@ protected:
     void SetUp() override {
         bench.Start();
         ASSERT_TRUE(bench.PumpUntil(Want().Window(true)));
-        ASSERT_EQ(bench.wnd.GetDeviceEntryCount(), kBuiltEntries);
-        AddEntry(other, kBuiltEntries);
+        RemoveEntriesPastThird();
+        const int built = bench.wnd.GetDeviceEntryCount();
+        ASSERT_GE(built, kKnownBuiltEntries);
+        ASSERT_LE(built, kEntries);
+        if (built < kEntries) AddEntry(other, built);
         ASSERT_EQ(bench.wnd.GetDeviceEntryCount(), kEntries);
+    }
+
+    // The entries of the categories after the pad (the headset's) are not this test's: the list keeps three.
+    void RemoveEntriesPastThird() {
+        auto* list = static_cast<CContainerUI*>(bench.Control(MainWndNames::DeviceList));
+        while (list && list->GetCount() > kEntries) list->RemoveAt(list->GetCount() - 1);
     }
 
     void AddEntry(CTavrinUSBDevice& device, int tableIndex) {
@@ -257,14 +268,21 @@ TEST_F(DeviceList, SelectionShowsTheEntrysPowerPanel) {
     EXPECT_TRUE(powers->IsVisible());
     EXPECT_EQ(powers->GetCurSel(), Entry(1)->GetPowerTabIndex());
     EXPECT_NE(Entry(1)->GetPowerTabIndex(), Entry(0)->GetPowerTabIndex());
-    // The added entry was given no power panel: a negative index leaves it without one.
-    bench.wnd.ShowDeviceEntry(2, true, true);
-    Entry(2)->SetPowerTab(MainWndNames::PowerSwitch, -1);
+    // The added entry was given no power panel: a negative index leaves it without one. Where the window
+    // built the third entry, the plain one comes after it.
+    int plain = 2;
+    if (DeviceOf(plain) != &other) {
+        plain = bench.wnd.GetDeviceEntryCount();
+        AddEntry(other, plain);
+    }
+    bench.wnd.ShowDeviceEntry(plain, true, true);
+    Entry(plain)->SetPowerTab(MainWndNames::PowerSwitch, -1);
     bench.wnd.OnDeviceEntrySelected();
     EXPECT_FALSE(powers->IsVisible());
     bench.wnd.ShowDeviceEntry(0, true, true);
     EXPECT_TRUE(powers->IsVisible());
     // None shown: the placeholder pages.
+    bench.wnd.HideDeviceEntry(plain);
     Arrange({}, -1);
     EXPECT_EQ(powers->GetCurSel(), 0);
     EXPECT_EQ(pages->GetCurSel(), 0);

@@ -19,22 +19,25 @@ constexpr int kMouseRow = 0;
 constexpr int kKeyboardRow = 1;
 
 // The mouse and the keyboard categories build their pages, in table order; the others have no class yet.
-TEST(DevicePages, TheMouseAndTheKeyboardCategoriesBuildPages) {
+TEST(DevicePages, TheMouseKeyboardAndPadCategoriesBuildPages) {
     Bench bench;
     bench.Start();
     for (const wchar_t* name : MainWndNames::Singles) EXPECT_NE(bench.Control(name), nullptr) << name;
     CMainWnd& wnd = bench.wnd;
     ASSERT_EQ(wnd.GetMice().size(), 1u);
     ASSERT_EQ(wnd.GetKeyboards().size(), 1u);
-    EXPECT_TRUE(wnd.GetMousePads().empty());
-    EXPECT_TRUE(wnd.GetHeadsets().empty());
-    ASSERT_EQ(wnd.GetPowerPanels().size(), 2u);
-    ASSERT_EQ(wnd.GetDeviceEntryCount(), 2);
-    // Each tab layout: its placeholder page, the mouse's, then the keyboard's.
+    ASSERT_EQ(wnd.GetMousePads().size(), 1u);
+    // The headset's page comes with its own layout; until then its category builds nothing.
+    const size_t headsets = wnd.GetHeadsets().size();
+    ASSERT_LE(headsets, 1u);
+    const size_t built = 3 + headsets;
+    ASSERT_EQ(wnd.GetPowerPanels().size(), built);
+    ASSERT_EQ(wnd.GetDeviceEntryCount(), static_cast<int>(built));
+    // Each tab layout: its placeholder page, the mouse's, the keyboard's, then the pad's.
     auto* pages = static_cast<CTabLayoutUI*>(bench.Control(MainWndNames::PageSwitch));
     auto* powers = static_cast<CTabLayoutUI*>(bench.Control(MainWndNames::PowerSwitch));
-    ASSERT_EQ(pages->GetCount(), 3);
-    ASSERT_EQ(powers->GetCount(), 3);
+    ASSERT_EQ(pages->GetCount(), static_cast<int>(built) + 1);
+    ASSERT_EQ(powers->GetCount(), static_cast<int>(built) + 1);
 
     CTavrinMouseDevice* mouse = bench.Mouse();
     ASSERT_NE(mouse, nullptr);
@@ -80,6 +83,25 @@ TEST(DevicePages, TheMouseAndTheKeyboardCategoriesBuildPages) {
     EXPECT_FALSE(keyboardEntry->IsEntryVisible());
     EXPECT_EQ(keyboardEntry->GetBoundPageIndex(), 2);
     EXPECT_EQ(keyboardEntry->GetPowerTabIndex(), 2);
+
+    CTavrinUSBDevice* pad = wnd.GetMousePads()[0];
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(pages->GetItemAt(3), pad);
+    EXPECT_STREQ(pad->GetClass(), L"TavrinMousePadDevice");
+    EXPECT_EQ(pad->GetPageXml(), DevicePageTable[2].deviceXml);
+    EXPECT_EQ(pad->GetZoneCount(), 15);
+    EXPECT_EQ(pad->GetKeyCount(), 0);
+    EXPECT_EQ(pad->HasPowerReport(), 0);
+    EXPECT_EQ(pad->GetModelName(), DuiLib::CDuiString(L"MousePad"));
+    EXPECT_TRUE(pad->GetDeviceSlot().Equals(DeviceSlotTable[8]));
+    EXPECT_EQ(pad->GetDeviceIndex(), 2);
+    EXPECT_NE(pad->GetSelectPanel(), nullptr);
+    EXPECT_NE(pad->GetLightPanel(), nullptr);
+    EXPECT_NE(pad->GetProfilePanel(), nullptr);
+    CDeviceOptionUI* padEntry = wnd.GetDeviceEntry(2);
+    EXPECT_EQ(padEntry->GetDevice(), pad);
+    EXPECT_EQ(padEntry->GetDeviceType(), KindMousePad);
+    EXPECT_EQ(padEntry->GetBoundPageIndex(), 3);
 }
 
 // The builder's elements ignore case; a class or file that does not exist yet gives nothing.
@@ -102,7 +124,8 @@ TEST(DevicePages, ElementTable) {
         {L"LightSetControlUI", L"LightControl"},
         {L"KeySetControlUI", L"KeySetControl"},
         {L"TavrinKeyboardDevice", L"TavrinKeyboardDevice"},
-        {L"TavrinMousePadDevice", nullptr},
+        {L"TavrinMousePadDevice", L"TavrinMousePadDevice"},
+        {L"tavrinhs9170device", L"TavrinHS9170Device"},
         {L"MacroSetControlUI", L"MacroControl"},
         {L"ShootKeySetControlUI", nullptr},
         {L"Label", nullptr},

@@ -7,6 +7,8 @@
 #include "app/window/MainWnd.h"
 #include "app/discovery/DeviceTables.h"
 #include "devices/TavrinUSBDevice.h"
+#include "devices/headset/TavrinHS9170Device.h"
+#include "sim/SimHeadset.h"
 #include "sim/SimVendorRig.h"
 
 namespace {
@@ -54,6 +56,40 @@ TEST(OneWayKind, TheHeadsetsSlotOpensAndClosesItsChannel) {
     wnd.OnDeviceRemoved(slot);
     EXPECT_EQ(channel.IsOpen(), 0);
     EXPECT_FALSE(channel.IsWayOpen(HID_INTERFACE_WIRED));
+}
+
+// The headset has no report collection: its one listener opens on the command collection's path as that
+// arrives, beside the channel, and closes at its removal.
+TEST(OneWayKind, TheHeadsetsListenerFollowsItsCommandCollection) {
+    sim::SimHeadsetRig rig;
+    CTavrinHS9170Device headset;
+    CMainWnd wnd;  // after the device: it goes first
+    CDeviceDiscovery& discovery = wnd.Discovery();
+    ASSERT_TRUE(discovery.MakeSlots());
+    headset.SetDeviceSlot(DeviceSlotTable[kHeadsetSlot]);
+    ASSERT_TRUE(discovery.AddDevice(KindUsbHeadset, &headset));
+
+    const std::wstring path = rig.headset.VendorOf(sim::SimPort::Wired)->Path();
+    DeviceSlot candidate = HeadsetCandidate(path);
+    int slot = -1;
+    ASSERT_TRUE(discovery.ClaimSlot(candidate, slot));
+    ASSERT_EQ(slot, kHeadsetSlot);
+    EXPECT_TRUE(wnd.OnDeviceArrived(slot));
+    EXPECT_EQ(headset.GetCommandChannel().IsOpen(), 1);
+    EXPECT_TRUE(headset.IsEventListenerOpen(KindUsbHeadset));
+    EXPECT_EQ(headset.EventThreadCount(KindUsbHeadset), 1);
+    EXPECT_TRUE(rig.headset.VendorOf(sim::SimPort::Wired)->WaitForPendingReadCount(1, 2000))
+        << "the listener reads the command collection";
+
+    // The same arrival seen twice keeps the one listener.
+    EXPECT_TRUE(discovery.Attach(slot));
+    EXPECT_EQ(headset.EventThreadCount(KindUsbHeadset), 1);
+
+    discovery.FreeSlot(slot);
+    wnd.OnDeviceRemoved(slot);
+    EXPECT_EQ(headset.GetCommandChannel().IsOpen(), 0);
+    EXPECT_FALSE(headset.IsEventListenerOpen(KindUsbHeadset));
+    EXPECT_EQ(headset.EventThreadCount(KindUsbHeadset), 0);
 }
 
 // A collection whose open fails is not taken: the scan frees the slot and offers it again next pass.

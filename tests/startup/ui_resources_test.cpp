@@ -55,6 +55,14 @@ TEST_F(UiResourcesTest, EveryFactoryRowCreatesItsClass) {
     }
 }
 
+// The device classes close the table, in its order: the base, the mouse pad, the headset.
+TEST(StartupControlRows, TheDeviceClassesComeLastInTableOrder) {
+    ASSERT_GE(kStartupControlRowCount, 3u);
+    const wchar_t* const want[] = {L"CTavrinUSBDevice", L"CTavrinMousePadDevice", L"CTavrinHS9170Device"};
+    const std::size_t first = kStartupControlRowCount - 3;
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_STREQ(kStartupControlRows[first + i].className, want[i]) << i;
+}
+
 TEST(MainIconTest, TheProgramCarriesIcon107) {
     HMODULE exe = ::LoadLibraryExW((TestExeFolder() + L"RX7KADriver.exe").c_str(), nullptr,
                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);

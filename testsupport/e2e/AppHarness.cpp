@@ -35,6 +35,8 @@ SimDevices::SimDevices() {
     mouse.PlugReceiver(false);
     keyboard.PlugCable(false);
     keyboard.PlugReceiver(false);
+    pad.PlugCable(false);
+    headset.PlugCable(false);
 }
 
 sim::SimDevice* SimDevices::OfKind(int kind) {
@@ -43,6 +45,10 @@ sim::SimDevice* SimDevices::OfKind(int kind) {
             return &mouse;
         case KindKeyboard:
             return &keyboard;
+        case KindMousePad:
+            return &pad;
+        case KindUsbHeadset:
+            return &headset;
         default:
             return nullptr;
     }

@@ -33,9 +33,11 @@
 #include "e2e/KindDevice.h"
 #include "e2e/FileDialogSeam.h"
 #include "e2e/MessageBoxSeam.h"
+#include "sim/SimHeadset.h"
 #include "sim/SimKeyboard.h"
 #include "sim/SimMouse.h"
 #include "sim/SimOpenFaults.h"
+#include "sim/SimPad.h"
 
 class CTavrinMouseDevice;
 class CTavrinUSBDevice;
@@ -72,6 +74,10 @@ public:
     sim::ScopedHidBackend installed{backend};
     sim::SimMouse mouse{backend};  // by cable and through its receiver, the receiver's partner
     sim::SimKeyboard keyboard{backend};  // the same, for the keyboard
+    // By cable only. The pad's ids are 0, as the keyboard's are: plugged after both of the keyboard's ways,
+    // the pad takes its own slots, as the device tables expect.
+    sim::SimPad pad{backend};
+    sim::SimHeadset headset{backend};
 };
 
 class AppHarness {

@@ -79,6 +79,7 @@ private:
     void DetachTwoWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>& list);
     bool AttachOneWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>& list);
     void DetachOneWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>& list);
+    void OpenCommandPathListener(int slotIndex, CTavrinUSBDevice* device);
     void CloseAndHide(CTavrinUSBDevice* device);
     void ShowAttachedEntry(CTavrinUSBDevice* device, bool show);
     void ReadLinkAfterSwitch(CTavrinUSBDevice* device);

@@ -39,7 +39,8 @@ const DeviceKindRow DeviceKindTable[] = {
      kLightPeriodReceiver,
      nullptr,
      nullptr,
-     nullptr},
+     nullptr,
+     true},
 };
 const std::size_t DeviceKindTableCount = sizeof(DeviceKindTable) / sizeof(DeviceKindTable[0]);
 

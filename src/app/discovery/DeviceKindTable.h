@@ -19,6 +19,9 @@ struct DeviceKindRow {
     const wchar_t* arrivedLine;
     const wchar_t* removedLine;
     const wchar_t* lostLine;
+    // A kind with no report collection: its one listener opens on the command collection's path when that
+    // arrives, and closes when it goes.
+    bool listensOnCommandCollection = false;
 };
 
 extern const DeviceKindRow DeviceKindTable[];

@@ -3,6 +3,7 @@
 // collection on its device's event listener.
 #include "app/discovery/DeviceDiscovery.h"
 #include "app/discovery/DeviceOptionUI.h"
+#include "app/discovery/DiscoveryListeners.h"
 #include "app/window/MainWnd.h"
 #include "base/DebugOutput.h"
 #include "base/DeviceKind.h"
@@ -104,8 +105,18 @@ bool CDeviceDiscovery::AttachOneWayDevice(int slotIndex, std::vector<CTavrinUSBD
         if (!channel.OpenWay(slot.devicePath, HID_INTERFACE_UNSET)) return false;
         device->SetDeviceSlot(slot);
     }
+    OpenCommandPathListener(slotIndex, device);
     ShowAttachedEntry(device, true);
     return true;
+}
+
+// A listener that failed to open leaves the device attached: its commands still work, and the next arrival
+// of the collection tries again.
+void CDeviceDiscovery::OpenCommandPathListener(int slotIndex, CTavrinUSBDevice* device) {
+    const DeviceSlot slot = GetSlot(slotIndex);
+    const DeviceKindRow* row = FindDeviceKindRow(slot.deviceType);
+    if (!row || !row->listensOnCommandCollection || IsDeviceListenerOpen(device, slot.deviceType)) return;
+    OpenDeviceListener(device, slot.devicePath.GetData(), slot.deviceType);
 }
 
 void CDeviceDiscovery::DetachOneWayDevice(int slotIndex, std::vector<CTavrinUSBDevice*>& list) {
@@ -114,7 +125,11 @@ void CDeviceDiscovery::DetachOneWayDevice(int slotIndex, std::vector<CTavrinUSBD
         DetachReportCollection(slotIndex, slot.deviceType);
         return;
     }
-    if (CTavrinUSBDevice* device = FindDeviceBySlot(list, slotIndex)) CloseAndHide(device);
+    CTavrinUSBDevice* device = FindDeviceBySlot(list, slotIndex);
+    if (!device) return;
+    const DeviceKindRow* row = FindDeviceKindRow(slot.deviceType);
+    if (row && row->listensOnCommandCollection) CloseDeviceListener(device, slot.deviceType);
+    CloseAndHide(device);
 }
 
 void CDeviceDiscovery::CloseAndHide(CTavrinUSBDevice* device) {

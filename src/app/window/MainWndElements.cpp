@@ -9,13 +9,19 @@
 #include "controls/DeviceKeyButtonUI.h"
 #include "controls/RedioMacroButtonUI.h"
 #include "controls/SelectPanelUI.h"
+#include "devices/headset/TavrinHS9170Device.h"
 #include "devices/keyboard/TavrinKeyboardDevice.h"
 #include "devices/mouse/TavrinMouseDevice.h"
+#include "devices/pad/TavrinMousePadDevice.h"
 #include "panels/DeviceProfileUI.h"
 #include "panels/KeySetControlUI.h"
 #include "panels/KeySetControls.h"
 #include "panels/LightControlUI.h"
 #include "panels/LightControls.h"
+#include "panels/MagicControlUI.h"
+#include "panels/MagicControls.h"
+#include "panels/Voice9170ControlUI.h"
+#include "panels/Voice9170Controls.h"
 #include "panels/ProfileControls.h"
 
 using namespace DuiLib;
@@ -28,20 +34,20 @@ const MainWndElementRow kMainWndElementRows[] = {
     {L"HandImgSelectButton", nullptr, nullptr},
     {kRedioMacroButtonClass, &CRedioMacroButtonUI::CreateControl, nullptr},
     {L"ComboEditContainerElement", nullptr, nullptr},
-    {L"TavrinMousePadDevice", nullptr, nullptr},
-    {L"TavrinHS9170Device", nullptr, nullptr},
+    {kTavrinMousePadDeviceElement, &CreateTavrinMousePadDevice, nullptr},
+    {kTavrinHS9170DeviceElement, &CreateTavrinHS9170Device, nullptr},
     {kTavrinMouseDeviceElement, &CreateTavrinMouseDevice, nullptr},
     {kTavrinKeyboardDeviceElement, &CreateTavrinKeyboardDevice, nullptr},
     {ProfilePanelNames::Class, &CDeviceProfileUI::CreateControl, nullptr},
     {LightPanelNames::Class, &CLightControlUI::CreateControl, nullptr},
-    {L"MagicControl", nullptr, nullptr},
-    {L"Voice9170Control", nullptr, nullptr},
+    {MagicPanelNames::Class, &CMagicControlUI::CreateControl, nullptr},
+    {VoicePanelNames::Class, &CVoice9170ControlUI::CreateControl, nullptr},
     {KeySetPanelNames::Class, &CKeySetControlUI::CreateControl, nullptr},
     {L"ShootControl", nullptr, nullptr},
     {L"DeviceProfileUI", nullptr, ProfilePanelNames::LayoutFile},
     {L"LightSetControlUI", nullptr, LightPanelNames::LayoutFile},
-    {L"Voice9170SetControlUI", nullptr, L"XML\\CustomControlXML\\Voice9170Control.xml"},
-    {L"MagicSetControlUI", nullptr, L"XML\\CustomControlXML\\MagicControl.xml"},
+    {VoicePanelNames::LayoutElement, nullptr, VoicePanelNames::LayoutFile},
+    {MagicPanelNames::LayoutElement, nullptr, MagicPanelNames::LayoutFile},
     {L"KeySetControlUI", nullptr, KeySetPanelNames::LayoutFile},
     {L"MacroSetControlUI", nullptr, L"XML\\CustomControlXML\\MacroControl.xml"},
     {L"ShootKeySetControlUI", nullptr, L"XML\\CustomControlXML\\ShootControl.xml"},

@@ -5,17 +5,6 @@
 #include "devices/light/AreaEffects.h"
 #include "devices/light/LightRecordConvert.h"
 
-namespace {
-
-bool HasAreaLayer(const std::vector<AreaEntry>& list) {
-    for (const AreaEntry& entry : list) {
-        if (entry.present) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 int CTavrinKeyboardDevice::ApplyLightSettings() {
     m_profileData.LoadLightConfig(m_profileData.GetLightConfigPath());
     const LightSettings light = m_profileData.GetLightInfo();

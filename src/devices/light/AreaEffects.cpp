@@ -259,3 +259,10 @@ void CAreaEffects::RenderCustomWave(CZoneLightEngine& engine, const CustomStep& 
 void CAreaEffects::RenderCustomColorWheel(CZoneLightEngine& engine, const CustomStep& step, uint8_t phase) {
     engine.SetAllZones(Word(ColorWheel(phase), BrightnessLevel(step.Brightness)));
 }
+
+bool HasAreaLayer(const std::vector<AreaEntry>& list) {
+    for (const AreaEntry& entry : list) {
+        if (entry.present) return true;
+    }
+    return false;
+}

@@ -10,6 +10,9 @@
 
 constexpr int kMaxAreaZones = 128;
 
+// True when some zone of the list has an area entry, so the layers must follow every pass.
+bool HasAreaLayer(const std::vector<AreaEntry>& list);
+
 class CAreaEffects {
 public:
     CAreaEffects();

@@ -6,14 +6,13 @@
 #include "devices/mouse/TavrinMouseDevice.h"
 #include "devices/light/AreaEffects.h"
 #include "devices/light/LightRecordConvert.h"
+#include "devices/light/ZoneWave.h"
 #include "ui/UIManager.h"
 
 namespace {
 
 constexpr uint8_t kBreathingLimit = 128;
 constexpr uint8_t kWheelLimit = 192;
-constexpr uint8_t kWaveLimit = 96;
-constexpr uint8_t kWaveZoneStep = 7;
 constexpr uint8_t kRingColorStep = 12;
 
 uint16_t PackDeviceLight(uint8_t mode, uint8_t speed) { return static_cast<uint16_t>(mode | (speed << 8)); }
@@ -109,21 +108,7 @@ void CTavrinMouseDevice::ShowFixedPattern() {
     for (int i = 0; i < zones; ++i) m_engine.SetZoneColor(i, Word(MousePatternColor(i), level));
 }
 
-void CTavrinMouseDevice::StepZoneWave() {
-    const EffectSettings s = m_engine.GetEffectSettings();
-    LightEffectState& state = m_engine.State();
-    const uint8_t brightness = BrightnessLevel(s.Brightness);
-    const uint8_t limit = s.MultiColor ? kWheelLimit : kWaveLimit;
-    state.phase = CZoneLightEngine::StepPhase(s.Direction != 0, limit, state.phase, 1);
-    uint8_t index = WrapBelow(state.phase + 1, limit);
-    const int zones = m_engine.GetZoneCount();
-    for (int i = 0; i < zones; ++i) {
-        const uint32_t word = s.MultiColor ? Word(ColorWheel(index), brightness)
-                                           : Word(FixedColor(s), ScaleByLevel(brightness, WaveCurve(index)));
-        m_engine.SetZoneColor(i, word);
-        index = WrapBelow(index + kWaveZoneStep, limit);
-    }
-}
+void CTavrinMouseDevice::StepZoneWave() { ::StepZoneWave(m_engine, kNarrowZoneWave); }
 
 void CTavrinMouseDevice::StepRingChase() {
     const EffectSettings s = m_engine.GetEffectSettings();

@@ -1,12 +1,15 @@
 // The program on simulated devices: the very start-up and main window of the product, with the simulated
 // HID class in place of the system's. By default the mouse and the keyboard are each plugged by their
-// cable and through their receiver (the keyboard's cable first), link up, as a user with both would have it.
+// cable and through their receiver (the keyboard's cable first), link up, then the mouse pad and the
+// headset by their cables, as a user with all four would have it. The pad carries the keyboard's ids (0), so
+// it is plugged only after both of the keyboard's ways, which hold the slots it would otherwise take.
 //
-//   RX7KADriverSim.exe                  the mouse and the keyboard, each by cable and receiver
+//   RX7KADriverSim.exe                  the mouse and the keyboard, each by cable and receiver, pad, headset
 //   RX7KADriverSim.exe --no-device      nothing plugged
 //   RX7KADriverSim.exe --silent-device  the mouse is plugged but never answers a command, so the program
 //                                       always has a transfer waiting on it
-//   RX7KADriverSim.exe --cable-only     each device by its cable alone (--receiver-only: its receiver alone)
+//   RX7KADriverSim.exe --cable-only     each device by its cable alone (--receiver-only: its receiver alone);
+//                                       the headset, but no pad
 //   RX7KADriverSim.exe --mouse-only     the mouse alone (--keyboard-only: the keyboard alone)
 //   RX7KADriverSim.exe --light-mode 2   the mouse's record holds light mode 2 at full brightness, so the
 //                                       program starts in that mode
@@ -21,8 +24,10 @@
 #include "base/DebugOutput.h"
 #include "devices/mouse/MouseProfileRecord.h"
 #include "programs/sim_program/SimProgramOptions.h"
+#include "sim/SimHeadset.h"
 #include "sim/SimKeyboard.h"
 #include "sim/SimMouse.h"
+#include "sim/SimPad.h"
 
 namespace {
 
@@ -87,9 +92,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
     const bool noKeyboard = options.noDevice || !options.keyboard;
     if (noKeyboard || !options.cable) keyboard.PlugCable(false);
     if (noKeyboard || !options.receiver) keyboard.PlugReceiver(false);
+    const bool keyboardBothWays = !noKeyboard && options.cable && options.receiver;
+    const bool others = !options.noDevice && options.mouse && options.keyboard;
+    sim::SimPad pad(rig.backend);
+    if (!others || !keyboardBothWays) pad.PlugCable(false);
+    sim::SimHeadset headset(rig.backend);
+    if (!others) headset.PlugCable(false);
     if (options.silentDevice) {
         rig.mouse.device.ArmFault({sim::SimFaultKind::NoReply, -1, -1, -1, 0});
         keyboard.device.ArmFault({sim::SimFaultKind::NoReply, -1, -1, -1, 0});
+        pad.device.ArmFault({sim::SimFaultKind::NoReply, -1, -1, -1, 0});
+        headset.device.ArmFault({sim::SimFaultKind::NoReply, -1, -1, -1, 0});
     }
     DebugOutput(L"RX7KA Driver on simulated devices");
     return RunProgram(instance);
