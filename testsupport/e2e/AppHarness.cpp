@@ -9,6 +9,7 @@
 #include "base/TextConvert.h"
 #include "common/WindowShot.h"
 #include "devices/DevicePaths.h"
+#include "devices/audio/AudioMessageBox.h"
 #include "devices/mouse/TavrinMouseDevice.h"
 #include "e2e/UserInput.h"
 #include "ui/UILib.h"
@@ -54,7 +55,23 @@ sim::SimDevice* SimDevices::OfKind(int kind) {
     }
 }
 
+namespace {
+
+std::vector<std::wstring>& RecordedAudioBoxes() {
+    static std::vector<std::wstring> boxes;
+    return boxes;
+}
+
+void RecordAudioBox(const wchar_t* text) { RecordedAudioBoxes().push_back(text ? text : L""); }
+
+}  // namespace
+
+const std::vector<std::wstring>& AppHarness::AudioBoxes() const { return RecordedAudioBoxes(); }
+
 AppHarness::AppHarness(WindowSetup setup) : m_setup(std::move(setup)) {
+    // The audio set-up's plain boxes would stop the test in a modal loop: they are recorded instead.
+    RecordedAudioBoxes().clear();
+    SetAudioMessageBoxShower(&RecordAudioBox);
     // What start-up does before the window: the skin with its resource index, the control factory, the
     // registered messages; and the language table, which the window's set-up loads as well.
     InitUiResources(::GetModuleHandleW(nullptr));
@@ -67,6 +84,7 @@ AppHarness::AppHarness(WindowSetup setup) : m_setup(std::move(setup)) {
 AppHarness::~AppHarness() {
     Stop();
     SetMessageBoxOwner(nullptr);
+    SetAudioMessageBoxShower(nullptr);
     DuiLib::CResourceManager::Release();
 }
 

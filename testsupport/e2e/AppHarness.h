@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/window/MainWnd.h"
 #include "common/DebugLogCapture.h"
@@ -72,7 +73,7 @@ public:
 
     sim::SimOpenFaultBackend backend;
     sim::ScopedHidBackend installed{backend};
-    sim::SimMouse mouse{backend};  // by cable and through its receiver, the receiver's partner
+    sim::SimMouse mouse{backend};        // by cable and through its receiver, the receiver's partner
     sim::SimKeyboard keyboard{backend};  // the same, for the keyboard
     // By cable only. The pad's ids are 0, as the keyboard's are: plugged after both of the keyboard's ways,
     // the pad takes its own slots, as the device tables expect.
@@ -167,6 +168,8 @@ public:
     bool Screenshot(const std::wstring& name);
 
     static std::string Utf8(const wchar_t* text);
+    // The audio set-up's plain message boxes, recorded in place of shown.
+    const std::vector<std::wstring>& AudioBoxes() const;
 
     DataFolders folders;
     SimDevices rig;
