@@ -274,12 +274,35 @@ void KeyboardSettings(CZoneLightEngine& zones, int mode) {
 }
 
 const char* KeyboardModeName(int mode) {
-    static const char* const kNames[] = {
-        "", "column wave", "smooth column wave", "key order wave", "colour cycle", "breathing", "static",
-        "reactive fade", "key wave", "key flash", "random sparkle", "key colour cycle", "row wave",
-        "centre wave", "demo sequence", "key breathing", "edge wave", "preset colour", "ring wave",
-        "area effects", "custom light", "running key", "staggered breathing", "flash", "key sweep", "ripple",
-        "palette breathing", "palette flash", "off"};
+    static const char* const kNames[] = {"",
+                                         "column wave",
+                                         "smooth column wave",
+                                         "key order wave",
+                                         "colour cycle",
+                                         "breathing",
+                                         "static",
+                                         "reactive fade",
+                                         "key wave",
+                                         "key flash",
+                                         "random sparkle",
+                                         "key colour cycle",
+                                         "row wave",
+                                         "centre wave",
+                                         "demo sequence",
+                                         "key breathing",
+                                         "edge wave",
+                                         "preset colour",
+                                         "ring wave",
+                                         "area effects",
+                                         "custom light",
+                                         "running key",
+                                         "staggered breathing",
+                                         "flash",
+                                         "key sweep",
+                                         "ripple",
+                                         "palette breathing",
+                                         "palette flash",
+                                         "off"};
     return mode >= 0 && mode <= KbModeOff ? kNames[mode] : "?";
 }
 
@@ -358,10 +381,11 @@ void KeyboardThreadShare(int mode, DWORD runMs) {
     const double wall = NowSeconds() - start;
     const double threadCpu = FileTimeSeconds(args.kernel) + FileTimeSeconds(args.user);
     const double processCpu = ProcessCpuSeconds() - process0;
-    wprintf(L"  %2d %-20hs %6.2f s  passes %6lld (%.0f/s)  steps %5lld  thread CPU %.3f s = %.2f%%  "
-            L"process CPU %.3f s = %.2f%%\n",
-            mode, KeyboardModeName(mode), wall, args.passes, args.passes / wall, args.steps, threadCpu,
-            100.0 * threadCpu / wall, processCpu, 100.0 * processCpu / wall);
+    wprintf(
+        L"  %2d %-20hs %6.2f s  passes %6lld (%.0f/s)  steps %5lld  thread CPU %.3f s = %.2f%%  "
+        L"process CPU %.3f s = %.2f%%\n",
+        mode, KeyboardModeName(mode), wall, args.passes, args.passes / wall, args.steps, threadCpu,
+        100.0 * threadCpu / wall, processCpu, 100.0 * processCpu / wall);
     CloseHandle(thread);
     CloseHandle(args.stop);
 }
@@ -396,13 +420,17 @@ public:
 };
 
 void LightSyncPassCosts() {
-    wprintf(L"\nOne light-sync pass with a mouse (6 zones) and a keyboard (126 zones) flagged, ns\n"
-            L"(a tick every pass; the effect's step every 7th at speed 4, its cost shared by the 7):\n");
+    wprintf(
+        L"\nOne light-sync pass with a mouse (6 zones) and a keyboard (126 zones) flagged, ns\n"
+        L"(a tick every pass; the effect's step every 7th at speed 4, its cost shared by the 7):\n");
     const struct {
         const char* name;
         uint8_t effect;
-    } effects[] = {{"breathing", SyncEffectBreathing}, {"static", SyncEffectStatic}, {"flash", SyncEffectFlash},
-                   {"colour cycle", SyncEffectColorCycle}, {"off", SyncEffectOff}};
+    } effects[] = {{"breathing", SyncEffectBreathing},
+                   {"static", SyncEffectStatic},
+                   {"flash", SyncEffectFlash},
+                   {"colour cycle", SyncEffectColorCycle},
+                   {"off", SyncEffectOff}};
     for (const auto& e : effects) {
         SyncRig rig(true);
         TickingClock clock;
@@ -438,11 +466,12 @@ void LightSyncThreadShare(bool flagged, DWORD runMs) {
     const double wall = NowSeconds() - start;
     const double threadCpu = FileTimeSeconds(kernel) + FileTimeSeconds(user);
     const double processCpu = ProcessCpuSeconds() - process0;
-    wprintf(L"  %-18ls %6.2f s  passes %6lld (%.0f/s)  colour position %3d  thread CPU %.3f s = %.2f%%  "
-            L"process CPU %.3f s = %.2f%%, %ls\n",
-            flagged ? L"two flagged" : L"none flagged", wall, clock.reads.load(), clock.reads.load() / wall,
-            engine.State().cyclePosition, threadCpu, 100.0 * threadCpu / wall, processCpu,
-            100.0 * processCpu / wall, worker.EndedByItself() ? L"ended by itself" : L"terminated");
+    wprintf(
+        L"  %-18ls %6.2f s  passes %6lld (%.0f/s)  colour position %3d  thread CPU %.3f s = %.2f%%  "
+        L"process CPU %.3f s = %.2f%%, %ls\n",
+        flagged ? L"two flagged" : L"none flagged", wall, clock.reads.load(), clock.reads.load() / wall,
+        engine.State().cyclePosition, threadCpu, 100.0 * threadCpu / wall, processCpu,
+        100.0 * processCpu / wall, worker.EndedByItself() ? L"ended by itself" : L"terminated");
     SetLightSyncSettings(LightSyncSettings{});
 }
 
@@ -457,6 +486,9 @@ struct PadRig {
         pad.SetLightSettings(light);
         pad.ApplyLightSettings();
     }
+    CTavrinRecordLightDevice& Object() { return pad; }
+    std::wstring EventsPath() { return rig.pad.EventsOf(sim::SimPort::Wired)->Path(); }
+    static constexpr int kKind = KindMousePad;
     sim::SimPadRig rig;
     CTavrinMousePadDevice pad;
 };
@@ -480,27 +512,41 @@ void PadTickCost() {
         wall * 1e6 / ticks, cpu * 1e6 / ticks, bench.rig.pad.device.firmware.LightChunkCount());
 }
 
-// mode -1: the light thread is not started, only the listener waits; -2: the pad is away.
-void PadThreadShare(int mode, const char* name, DWORD runMs) {
-    PadRig bench;
+// mode -1: the light thread is not started, only the listener waits; -2: the device is away.
+template <class Rig>
+void RecordThreadShare(int mode, const char* name, DWORD runMs) {
+    Rig bench;
+    CTavrinRecordLightDevice& device = bench.Object();
     CountingClock clock;
-    bench.pad.LightEngine().SetClock(&clock);
-    if (mode == -2) sim::SimDevice::CloseChannel(bench.pad.GetCommandChannel());
+    device.LightEngine().SetClock(&clock);
+    if (mode == -2) sim::SimDevice::CloseChannel(device.GetCommandChannel());
     bench.Light(mode < 0 ? RecordModeBreathing : mode);
-    const std::wstring events = bench.rig.pad.EventsOf(sim::SimPort::Wired)->Path();
-    bench.pad.OpenEventListener(events.c_str(), KindMousePad);
+    const std::wstring events = bench.EventsPath();
+    device.OpenEventListener(events.c_str(), Rig::kKind);
     const double process0 = ProcessCpuSeconds();
     const double start = NowSeconds();
     const long long reads0 = clock.reads.load();
-    if (mode != -1) bench.pad.StartLightThread();
+    if (mode != -1) device.StartLightThread();
     Sleep(runMs);
-    bench.pad.StopLightThread();
+    device.StopLightThread();
     const double wall = NowSeconds() - start;
     const double processCpu = ProcessCpuSeconds() - process0;
     const long long reads = clock.reads.load() - reads0;
-    bench.pad.CloseEventListener(KindMousePad);
+    device.CloseEventListener(Rig::kKind);
     wprintf(L"  %-22hs %6.2f s  clock reads %6lld (%.0f/s)  process CPU %.3f s = %.2f%%\n", name, wall, reads,
             reads / wall, processCpu, 100.0 * processCpu / wall);
+}
+
+struct NamedMode {
+    int mode;
+    const char* name;
+};
+
+template <class Rig>
+void RecordThreadRows(const char* away, const std::vector<NamedMode>& modes, DWORD runMs) {
+    RecordThreadShare<Rig>(-2, away, runMs);
+    RecordThreadShare<Rig>(-1, "(listener only)", runMs);
+    for (const NamedMode& m : modes) RecordThreadShare<Rig>(m.mode, m.name, runMs);
 }
 
 }  // namespace
@@ -510,18 +556,14 @@ int PadRows(DWORD runMs) {
     PadTickCost();
     wprintf(L"\nThe mouse pad's threads at speed 4 with its listener waiting, %lu ms per mode:\n",
             static_cast<unsigned long>(runMs));
-    PadThreadShare(-2, "(pad away)", runMs);
-    PadThreadShare(-1, "(listener only)", runMs);
-    const struct {
-        int mode;
-        const char* name;
-    } modes[] = {{RecordModeZoneWave, "zone wave"},
-                 {RecordModeBreathing, "breathing"},
-                 {RecordModeStatic, "static"},
-                 {RecordModeRingChase, "ring chase"},
-                 {RecordModeMirroredChase, "mirrored chase"},
-                 {RecordModeCustom, "custom (no steps)"}};
-    for (const auto& m : modes) PadThreadShare(m.mode, m.name, runMs);
+    RecordThreadRows<PadRig>("(pad away)",
+                             {{RecordModeZoneWave, "zone wave"},
+                              {RecordModeBreathing, "breathing"},
+                              {RecordModeStatic, "static"},
+                              {RecordModeRingChase, "ring chase"},
+                              {RecordModeMirroredChase, "mirrored chase"},
+                              {RecordModeCustom, "custom (no steps)"}},
+                             runMs);
     return 0;
 }
 
@@ -538,6 +580,10 @@ struct HeadsetRig {
         headset.SetLightSettings(light);
         headset.ApplyLightSettings();
     }
+    CTavrinRecordLightDevice& Object() { return headset; }
+    // The headset's one collection carries its events too.
+    std::wstring EventsPath() { return rig.headset.VendorOf(sim::SimPort::Wired)->Path(); }
+    static constexpr int kKind = KindUsbHeadset;
     sim::SimHeadsetRig rig;
     CTavrinHS9170Device headset;
 };
@@ -561,30 +607,6 @@ void HeadsetTickCost() {
         wall * 1e6 / ticks, cpu * 1e6 / ticks, bench.rig.headset.LightReportCount());
 }
 
-// mode -1: the light thread is not started, only the listener waits; -2: the headset is away.
-void HeadsetThreadShare(int mode, const char* name, DWORD runMs) {
-    HeadsetRig bench;
-    CountingClock clock;
-    bench.headset.LightEngine().SetClock(&clock);
-    if (mode == -2) sim::SimDevice::CloseChannel(bench.headset.GetCommandChannel());
-    bench.Light(mode < 0 ? RecordModeBreathing : mode);
-    // The headset's one collection carries its events too.
-    const std::wstring events = bench.rig.headset.VendorOf(sim::SimPort::Wired)->Path();
-    bench.headset.OpenEventListener(events.c_str(), KindUsbHeadset);
-    const double process0 = ProcessCpuSeconds();
-    const double start = NowSeconds();
-    const long long reads0 = clock.reads.load();
-    if (mode != -1) bench.headset.StartLightThread();
-    Sleep(runMs);
-    bench.headset.StopLightThread();
-    const double wall = NowSeconds() - start;
-    const double processCpu = ProcessCpuSeconds() - process0;
-    const long long reads = clock.reads.load() - reads0;
-    bench.headset.CloseEventListener(KindUsbHeadset);
-    wprintf(L"  %-22hs %6.2f s  clock reads %6lld (%.0f/s)  process CPU %.3f s = %.2f%%\n", name, wall, reads,
-            reads / wall, processCpu, 100.0 * processCpu / wall);
-}
-
 }  // namespace
 
 int HeadsetRows(DWORD runMs) {
@@ -592,25 +614,22 @@ int HeadsetRows(DWORD runMs) {
     HeadsetTickCost();
     wprintf(L"\nThe headset's threads at speed 4 with its listener waiting, %lu ms per mode:\n",
             static_cast<unsigned long>(runMs));
-    HeadsetThreadShare(-2, "(headset away)", runMs);
-    HeadsetThreadShare(-1, "(listener only)", runMs);
-    const struct {
-        int mode;
-        const char* name;
-    } modes[] = {{RecordModeZoneWave, "zone wave"},
-                 {RecordModeBreathing, "breathing"},
-                 {RecordModeStatic, "static"},
-                 {RecordModeMirroredChase, "mirrored chase"},
-                 {RecordModeCustom, "custom (no steps)"}};
-    for (const auto& m : modes) HeadsetThreadShare(m.mode, m.name, runMs);
+    RecordThreadRows<HeadsetRig>("(headset away)",
+                                 {{RecordModeZoneWave, "zone wave"},
+                                  {RecordModeBreathing, "breathing"},
+                                  {RecordModeStatic, "static"},
+                                  {RecordModeMirroredChase, "mirrored chase"},
+                                  {RecordModeCustom, "custom (no steps)"}},
+                                 runMs);
     return 0;
 }
 
 int LightSyncRows(DWORD runMs) {
     LightSyncPassCosts();
-    wprintf(L"\nThe light-sync thread, colour cycle at speed 4, %lu ms each (passes: clock reads, one per\n"
-            L"pass while a device is synced, none while it idles):\n",
-            static_cast<unsigned long>(runMs));
+    wprintf(
+        L"\nThe light-sync thread, colour cycle at speed 4, %lu ms each (passes: clock reads, one per\n"
+        L"pass while a device is synced, none while it idles):\n",
+        static_cast<unsigned long>(runMs));
     LightSyncThreadShare(true, runMs);
     LightSyncThreadShare(false, runMs);
     return 0;
