@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/DeviceDataRoots.h"
 #include "RecordingMainWnd.h"
 #include "app/window/AppMessages.h"
 #include "app/DialogNames.h"
@@ -33,23 +34,9 @@ using namespace NotifyNames;
 using dispatch::RecordingMainWnd;
 
 // Stands in for the user's local application-data folder and the program folder while it lives.
-class DataRoots {
+class DataRoots : public testsupport::DeviceDataRoots {
 public:
-    DataRoots() {
-        SetLocalAppDataRoot(temp.File(L"LocalAppData").c_str());
-        SetProgramDataRoot((temp.File(L"Program") + L"\\").c_str());
-        ::CreateDirectoryW(temp.File(L"Program").c_str(), nullptr);
-        const std::wstring defaults = temp.File(L"Program") + L"\\DefaultData";
-        ::CreateDirectoryW(defaults.c_str(), nullptr);
-        const std::wstring shipped = GetProgramFolder().str() + L"DefaultData\\";
-        for (const wchar_t* file : {L"mouse.Json", L"default_light.json"})
-            ::CopyFileW((shipped + file).c_str(), (defaults + L"\\" + file).c_str(), FALSE);
-    }
-    ~DataRoots() {
-        SetLocalAppDataRoot(L"");
-        SetProgramDataRoot(L"");
-    }
-    testsupport::TempDir temp;
+    DataRoots() : DeviceDataRoots({L"mouse.Json", L"default_light.json"}) {}
 };
 
 class DispatchWindow : public ::testing::Test {

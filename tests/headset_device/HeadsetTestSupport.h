@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/DeviceDataRoots.h"
 #include "base/DeviceKind.h"
 #include "base/ProgramFolder.h"
 #include "common/DetachedTree.h"
@@ -27,24 +28,9 @@ namespace headsettest {
 inline DuiLib::CDuiString SkinFolder() { return GetProgramFolder() + L"skin\\"; }
 
 // Stands in for the user's local application-data folder and the program folder while it lives.
-class DataRoots {
+class DataRoots : public testsupport::DeviceDataRoots {
 public:
-    DataRoots() {
-        SetLocalAppDataRoot(temp.File(L"LocalAppData").c_str());
-        SetProgramDataRoot((temp.File(L"Program") + L"\\").c_str());
-        CreateDirectoryW(temp.File(L"Program").c_str(), nullptr);
-        CreateDirectoryW(DefaultData().c_str(), nullptr);
-        const std::wstring shipped = GetProgramFolder().str() + L"DefaultData\\";
-        for (const wchar_t* file : {L"HD.Json", L"default_light.json"})
-            CopyFileW((shipped + file).c_str(), (DefaultData() + L"\\" + file).c_str(), FALSE);
-    }
-    ~DataRoots() {
-        SetLocalAppDataRoot(L"");
-        SetProgramDataRoot(L"");
-    }
-    std::wstring DefaultData() const { return temp.File(L"Program") + L"\\DefaultData"; }
-
-    testsupport::TempDir temp;
+    DataRoots() : DeviceDataRoots({L"HD.Json", L"default_light.json"}) {}
 };
 
 // The headset's rows of the device tables, as the main window passes them before InitPage.

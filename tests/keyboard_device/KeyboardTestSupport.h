@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/DeviceDataRoots.h"
 #include "base/ProgramFolder.h"
 #include "common/TempDir.h"
 #include "devices/DevicePaths.h"
@@ -16,28 +17,13 @@
 
 namespace keyboardtest {
 
-class DataRoots {
+class DataRoots : public testsupport::DeviceDataRoots {
 public:
-    DataRoots() {
-        SetLocalAppDataRoot(temp.File(L"LocalAppData").c_str());
-        SetProgramDataRoot((temp.File(L"Program") + L"\\").c_str());
-        CreateDirectoryW(temp.File(L"Program").c_str(), nullptr);
-        CreateDirectoryW(DefaultData().c_str(), nullptr);
-        const std::wstring shipped = GetProgramFolder().str() + L"DefaultData\\";
-        for (const wchar_t* file : {L"keyboard.Json", L"default_light.json"})
-            CopyFileW((shipped + file).c_str(), (DefaultData() + L"\\" + file).c_str(), FALSE);
-    }
-    ~DataRoots() {
-        SetLocalAppDataRoot(L"");
-        SetProgramDataRoot(L"");
-    }
-    std::wstring DefaultData() const { return temp.File(L"Program") + L"\\DefaultData"; }
+    DataRoots() : DeviceDataRoots({L"keyboard.Json", L"default_light.json"}) {}
     std::wstring UserFolder() const { return MakeUserDataFolder(L"keyboard").str(); }
     void WriteUserFile(const std::wstring& name, const std::string& text) const {
         testsupport::WriteBytes(UserFolder() + name, text);
     }
-
-    testsupport::TempDir temp;
 };
 
 inline std::string KeyEvents(int count) {

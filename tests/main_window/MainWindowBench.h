@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "common/DeviceDataRoots.h"
 #include "app/window/AppMessages.h"
 #include "app/discovery/DeviceOptionUI.h"
 #include "app/window/MainWnd.h"
@@ -25,24 +26,9 @@
 namespace mainwnd {
 
 // Stands in for the user's local application-data folder and the program folder while it lives.
-class DataRoots {
+class DataRoots : public testsupport::DeviceDataRoots {
 public:
-    DataRoots() {
-        SetLocalAppDataRoot(temp.File(L"LocalAppData").c_str());
-        const std::wstring program = temp.File(L"Program");
-        SetProgramDataRoot((program + L"\\").c_str());
-        CreateDirectoryW(program.c_str(), nullptr);
-        const std::wstring defaults = program + L"\\DefaultData";
-        CreateDirectoryW(defaults.c_str(), nullptr);
-        const std::wstring shipped = GetProgramFolder().str() + L"DefaultData\\";
-        for (const wchar_t* file : {L"mouse.Json", L"default_light.json"})
-            CopyFileW((shipped + file).c_str(), (defaults + L"\\" + file).c_str(), FALSE);
-    }
-    ~DataRoots() {
-        SetLocalAppDataRoot(L"");
-        SetProgramDataRoot(L"");
-    }
-    testsupport::TempDir temp;
+    DataRoots() : DeviceDataRoots({L"mouse.Json", L"default_light.json"}) {}
 };
 
 class Bench {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/DeviceDataRoots.h"
 #include "base/ProgramFolder.h"
 #include "common/TempDir.h"
 #include "devices/DevicePaths.h"
@@ -21,29 +22,14 @@ inline const char* WayName(int interfaceType) {
 }
 
 // Stands in for the user's local application-data folder and the program folder while it lives.
-class DataRoots {
+class DataRoots : public testsupport::DeviceDataRoots {
 public:
-    DataRoots() {
-        SetLocalAppDataRoot(temp.File(L"LocalAppData").c_str());
-        SetProgramDataRoot((temp.File(L"Program") + L"\\").c_str());
-        CreateDirectoryW(temp.File(L"Program").c_str(), nullptr);
-        CreateDirectoryW(DefaultData().c_str(), nullptr);
-        const std::wstring shipped = GetProgramFolder().str() + L"DefaultData\\";
-        for (const wchar_t* file : {L"mouse.Json", L"default_light.json"})
-            CopyFileW((shipped + file).c_str(), (DefaultData() + L"\\" + file).c_str(), FALSE);
-    }
-    ~DataRoots() {
-        SetLocalAppDataRoot(L"");
-        SetProgramDataRoot(L"");
-    }
-    std::wstring DefaultData() const { return temp.File(L"Program") + L"\\DefaultData"; }
+    DataRoots() : DeviceDataRoots({L"mouse.Json", L"default_light.json"}) {}
     // The mouse's user data folder, created on demand, ending in a backslash.
     std::wstring UserFolder() const { return MakeUserDataFolder(L"mouse").str(); }
     void WriteUserFile(const std::wstring& name, const std::string& text) const {
         testsupport::WriteBytes(UserFolder() + name, text);
     }
-
-    testsupport::TempDir temp;
 };
 
 // One macro event of the device form's kind 10 (a key), as the macro files hold them.

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/DeviceDataRoots.h"
 #include "../light_effects/FakeLightClock.h"
 #include "base/ProgramFolder.h"
 #include "common/TempDir.h"
@@ -18,24 +19,9 @@
 
 namespace padtest {
 
-class DataRoots {
+class DataRoots : public testsupport::DeviceDataRoots {
 public:
-    DataRoots() {
-        SetLocalAppDataRoot(temp.File(L"LocalAppData").c_str());
-        SetProgramDataRoot((temp.File(L"Program") + L"\\").c_str());
-        CreateDirectoryW(temp.File(L"Program").c_str(), nullptr);
-        CreateDirectoryW(DefaultData().c_str(), nullptr);
-        const std::wstring shipped = GetProgramFolder().str() + L"DefaultData\\";
-        for (const wchar_t* file : {L"MousePad.Json", L"default_light.json"})
-            CopyFileW((shipped + file).c_str(), (DefaultData() + L"\\" + file).c_str(), FALSE);
-    }
-    ~DataRoots() {
-        SetLocalAppDataRoot(L"");
-        SetProgramDataRoot(L"");
-    }
-    std::wstring DefaultData() const { return temp.File(L"Program") + L"\\DefaultData"; }
-
-    testsupport::TempDir temp;
+    DataRoots() : DeviceDataRoots({L"MousePad.Json", L"default_light.json"}) {}
 };
 
 // Opens what the tests need of the pad.
