@@ -155,21 +155,13 @@ TEST_F(HeadsetEndToEnd, ASyncRequestReadsTheHeadsetOnceAfterTheEntrysDelay) {
     e2e::FrameWatch watch(Headset().Firmware());
     const uint64_t sent = app.timers.NowMs();
     ASSERT_GE(Headset().SendEvent(EventSyncRequest), 1u);
-    const auto profileReads = [&] {
-        std::vector<e2e::DeviceFrame> reads;
-        for (const e2e::DeviceFrame& f : e2e::Only(watch.Frames(), {CMD_READ_SETTINGS}))
-            if (f.offset == 0 && f.length == 1) reads.push_back(f);
-        return reads;
-    };
+    const auto profileReads = [&] { return e2e::ProfileNumberReads(watch.Frames()); };
     ASSERT_TRUE(app.AdvanceUntil([&] { return !profileReads().empty(); }, 8000, 8000)) << watch.Frames();
     EXPECT_GE(app.timers.NowMs() - sent, static_cast<uint64_t>(kSyncDelayMs));
     app.AdvanceTimers(1000);
     app.Settle();
     EXPECT_EQ(profileReads().size(), 1u) << watch.Frames();
-    bool recordRead = false;
-    for (const e2e::DeviceFrame& f : e2e::Only(watch.Frames(), {CMD_READ_SETTINGS}))
-        recordRead = recordRead || f.offset == 2 * sim::kSimHeadsetRecordStride;
-    EXPECT_TRUE(recordRead) << watch.Frames();
+    EXPECT_TRUE(e2e::HasSettingsReadAt(watch.Frames(), 2 * sim::kSimHeadsetRecordStride)) << watch.Frames();
     EXPECT_EQ(HeadsetObject()->GetDeviceRecord()[0], 2);
     EXPECT_TRUE(e2e::Only(watch.Frames(), {CMD_WRITE_SETTINGS}).empty()) << watch.Frames();
 }

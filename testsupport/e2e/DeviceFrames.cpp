@@ -1,5 +1,7 @@
 #include "e2e/DeviceFrames.h"
 
+#include "hid/HidCommand.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -49,6 +51,19 @@ std::vector<DeviceFrame> Only(const std::vector<DeviceFrame>& frames,
         if (Listed(frame.command, commands)) out.push_back(frame);
     }
     return out;
+}
+
+std::vector<DeviceFrame> ProfileNumberReads(const std::vector<DeviceFrame>& frames) {
+    std::vector<DeviceFrame> reads;
+    for (const DeviceFrame& frame : Only(frames, {CMD_READ_SETTINGS}))
+        if (frame.offset == 0 && frame.length == 1) reads.push_back(frame);
+    return reads;
+}
+
+bool HasSettingsReadAt(const std::vector<DeviceFrame>& frames, int offset) {
+    for (const DeviceFrame& frame : Only(frames, {CMD_READ_SETTINGS}))
+        if (frame.offset == offset) return true;
+    return false;
 }
 
 std::vector<DeviceFrame> Without(const std::vector<DeviceFrame>& frames,

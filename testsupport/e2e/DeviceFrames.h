@@ -35,6 +35,10 @@ std::vector<DeviceFrame> DecodeFrames(const std::vector<sim::SimFrameRecord>& re
 // Selections, each in arrival order.
 std::vector<DeviceFrame> Only(const std::vector<DeviceFrame>& frames,
                               std::initializer_list<uint8_t> commands);
+// The reads of the current profile's number (one byte at address 0) among frames.
+std::vector<DeviceFrame> ProfileNumberReads(const std::vector<DeviceFrame>& frames);
+// Whether a settings read at this address is among frames.
+bool HasSettingsReadAt(const std::vector<DeviceFrame>& frames, int offset);
 std::vector<DeviceFrame> Without(const std::vector<DeviceFrame>& frames,
                                  std::initializer_list<uint8_t> commands);
 std::vector<uint8_t> Commands(const std::vector<DeviceFrame>& frames);
