@@ -7,36 +7,14 @@
 #include <mutex>
 #include <vector>
 
+#include "common/HandOffRecorder.h"
 #include "KeyboardTestSupport.h"
 
 using namespace keyboardtest;
 
 namespace {
 
-class Requests {
-public:
-    DeviceEventHandOff HandOff() {
-        return [this](DeviceEventRequest request) {
-            std::lock_guard<std::mutex> guard(m_lock);
-            m_requests.push_back(request);
-            m_added.notify_all();
-        };
-    }
-    bool WaitFor(size_t count, DWORD ms) {
-        std::unique_lock<std::mutex> lock(m_lock);
-        return m_added.wait_for(lock, std::chrono::milliseconds(ms),
-                                [&] { return m_requests.size() >= count; });
-    }
-    std::vector<DeviceEventRequest> Taken() {
-        std::lock_guard<std::mutex> guard(m_lock);
-        return m_requests;
-    }
-
-private:
-    std::mutex m_lock;
-    std::condition_variable m_added;
-    std::vector<DeviceEventRequest> m_requests;
-};
+using Requests = testsupport::HandOffRecorder;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/HandOffRecorder.h"
 #include "MouseTestSupport.h"
 #include "common/DebugLogCapture.h"
 
@@ -17,33 +18,7 @@ namespace {
 
 using mousetest::MouseBench;
 
-// The hand-off as the UI thread would receive it, recorded from the listener thread.
-class HandOffRecorder {
-public:
-    DeviceEventHandOff HandOff() {
-        return [this](DeviceEventRequest request) {
-            std::lock_guard<std::mutex> guard(m_lock);
-            m_requests.push_back(request);
-            m_added.notify_all();
-        };
-    }
-    bool WaitFor(size_t count, DWORD ms) {
-        std::unique_lock<std::mutex> lock(m_lock);
-        return m_added.wait_for(lock, std::chrono::milliseconds(ms),
-                                [&] { return m_requests.size() >= count; });
-    }
-    std::vector<DeviceEventRequest> Take() {
-        std::lock_guard<std::mutex> guard(m_lock);
-        std::vector<DeviceEventRequest> taken;
-        taken.swap(m_requests);
-        return taken;
-    }
-
-private:
-    std::mutex m_lock;
-    std::condition_variable m_added;
-    std::vector<DeviceEventRequest> m_requests;
-};
+using HandOffRecorder = testsupport::HandOffRecorder;
 
 struct Way {
     int kind;
