@@ -437,22 +437,22 @@ public:
     bool ShowOpenFileDialog(const FileFilter& filter, HWND owner, std::wstring& path);
     bool ShowSaveFileDialog(const FileFilter& filter, HWND owner, std::wstring& path);
 
-    // ---- Profile commands (helper A: app/commands/MainWndProfileCommands.cpp) ----
+    // ---- Profile commands (app/commands/MainWndProfileCommands.cpp) ----
     // "message_text_22" before a reset or the device's defaults; true for OK.
     bool ConfirmProfileReset();
     // The key and macro write of a profile reset, with the kind's key editor hidden; false when a message
     // stopped it (app/commands/MainWndProfileApply.cpp).
     bool WriteResetKeys(CTavrinUSBDevice* device);
 
-    // ---- Key commands (helper B: app/commands/MainWndKeyCommands.cpp, OnHookSingleKey) ----
+    // ---- Key commands (app/commands/MainWndKeyCommands.cpp, OnHookSingleKey) ----
     // The current device when its page has a key panel (the keyboard's and the mouse's); null otherwise.
     CTavrinUSBDevice* CurrentKeyDevice();
     // A key press the capture hook reports for the key field (MainWndKeyCapture.cpp).
     void CaptureSingleKey(const KBDLLHOOKSTRUCT& record);
 
-    // ---- Macro commands (helper C: app/commands/MainWndMacroCommands.cpp) ----
+    // ---- Macro commands (app/commands/MainWndMacroCommands.cpp) ----
 
-    // ---- Light sync (helper D: app/window/LightSync*.cpp) ----
+    // ---- Light sync (app/window/LightSync*.cpp) ----
     static constexpr int kLightSyncWorkerSlot = 8;
     // The steps of the shared effect, each ending in BroadcastSyncColor; runnable without the thread.
     void SyncStepBreathing();
@@ -470,6 +470,20 @@ public:
 private:
     LightSyncLists LightLists() const;
     CLightSyncEngine m_lightSync;
+
+public:
+    // ---- Lighting commands (app/commands/MainWndLightCommands.cpp) ----
+
+    // ---- Shoot commands (app/commands/MainWndShootCommands.cpp) ----
+
+    // ---- Headset commands (app/commands/MainWndHeadsetCommands.cpp) ----
+
+    // ---- Language and fonts (app/window/MainWndLanguage.cpp) ----
+
+    // ---- Skin chooser and skin observer (app/window/MainWndSkin.cpp) ----
+
+    // ---- Settings window and update check (app/window/MainWndShared.cpp, app/settings) ----
+
 
 protected:
     LPCTSTR GetWndClassName() const override { return L"MainWnd"; }

@@ -1,0 +1,4 @@
+// The skin chooser popup of the caption's skin button.
+#include "app/window/MainWnd.h"
+
+void CMainWnd::ShowSkinChooser() {}
