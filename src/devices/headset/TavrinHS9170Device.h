@@ -37,6 +37,19 @@ public:
 
     // The audio settings behind the page's EQ, microphone and voice-effect controls.
     CHeadsetAudio& Audio() { return m_audio; }
+    // What the main window hands on for those controls (TavrinHS9170DeviceAudio.cpp). SaveCustomEq
+    // answers 1 saved, 0 the name is taken, -1 nothing to save or the list is full.
+    void SelectEqPreset(int preset);
+    void SetEqBand(int band);
+    void ApplyCustomEq();
+    int SaveCustomEq();
+    void DeleteCustomEq();
+    void ToggleMicIn();
+    void ApplyMicInVolume();
+    void ToggleMicMoniter();
+    void ApplyMicMoniterVolume();
+    void ToggleMagicVoice();
+    void SetMagicVoiceType(int type);
     CHs9170Profiledata& ProfileData() { return m_profileData; }
     CBasicProfiledata* KeyListDocument() override { return &m_profileData; }
     CVoice9170ControlUI* GetVoicePanel() const { return m_voicePanel; }
