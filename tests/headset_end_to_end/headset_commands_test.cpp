@@ -182,6 +182,43 @@ TEST_F(HeadsetCommands, TheEqReachesTheLibraryAndTheProfile) {
     EXPECT_TRUE(app.Screenshot(L"headset_eq_commands.png"));
 }
 
+// Only a taken name earns a message: a save with nothing to save or with the list full is silent.
+TEST_F(HeadsetCommands, ASaveRefusedForAnotherReasonSaysNothing) {
+    struct Case {
+        const char* what;
+        const wchar_t* name;
+        int storedNames;  // custom EQs the headset holds before the save
+    };
+    const Case cases[] = {
+        {"no name and no custom EQ picked", L"", 0},
+        {"a new name with the list full", L"One more", CHeadsetAudio::kMaxCustomEqs},
+    };
+    ASSERT_TRUE(OpenVoiceTab());
+    ASSERT_TRUE(app.DragSlider(Indexed(Voice::EqBandSliderPrefix, 1).c_str(), 3));  // opens the custom EQ
+    app.Settle();
+    CTavrinHS9170Device* headset = HeadsetObject();
+    CVoice9170ControlUI* panel = headset->GetVoicePanel();
+    for (const Case& c : cases) {
+        while (static_cast<int>(headset->Audio().CustomEqNames().size()) < c.storedNames) {
+            const DuiLib::CDuiString name(
+                (L"Stored " + std::to_wstring(headset->Audio().CustomEqNames().size())).c_str());
+            headset->Audio().CustomEqNames().push_back(name);
+            panel->AddCustomEqItem(name);
+        }
+        panel->SelectCustomEqItem(-1);
+        app.Settle();
+        const std::string file = ReadBytes(ProfileFile());
+        if (*c.name) {
+            ASSERT_TRUE(app.EnterText(Voice::CustomEqNameEdit, c.name)) << c.what;
+        }
+        ASSERT_TRUE(app.Click(Voice::SaveButton)) << c.what;
+        app.Settle();
+        EXPECT_EQ(app.boxes.Count(), 0u) << c.what;
+        EXPECT_EQ(ReadBytes(ProfileFile()), file) << c.what;
+        EXPECT_EQ(static_cast<int>(headset->Audio().CustomEqNames().size()), c.storedNames) << c.what;
+    }
+}
+
 TEST_F(HeadsetCommands, TheMicrophoneAndTheMonitorSwitchAndLevel) {
     ASSERT_TRUE(OpenVoiceTab());
     ASSERT_TRUE(Selected(Voice::MicInOption));        // the library answers "not muted"
