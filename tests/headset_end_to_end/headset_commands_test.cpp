@@ -149,6 +149,7 @@ TEST_F(HeadsetCommands, TheEqReachesTheLibraryAndTheProfile) {
     ASSERT_EQ(app.boxes.Count(), 1u);
     EXPECT_EQ(app.boxes.Boxes()[0].text, L"message_text_5");
     EXPECT_EQ(app.boxes.Boxes()[0].isKey, 1);
+    EXPECT_NE(app.boxes.Boxes()[0].shownText, L"message_text_5");  // the language file's words
     EXPECT_EQ(app.boxes.Boxes()[0].mode, CMsgWnd::kConfirmOnly);
     EXPECT_EQ(ReadBytes(ProfileFile()), before);
     EXPECT_EQ(panel->GetCustomEqCount(), 1);
