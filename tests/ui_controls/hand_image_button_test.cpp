@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ImageTestSupport.h"
-#include "MainElementCallback.h"
+#include "common/MainElementCallback.h"
 #include "Ui2TestSupport.h"
 #include "common/TempDir.h"
 #include "controls/HandImagePan.h"
@@ -119,7 +119,7 @@ protected:
     }
 
     testsupport::TempDir dir;
-    ui2test::MainElementCallback callback;
+    testsupport::MainElementCallback callback;
     std::unique_ptr<Detached> ui;
 };
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ImageTestSupport.h"
-#include "MainElementCallback.h"
+#include "common/MainElementCallback.h"
 #include "Ui2TestSupport.h"
 #include "base/ProgramFolder.h"
 #include "controls/CloudShareListItemUI.h"
@@ -145,7 +145,7 @@ protected:
     }
     CListUI* List() { return static_cast<CListUI*>(ui->pm.FindControl(L"list")); }
 
-    ui2test::MainElementCallback callback;
+    testsupport::MainElementCallback callback;
     std::unique_ptr<Detached> ui;
 };
 
