@@ -20,7 +20,6 @@ constexpr int kLegendSquare = 18;
 constexpr int kLegendGap = 4;
 constexpr int kPieMargin = 5;
 constexpr int kTextBand = 25;
-constexpr int kBarNameWidth = 100;
 
 Gdiplus::Color ToColor(DWORD argb) {
     return Gdiplus::Color(static_cast<BYTE>(argb >> 24), static_cast<BYTE>(argb >> 16),
@@ -145,14 +144,16 @@ void CChartViewUI::DoPaintHistogram(HDC hDC) {
         const RECT bar = {x, baseline - height, x + m_nPillarImageWidth, baseline};
         if (height > 0 && !m_sPillarImage.IsEmpty())
             CRenderEngine::DrawImageString(hDC, m_pManager, bar, m_rcPaint, m_sPillarImage);
-        if (m_bShowText) DrawBarName(hDC, item, x, baseline);
+        if (m_bShowText) DrawBarName(hDC, item, x, baseline, offset);
         x += m_nPillarImageWidth + offset;
     }
 }
 
-void CChartViewUI::DrawBarName(HDC hDC, const Item& item, int barLeft, int textTop) {
+// A name keeps to its bar's slot, so neighbours never run into each other.
+void CChartViewUI::DrawBarName(HDC hDC, const Item& item, int barLeft, int textTop, int gap) {
     const int centre = barLeft + m_nPillarImageWidth / 2;
-    RECT text = {centre - kBarNameWidth / 2, textTop, centre + kBarNameWidth / 2, m_rcItem.bottom};
+    const int half = (m_nPillarImageWidth + gap) / 2;
+    RECT text = {centre - half, textTop, centre + half, m_rcItem.bottom};
     CRenderEngine::DrawText(hDC, m_pManager, text, item.name, TextColor(), m_iFont,
-                            DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+                            DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_END_ELLIPSIS);
 }

@@ -40,7 +40,7 @@ public:
 
 private:
     void DrawLegend(HDC hDC, int left);
-    void DrawBarName(HDC hDC, const Item& item, int barLeft, int textTop);
+    void DrawBarName(HDC hDC, const Item& item, int barLeft, int textTop, int gap);
     DWORD TextColor() const { return IsEnabled() ? kTextColor : kDisabledTextColor; }
 
     std::vector<Item> m_items;
