@@ -61,8 +61,8 @@ public:
         CopyFolder(programSkin + L"mouse", m_dir.File(L"mouse"));
         ::CreateDirectoryW(m_dir.File(L"XML").c_str(), nullptr);
         ::CreateDirectoryW(m_dir.File(L"XML\\CustomControlXML").c_str(), nullptr);
-        ::CopyFileW((programSkin + kComboEditElementLayout).c_str(), m_dir.File(kComboEditElementLayout).c_str(),
-                    FALSE);
+        ::CopyFileW((programSkin + kComboEditElementLayout).c_str(),
+                    m_dir.File(kComboEditElementLayout).c_str(), FALSE);
     }
     std::wstring Path() const { return m_dir.Path() + L"\\"; }
 
@@ -107,8 +107,8 @@ public:
         FillCharts();
         FillEditRows();
         if (auto* host = static_cast<CWndUI*>(m_pm.FindControl(L"native"))) {
-            native = ::CreateWindowExW(0, L"STATIC", L"Native window", WS_CHILD | SS_CENTER | SS_CENTERIMAGE, 0, 0,
-                                       10, 10, m_hWnd, nullptr, nullptr, nullptr);
+            native = ::CreateWindowExW(0, L"STATIC", L"Native window", WS_CHILD | SS_CENTER | SS_CENTERIMAGE,
+                                       0, 0, 10, 10, m_hWnd, nullptr, nullptr, nullptr);
             host->Attach(native);
         }
     }
@@ -121,7 +121,10 @@ public:
             auto* chart = static_cast<CChartViewUI*>(m_pm.FindControl(name));
             if (!chart) continue;
             for (const auto& item : items)
-                chart->AddItem((wcscmp(name, L"pie") == 0 ? L"DPI " + std::wstring(item.name) : std::wstring(item.name)).c_str(), item.value);
+                chart->AddItem(
+                    (wcscmp(name, L"pie") == 0 ? L"DPI " + std::wstring(item.name) : std::wstring(item.name))
+                        .c_str(),
+                    item.value);
         }
     }
     void FillEditRows() {
@@ -293,20 +296,24 @@ TEST_F(Gallery, RingsChartsAndHostsShowWhatTheyHold) {
         const POINT c = CenterOf(rc);
         return shot.Pixel(c.x + dx, c.y + dy);
     };
-    const int r = (Find(L"ring_25")->GetWidth() / 2 - CCircleProgressUI::kRingWidth / 2) * 7 / 10;  // on a diagonal
+    const int r =
+        (Find(L"ring_25")->GetWidth() / 2 - CCircleProgressUI::kRingWidth / 2) * 7 / 10;  // on a diagonal
     EXPECT_TRUE(testsupport::ColorsNear(ringAt(L"ring_25", -r, r), 0x3C6FD1, 8));
     EXPECT_TRUE(testsupport::ColorsNear(ringAt(L"ring_25", r, -r), 0x3A3E47, 8));
     EXPECT_EQ(ringAt(L"ring_25", 0, 0), 0xFFFFFFu);
     for (int sx : {-1, 1})
-        for (int sy : {-1, 1}) EXPECT_TRUE(testsupport::ColorsNear(ringAt(L"ring_full", sx * r, sy * r), 0x3CC85A, 8));
+        for (int sy : {-1, 1})
+            EXPECT_TRUE(testsupport::ColorsNear(ringAt(L"ring_full", sx * r, sy * r), 0x3CC85A, 8));
     // Every slice of the pie and its legend square, and bars of the pillar image.
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_GT(shot.CountNear(Find(L"pie")->GetPos(), ChartPaletteColor(i) & 0xFFFFFF, 4), 200) << i;
     EXPECT_GT(shot.CountNear(Find(L"bars")->GetPos(), kAccent, 24), 200);
     // The hand-select button shows the top left part of the larger picture.
-    auto* select = static_cast<CHandImgSelectButtonUI*>(Find(L"hand_select")->GetInterface(kHandImgSelectButtonClass));
+    auto* select =
+        static_cast<CHandImgSelectButtonUI*>(Find(L"hand_select")->GetInterface(kHandImgSelectButtonClass));
     ASSERT_NE(select, nullptr);
-    EXPECT_EQ(std::wstring(select->GetDrawString()).rfind(L"file='mouse/mouse_body.png' source='0,0,", 0), 0u);
+    EXPECT_EQ(std::wstring(select->GetDrawString()).rfind(L"file='mouse/mouse_body.png' source='0,0,", 0),
+              0u);
     EXPECT_EQ(select->GetCursorId(), IDC_SIZEALL);
     // The native window lies on its control, shown.
     HWND native = wnd->native;
@@ -322,7 +329,8 @@ TEST_F(Gallery, RingsChartsAndHostsShowWhatTheyHold) {
     EXPECT_EQ(placed.bottom, host.bottom);
     // The editable rows hold their own content.
     for (const wchar_t* name : {L"edit_row_0", L"edit_row_1"}) {
-        auto* row = static_cast<CComboEditContainerElementUI*>(Find(name)->GetInterface(kComboEditContainerElementClass));
+        auto* row = static_cast<CComboEditContainerElementUI*>(
+            Find(name)->GetInterface(kComboEditContainerElementClass));
         ASSERT_NE(row, nullptr);
         ASSERT_NE(row->GetDelayEdit(), nullptr) << WideToUtf8(name);
         EXPECT_FALSE(row->GetDelayEdit()->GetText().IsEmpty());

@@ -84,8 +84,8 @@ TEST(LayoutNames, EveryLayoutOfTheSkinUsesKnownNamesOnly) {
         testsupport::DetachedTree tree;
         testsupport::MainElementCallback mainElements(&tree.pm);
         MenuElements menuElements;
-        IDialogBuilderCallback* callback = IsMenuLayout(file) ? static_cast<IDialogBuilderCallback*>(&menuElements)
-                                                              : &mainElements;
+        IDialogBuilderCallback* callback =
+            IsMenuLayout(file) ? static_cast<IDialogBuilderCallback*>(&menuElements) : &mainElements;
         tree.Build(file.c_str(), 1000, 640, callback);
         EXPECT_NE(tree.root, nullptr);
         for (const std::wstring& line : ReportedSkinNames())

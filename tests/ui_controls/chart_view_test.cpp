@@ -34,9 +34,12 @@ TEST(ChartViewAttributes, EachNameSetsItsFieldAndOthersGoToTheControl) {
         const wchar_t* value;
         int view;
     } views[] = {
-        {L"view", L"histpgram", CChartViewUI::kHistogram}, {L"view", L"histogram", CChartViewUI::kHistogram},
-        {L"view", L"bars", CChartViewUI::kHistogram},      {L"view", L"pie", CChartViewUI::kPie},
-        {L"view", L"PIE", CChartViewUI::kPie},             {L"view", L"", CChartViewUI::kPie},
+        {L"view", L"histpgram", CChartViewUI::kHistogram},
+        {L"view", L"histogram", CChartViewUI::kHistogram},
+        {L"view", L"bars", CChartViewUI::kHistogram},
+        {L"view", L"pie", CChartViewUI::kPie},
+        {L"view", L"PIE", CChartViewUI::kPie},
+        {L"view", L"", CChartViewUI::kPie},
         {L"View", L"histpgram", CChartViewUI::kHistogram},
     };
     for (const auto& v : views) {
@@ -58,7 +61,8 @@ TEST(ChartViewAttributes, EachNameSetsItsFieldAndOthersGoToTheControl) {
     const struct {
         const wchar_t* value;
         bool on;
-    } flags[] = {{L"true", true}, {L"false", false}, {L"TRUE", false}, {L"1", false}, {L"true", true}, {L"", false}};
+    } flags[] = {{L"true", true}, {L"false", false}, {L"TRUE", false},
+                 {L"1", false},   {L"true", true},   {L"", false}};
     for (const auto& f : flags) {
         chart.SetAttribute(L"showhtml", f.value);
         chart.SetAttribute(L"showtext", f.value);

@@ -24,8 +24,8 @@ TEST(CircleProgressSweep, CoversTheValuesShareOfTheRangeWithinAFullTurn) {
         int value, minimum, maximum;
         float degrees;
     } cases[] = {
-        {25, 0, 100, 90.0f},    {100, 0, 100, 360.0f}, {0, 0, 100, 0.0f},    {150, 100, 200, 180.0f},
-        {125, 100, 200, 90.0f}, {50, 50, 50, 0.0f},    {10, 20, 10, 0.0f},   {-10, 0, 100, 0.0f},
+        {25, 0, 100, 90.0f},    {100, 0, 100, 360.0f}, {0, 0, 100, 0.0f},      {150, 100, 200, 180.0f},
+        {125, 100, 200, 90.0f}, {50, 50, 50, 0.0f},    {10, 20, 10, 0.0f},     {-10, 0, 100, 0.0f},
         {250, 0, 100, 360.0f},  {1, 0, 3, 120.0f},     {-50, -100, 0, 180.0f},
     };
     for (const auto& c : cases) {
@@ -70,7 +70,8 @@ TEST(CircleProgressPaint, AQuarterFillsTheBottomLeftOfTheRing) {
 
 TEST(CircleProgressPaint, TheFullValueFillsTheWholeRing) {
     const std::vector<DWORD> pixels = Paint(0, 100, 100);
-    for (double degrees : {0.0, 45.0, 135.0, 225.0, 315.0}) EXPECT_EQ(RingAt(pixels, degrees), kFore) << degrees;
+    for (double degrees : {0.0, 45.0, 135.0, 225.0, 315.0})
+        EXPECT_EQ(RingAt(pixels, degrees), kFore) << degrees;
     EXPECT_EQ(Middle(pixels), kWhite);
 }
 

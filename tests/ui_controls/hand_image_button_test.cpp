@@ -28,8 +28,8 @@ int Count(const std::vector<std::wstring>& types, const wchar_t* type) {
 }
 
 std::wstring Source(const RECT& rc) {
-    return std::to_wstring(rc.left) + L"," + std::to_wstring(rc.top) + L"," + std::to_wstring(rc.right) + L"," +
-           std::to_wstring(rc.bottom);
+    return std::to_wstring(rc.left) + L"," + std::to_wstring(rc.top) + L"," + std::to_wstring(rc.right) +
+           L"," + std::to_wstring(rc.bottom);
 }
 
 TEST(HandImagePan, ASmallButtonShowsAndPansPartOfALargePicture) {
@@ -43,9 +43,7 @@ TEST(HandImagePan, ASmallButtonShowsAndPansPartOfALargePicture) {
         {0, 0, L"0,0,200,150"},       // no travel
         {-250, 0, L"200,0,400,150"},  // far left: stops at the right edge
         {-10, 0, L"200,0,400,150"},   // already at the edge
-        {0, -500, L"200,150,400,300"},
-        {15, 20, L"185,130,385,280"},
-        {500, 500, L"0,0,200,150"},
+        {0, -500, L"200,150,400,300"}, {15, 20, L"185,130,385,280"}, {500, 500, L"0,0,200,150"},
     };
     HandImagePan pan;
     pan.Fit(SIZE{400, 300}, SIZE{200, 150});
@@ -80,11 +78,11 @@ TEST(HandCursor, EveryNameInAnyCaseGivesItsSystemCursor) {
         const wchar_t* name;
         LPCTSTR id;
     } names[] = {
-        {L"arrow", IDC_ARROW},       {L"IBEAM", IDC_IBEAM},       {L"Wait", IDC_WAIT},
-        {L"cross", IDC_CROSS},       {L"upArrow", IDC_UPARROW},   {L"size", IDC_SIZE},
-        {L"icon", IDC_ICON},         {L"sizenwse", IDC_SIZENWSE}, {L"SIZENESW", IDC_SIZENESW},
-        {L"sizewe", IDC_SIZEWE},     {L"sizens", IDC_SIZENS},     {L"sizeAll", IDC_SIZEALL},
-        {L"no", IDC_NO},             {L"hand", IDC_HAND},
+        {L"arrow", IDC_ARROW},   {L"IBEAM", IDC_IBEAM},       {L"Wait", IDC_WAIT},
+        {L"cross", IDC_CROSS},   {L"upArrow", IDC_UPARROW},   {L"size", IDC_SIZE},
+        {L"icon", IDC_ICON},     {L"sizenwse", IDC_SIZENWSE}, {L"SIZENESW", IDC_SIZENESW},
+        {L"sizewe", IDC_SIZEWE}, {L"sizens", IDC_SIZENS},     {L"sizeAll", IDC_SIZEALL},
+        {L"no", IDC_NO},         {L"hand", IDC_HAND},
     };
     for (const auto& n : names) EXPECT_EQ(FindHandCursor(n.name), n.id) << std::wstring(n.name).c_str();
     for (const wchar_t* other : {L"", L"pointer", L"hand ", L"sizenwsex", L"help"})
@@ -123,7 +121,8 @@ protected:
     std::unique_ptr<Detached> ui;
 };
 
-const wchar_t* kSelectLayout = LR"(<VerticalLayout>
+const wchar_t* kSelectLayout =
+    LR"(<VerticalLayout>
   <HandImgSelectButton name="pick" float="true" pos="10,10,210,160" handimage="big.png" cursor="cross"/>
   <HandImgSelectButton name="fits" float="true" pos="10,170,210,320" handimage="small.png"/>
 </VerticalLayout>)";
@@ -177,7 +176,8 @@ TEST_F(HandButtons, APictureThatCannotBeLoadedChangesNothing) {
     EXPECT_EQ(std::wstring(pick->GetDrawString()), L"file='big.png' source='0,0,200,150'");
 }
 
-const wchar_t* kHandLayout = LR"(<VerticalLayout>
+const wchar_t* kHandLayout =
+    LR"(<VerticalLayout>
   <HandImgButton name="hand" float="true" pos="10,10,50,50" normalimage="red.png"
                  handimage="file='green.png' dest='0,0,10,10'" deletenormalimage="del.png" deletehotimage="delhot.png"/>
 </VerticalLayout>)";
@@ -211,7 +211,8 @@ TEST_F(HandButtons, BothButtonsTellWhenThePointerComesAndGoes) {
   <HandImgButton name="hand" float="true" pos="10,10,50,50"/>
   <HandImgSelectButton name="pick" float="true" pos="60,10,100,50" handimage="big.png"/>
   <HandImgButton name="off" float="true" pos="110,10,150,50" enabled="false"/>
-</VerticalLayout>)")).c_str());
+</VerticalLayout>)"))
+              .c_str());
     for (const wchar_t* name : {L"hand", L"pick", L"off"}) {
         CControlUI* control = ui->pm.FindControl(name);
         ASSERT_NE(control, nullptr);

@@ -40,7 +40,8 @@ void Send(CControlUI* control, int type, WORD keys = 0, wchar_t key = 0) {
 
 // ---- the row with a hover frame
 
-const wchar_t* kShareLayout = LR"(<VerticalLayout>
+const wchar_t* kShareLayout =
+    LR"(<VerticalLayout>
   <List name="list" itemhotimage="hot.png" itemlinecolor="#FFFF0000" itemhotbkcolor="#FF202020" itemselectedbkcolor="#FF0000FF" bkcolor="#FF202020">
     <CCloudShareListItemUI name="row_0" height="30"/>
     <CCloudShareListItemUI name="row_1" height="30"/>
@@ -85,7 +86,8 @@ TEST_F(ShareRows, AHotRowThatIsNotSelectedIsFramedInTheLineColour) {
 }
 
 TEST_F(ShareRows, WithoutAHotImageInTheListNoFrameIsDrawn) {
-    Build(LR"(<VerticalLayout>
+    Build(
+        LR"(<VerticalLayout>
   <List name="list" itemlinecolor="#FFFF0000" bkcolor="#FF202020" itemhotbkcolor="#FF202020">
     <CCloudShareListItemUI name="row_0" height="30"/>
   </List>
@@ -117,7 +119,8 @@ TEST_F(ShareRows, ActivationSendsOneItemActivateAndTheMenuOnlyWhenAskedFor) {
 
 // ---- the editable row
 
-const wchar_t* kEditLayout = LR"(<VerticalLayout>
+const wchar_t* kEditLayout =
+    LR"(<VerticalLayout>
   <List name="list" multiselect="true">
     <ComboEditContainerElement name="row_0" height="30" normalimage="n.png" hotimage="h.png" selectedimage="s.png"/>
     <ComboEditContainerElement name="row_1" height="30"/>

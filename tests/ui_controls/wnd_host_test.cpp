@@ -18,7 +18,8 @@ RECT PlaceOf(HWND hWnd) {
     RECT rc;
     ::GetWindowRect(hWnd, &rc);
     HWND parent = ::GetAncestor(hWnd, GA_PARENT);
-    if (parent && parent != ::GetDesktopWindow()) ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rc), 2);
+    if (parent && parent != ::GetDesktopWindow())
+        ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rc), 2);
     return rc;
 }
 
@@ -37,7 +38,8 @@ protected:
         ::DestroyWindow(paint);
     }
     HWND MakeChild(DWORD style, HWND parent) {
-        child = ::CreateWindowExW(0, L"STATIC", L"hosted", style, 0, 0, 5, 5, parent, nullptr, nullptr, nullptr);
+        child =
+            ::CreateWindowExW(0, L"STATIC", L"hosted", style, 0, 0, 5, 5, parent, nullptr, nullptr, nullptr);
         return child;
     }
 
