@@ -18,7 +18,7 @@ Gdiplus::Color ToColor(DWORD argb) {
 
 void FillPie(HDC hDC, const RECT& rc, DWORD argb, float start, float sweep) {
     const int w = rc.right - rc.left, h = rc.bottom - rc.top;
-    if (w <= 0 || h <= 0 || sweep <= 0.0f) return;
+    if (w <= 0 || h <= 0 || sweep <= 0.0f || (argb >> 24) == 0) return;
     EnsureGdiplus();
     Gdiplus::Graphics g(hDC);
     g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);

@@ -46,6 +46,10 @@ LPVOID CHandImgSelectButtonUI::GetInterface(LPCTSTR pstrName) {
 
 void CHandImgSelectButtonUI::SetHandImage(LPCTSTR pStrImage) {
     m_sHandImage = pStrImage ? pStrImage : L"";
+    if (m_sHandImage.IsEmpty()) {
+        m_pan = HandImagePan();
+        m_sDrawString.Empty();
+    }
     FitImageSource();
     Invalidate();
 }
@@ -98,6 +102,7 @@ void CHandImgSelectButtonUI::DoEvent(TEventUI& event) {
             CPressState::Track(m_uButtonState, *this, event);
             return;
         case UIEVENT_MOUSEMOVE:
+            if (!m_bDragging) return;  // nothing to show differently
             PanImage(event);
             CPressState::Track(m_uButtonState, *this, event);
             Invalidate();

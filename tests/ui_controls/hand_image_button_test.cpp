@@ -176,6 +176,18 @@ TEST_F(HandButtons, APictureThatCannotBeLoadedChangesNothing) {
     EXPECT_EQ(std::wstring(pick->GetDrawString()), L"file='big.png' source='0,0,200,150'");
 }
 
+TEST_F(HandButtons, AnEmptyHandImageLeavesNothingToDraw) {
+    Build(kSelectLayout);
+    auto* pick = Find<CHandImgSelectButtonUI>(L"pick", kHandImgSelectButtonClass);
+    ASSERT_NE(pick, nullptr);
+    pick->SetHandImage(L"");
+    EXPECT_TRUE(pick->GetDrawString().IsEmpty());
+    ui->Press(POINT{100, 60});
+    ui->Move(POINT{70, 60});
+    EXPECT_TRUE(pick->GetDrawString().IsEmpty());
+    ui->Release(POINT{70, 60});
+}
+
 const wchar_t* kHandLayout =
     LR"(<VerticalLayout>
   <HandImgButton name="hand" float="true" pos="10,10,50,50" normalimage="red.png"

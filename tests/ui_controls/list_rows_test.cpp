@@ -211,6 +211,21 @@ TEST_F(EditRows, ADisabledRowNeitherSelectsNorReports) {
     EXPECT_TRUE(ui->recorder.Of(L"row_0").empty());
 }
 
+TEST_F(EditRows, WhileTheMouseIsOffTheRowItsMouseEventsGoToTheList) {
+    CComboEditContainerElementUI* row = Row(L"row_0");
+    ASSERT_NE(row, nullptr);
+    row->SetMouseEnabled(false);
+    Send(row, UIEVENT_MOUSEENTER);
+    Send(row, UIEVENT_BUTTONDOWN);
+    Send(row, UIEVENT_BUTTONUP);
+    Send(row, UIEVENT_DBLCLICK);
+    EXPECT_FALSE(row->IsHot());
+    EXPECT_NE(List()->GetCurSel(), 0);
+    EXPECT_TRUE(ui->recorder.Of(L"row_0").empty());
+    Send(row, UIEVENT_KEYDOWN, 0, VK_RETURN);
+    EXPECT_EQ(Count(ui->recorder.Of(L"row_0"), L"return"), 1) << "keys are still the row's";
+}
+
 TEST_F(EditRows, OnlyItsOwnOptionsAndDelayEditMarkTheRowChanged) {
     CComboEditContainerElementUI* row = Row(L"row_0");
     CComboEditContainerElementUI* other = Row(L"row_1");
