@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ImageTestSupport.h"
+#include "common/MainElementCallback.h"
 #include "controls/CircleProgressUI.h"
 #include "ui/UIImage.h"
 
@@ -91,6 +92,15 @@ TEST(CircleProgressFactory, CreatesTheRingUnderItsClassName) {
     std::unique_ptr<CControlUI> control(CCircleProgressUI::CreateControl());
     EXPECT_STREQ(control->GetClass(), kCircleProgressClass);
     EXPECT_NE(control->GetInterface(L"Progress"), nullptr) << "it is a progress control to the library";
+}
+
+TEST(CircleProgressElement, TheMainWindowsCallbackMakesTheRingForItsElementInAnyCase) {
+    testsupport::MainElementCallback callback;
+    for (const wchar_t* element : {L"CircleProgress", L"circleprogress", L"CIRCLEPROGRESS"}) {
+        std::unique_ptr<CControlUI> control(callback.CreateControl(element));
+        ASSERT_NE(control, nullptr);
+        EXPECT_STREQ(control->GetClass(), kCircleProgressClass);
+    }
 }
 
 }  // namespace
