@@ -2,8 +2,15 @@
 
 #include "app/discovery/DeviceOptionNames.h"
 #include "app/discovery/DeviceOptionUI.h"
+#include "controls/ChartViewUI.h"
+#include "controls/CircleProgressUI.h"
+#include "controls/CloudShareListItemUI.h"
+#include "controls/ComboEditContainerElementUI.h"
 #include "controls/DeviceKeyButtonUI.h"
+#include "controls/HandImgButtonUI.h"
+#include "controls/HandImgSelectButtonUI.h"
 #include "controls/RedioMacroButtonUI.h"
+#include "controls/WndUI.h"
 #include "controls/SelectPanelUI.h"
 #include "devices/TavrinUSBDevice.h"
 #include "devices/TavrinUSBDeviceNames.h"
@@ -21,11 +28,18 @@
 #include "panels/Voice9170Controls.h"
 
 const StartupControlRow kStartupControlRows[] = {
+    {kCircleProgressFactory, &CCircleProgressUI::CreateControl},
+    {kChartViewFactory, &CChartViewUI::CreateControl},
+    {kWndFactory, &CWndUI::CreateControl},
     {kSelectPanelFactory, &CSelectPanelUI::CreateControl},
     {kDeviceKeyButtonFactory, &CDeviceKeyButtonUI::CreateControl},
-    {kRedioMacroButtonFactory, &CRedioMacroButtonUI::CreateControl},
+    {kCloudShareListItemFactory, &CCloudShareListItemUI::CreateControl},
     {DeviceOptionNames::FactoryClass, &CDeviceOptionUI::CreateControl},
     {PowerPanelNames::FactoryClass, &CMpDevicePowerUI::CreateControl},
+    {kComboEditContainerElementFactory, &DuiLib::CComboEditContainerElementUI::CreateControl},
+    {kHandImgButtonFactory, &CHandImgButtonUI::CreateControl},
+    {kHandImgSelectButtonFactory, &CHandImgSelectButtonUI::CreateControl},
+    {kRedioMacroButtonFactory, &CRedioMacroButtonUI::CreateControl},
     {LightPanelNames::FactoryClass, &CLightControlUI::CreateControl},
     {KeySetPanelNames::FactoryClass, &CKeySetControlUI::CreateControl},
     {ProfilePanelNames::FactoryClass, &CDeviceProfileUI::CreateControl},

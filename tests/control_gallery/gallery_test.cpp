@@ -9,13 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "app/StartupControls.h"
 #include "base/ProgramFolder.h"
 #include "base/TextConvert.h"
 #include "common/LayoutCheck.h"
+#include "common/MainElementCallback.h"
 #include "common/MessagePump.h"
 #include "common/TempDir.h"
 #include "common/WindowShot.h"
+#include "controls/ChartPalette.h"
+#include "controls/ChartViewUI.h"
+#include "controls/CircleProgressUI.h"
+#include "controls/ComboEditContainerElementUI.h"
 #include "controls/DeviceKeyButtonUI.h"
+#include "controls/HandImgSelectButtonUI.h"
+#include "controls/WndUI.h"
 #include "controls/SelectPanelUI.h"
 #include "ui/UILib.h"
 
@@ -48,7 +56,13 @@ class GallerySkin {
 public:
     GallerySkin() {
         CopyFolder(Widen(RX7KA_TEST_DIR "/skin"), m_dir.Path());
-        CopyFolder(std::wstring(GetProgramFolder().str()) + L"skin\\controls", m_dir.File(L"controls"));
+        const std::wstring programSkin = std::wstring(GetProgramFolder().str()) + L"skin\\";
+        CopyFolder(programSkin + L"controls", m_dir.File(L"controls"));
+        CopyFolder(programSkin + L"mouse", m_dir.File(L"mouse"));
+        ::CreateDirectoryW(m_dir.File(L"XML").c_str(), nullptr);
+        ::CreateDirectoryW(m_dir.File(L"XML\\CustomControlXML").c_str(), nullptr);
+        ::CopyFileW((programSkin + kComboEditElementLayout).c_str(),
+                    m_dir.File(kComboEditElementLayout).c_str(), FALSE);
     }
     std::wstring Path() const { return m_dir.Path() + L"\\"; }
 
@@ -69,7 +83,7 @@ class CGalleryWnd : public WindowImplBase {
 public:
     CControlUI* CreateControl(LPCTSTR pstrClass) override {
         if (_wcsicmp(pstrClass, L"HtmlText") == 0) return new CHtmlTextUI;
-        return nullptr;
+        return programElements.CreateControl(pstrClass);
     }
     void InitWindow() override {
         // The light preview a device page would give its keys.
@@ -90,6 +104,42 @@ public:
         if (auto* palette = static_cast<CColorPaletteUI*>(m_pm.FindControl(L"palette"))) {
             palette->SetSelectColor(0xFF00FFB4);
         }
+        FillCharts();
+        FillEditRows();
+        if (auto* host = static_cast<CWndUI*>(m_pm.FindControl(L"native"))) {
+            native = ::CreateWindowExW(0, L"STATIC", L"Native window", WS_CHILD | SS_CENTER | SS_CENTERIMAGE,
+                                       0, 0, 10, 10, m_hWnd, nullptr, nullptr, nullptr);
+            host->Attach(native);
+        }
+    }
+    void FillCharts() {
+        const struct {
+            const wchar_t* name;
+            double value;
+        } items[] = {{L"800", 5}, {L"1600", 3}, {L"3200", 2}, {L"6400", 1}};
+        for (const wchar_t* name : {L"pie", L"bars"}) {
+            auto* chart = static_cast<CChartViewUI*>(m_pm.FindControl(name));
+            if (!chart) continue;
+            for (const auto& item : items)
+                chart->AddItem(
+                    (wcscmp(name, L"pie") == 0 ? L"DPI " + std::wstring(item.name) : std::wstring(item.name))
+                        .c_str(),
+                    item.value);
+        }
+    }
+    void FillEditRows() {
+        const wchar_t* texts[][3] = {{L"Key A", L"down", L"50"}, {L"Key A", L"up", L"120"}};
+        for (int i = 0; i < 2; ++i) {
+            const std::wstring name = L"edit_row_" + std::to_wstring(i);
+            CControlUI* control = m_pm.FindControl(name.c_str());
+            auto* row = control ? static_cast<CComboEditContainerElementUI*>(
+                                      control->GetInterface(kComboEditContainerElementClass))
+                                : nullptr;
+            if (!row || !row->GetText1()) continue;
+            row->GetText1()->SetText(texts[i][0]);
+            row->GetText2()->SetText(texts[i][1]);
+            row->GetDelayEdit()->SetText(texts[i][2]);
+        }
     }
     LRESULT OnDestroy(UINT, WPARAM, LPARAM, BOOL& bHandled) override {
         if (quitOnDestroy) ::PostQuitMessage(0);
@@ -97,6 +147,8 @@ public:
         return 0;
     }
     bool quitOnDestroy = false;
+    HWND native = nullptr;
+    testsupport::MainElementCallback programElements;
 
 protected:
     LPCTSTR GetWndClassName() const override { return L"RX7KAGalleryWnd"; }
@@ -122,9 +174,10 @@ protected:
         CControlFactory::GetInstance()->RegistControl(L"CDeviceKeyButtonUI",
                                                       &CDeviceKeyButtonUI::CreateControl);
         CControlFactory::GetInstance()->RegistControl(L"CSelectPanelUI", &CSelectPanelUI::CreateControl);
+        RegisterStartupControls();
         CPaintManagerUI::SetResourcePath(skin.Path().c_str());
         wnd = new CGalleryWnd;
-        hWnd = wnd->Create(nullptr, L"RX7KA skin gallery", WS_POPUP | WS_VISIBLE, 0, 40, 40, 900, 660);
+        hWnd = wnd->Create(nullptr, L"RX7KA skin gallery", WS_POPUP | WS_VISIBLE, 0, 40, 40, 900, 880);
         ASSERT_NE(hWnd, nullptr);
         pm = wnd->GetPaintManager();
         testsupport::PumpPending();
@@ -231,6 +284,56 @@ TEST_F(Gallery, DisabledControlsAreGreyed) {
         // No accent colour and no bright text: the control is drawn in its faded look.
         EXPECT_EQ(shot.CountNear(control->GetPos(), kAccent, 24), 0);
         EXPECT_EQ(shot.CountNear(control->GetPos(), 0xFFFFFF, 60), 0);
+    }
+}
+
+TEST_F(Gallery, RingsChartsAndHostsShowWhatTheyHold) {
+    WindowShot shot(hWnd);
+    EXPECT_TRUE(shot.SavePng(L"gallery_charts.png"));
+    // A quarter ring fills from the bottom to the left; a full one all round; both white inside.
+    auto ringAt = [&](const wchar_t* name, int dx, int dy) {
+        const RECT& rc = Find(name)->GetPos();
+        const POINT c = CenterOf(rc);
+        return shot.Pixel(c.x + dx, c.y + dy);
+    };
+    const int r =
+        (Find(L"ring_25")->GetWidth() / 2 - CCircleProgressUI::kRingWidth / 2) * 7 / 10;  // on a diagonal
+    EXPECT_TRUE(testsupport::ColorsNear(ringAt(L"ring_25", -r, r), 0x3C6FD1, 8));
+    EXPECT_TRUE(testsupport::ColorsNear(ringAt(L"ring_25", r, -r), 0x3A3E47, 8));
+    EXPECT_EQ(ringAt(L"ring_25", 0, 0), 0xFFFFFFu);
+    for (int sx : {-1, 1})
+        for (int sy : {-1, 1})
+            EXPECT_TRUE(testsupport::ColorsNear(ringAt(L"ring_full", sx * r, sy * r), 0x3CC85A, 8));
+    // Every slice of the pie and its legend square, and bars of the pillar image.
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_GT(shot.CountNear(Find(L"pie")->GetPos(), ChartPaletteColor(i) & 0xFFFFFF, 4), 200) << i;
+    EXPECT_GT(shot.CountNear(Find(L"bars")->GetPos(), kAccent, 24), 200);
+    // The hand-select button shows the top left part of the larger picture.
+    auto* select =
+        static_cast<CHandImgSelectButtonUI*>(Find(L"hand_select")->GetInterface(kHandImgSelectButtonClass));
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(std::wstring(select->GetDrawString()).rfind(L"file='mouse/mouse_body.png' source='0,0,", 0),
+              0u);
+    EXPECT_EQ(select->GetCursorId(), IDC_SIZEALL);
+    // The native window lies on its control, shown.
+    HWND native = wnd->native;
+    ASSERT_TRUE(::IsWindow(native));
+    EXPECT_TRUE(::IsWindowVisible(native));
+    RECT placed;
+    ::GetWindowRect(native, &placed);
+    ::MapWindowPoints(nullptr, hWnd, reinterpret_cast<POINT*>(&placed), 2);
+    const RECT& host = Find(L"native")->GetPos();
+    EXPECT_EQ(placed.left, host.left);
+    EXPECT_EQ(placed.top, host.top);
+    EXPECT_EQ(placed.right, host.right);
+    EXPECT_EQ(placed.bottom, host.bottom);
+    // The editable rows hold their own content.
+    for (const wchar_t* name : {L"edit_row_0", L"edit_row_1"}) {
+        auto* row = static_cast<CComboEditContainerElementUI*>(
+            Find(name)->GetInterface(kComboEditContainerElementClass));
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(row->GetDelayEdit(), nullptr) << WideToUtf8(name);
+        EXPECT_FALSE(row->GetDelayEdit()->GetText().IsEmpty());
     }
 }
 

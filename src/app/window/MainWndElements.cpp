@@ -6,7 +6,11 @@
 
 #include "app/window/MainWnd.h"
 #include "app/window/MainWndElements.h"
+#include "controls/CircleProgressUI.h"
+#include "controls/ComboEditContainerElementUI.h"
 #include "controls/DeviceKeyButtonUI.h"
+#include "controls/HandImgButtonUI.h"
+#include "controls/HandImgSelectButtonUI.h"
 #include "controls/RedioMacroButtonUI.h"
 #include "controls/SelectPanelUI.h"
 #include "devices/headset/TavrinHS9170Device.h"
@@ -27,13 +31,13 @@
 using namespace DuiLib;
 
 const MainWndElementRow kMainWndElementRows[] = {
-    {L"CircleProgress", nullptr, nullptr},
+    {kCircleProgressClass, &CCircleProgressUI::CreateControl, nullptr},
     {kSelectPanelClass, &CSelectPanelUI::CreateControl, nullptr},
     {kDeviceKeyButtonClass, &CDeviceKeyButtonUI::CreateControl, nullptr},
-    {L"HandImgButton", nullptr, nullptr},
-    {L"HandImgSelectButton", nullptr, nullptr},
+    {kHandImgButtonClass, &CHandImgButtonUI::CreateControl, nullptr},
+    {kHandImgSelectButtonClass, &CHandImgSelectButtonUI::CreateControl, nullptr},
     {kRedioMacroButtonClass, &CRedioMacroButtonUI::CreateControl, nullptr},
-    {L"ComboEditContainerElement", nullptr, nullptr},
+    {kComboEditContainerElementClass, &CComboEditContainerElementUI::CreateControl, nullptr},
     {kTavrinMousePadDeviceElement, &CreateTavrinMousePadDevice, nullptr},
     {kTavrinHS9170DeviceElement, &CreateTavrinHS9170Device, nullptr},
     {kTavrinMouseDeviceElement, &CreateTavrinMouseDevice, nullptr},
