@@ -1,0 +1,3 @@
+#include "app/update/UpdateClient.h"
+
+int32_t GetInstalledAppVersion() { return 0; }
