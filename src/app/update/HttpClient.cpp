@@ -75,9 +75,13 @@ void AddFormHeaders(HINTERNET request, int bodyLength) {
     }
 }
 
+// A failed send is recorded before the proxy fallback, so a refused connection stays visible when the
+// fallback has nothing to try.
 bool SendOnce(HINTERNET request) {
-    return ::WinHttpSendRequest(request, WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0,
-                                0) != FALSE;
+    if (::WinHttpSendRequest(request, WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0, 0))
+        return true;
+    SetHttpLastError(static_cast<int32_t>(::GetLastError()));
+    return false;
 }
 
 // Writes the body and reads the reply of a sent request; the number of bytes kept.
