@@ -11,25 +11,30 @@ namespace {
 
 constexpr wchar_t kUninstallKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\RX7KA Driver";
 constexpr wchar_t kValue[] = L"DisplayVersion";
+constexpr wchar_t kScratchParent[] = L"Software\\RX7KA Driver tests";
 
-// Keeps whatever the prefix held before and puts it back afterwards.
+// The uninstall entry lives in a scratch key that stands in for HKEY_CURRENT_USER in this process only, so
+// suites running beside this one never see the versions written here.
 class InstalledVersionTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        scratchPath =
+            std::wstring(kScratchParent) + L"\\installed_version_" + std::to_wstring(::GetCurrentProcessId());
+        ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, scratchPath.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                                    nullptr, &scratch, nullptr),
+                  ERROR_SUCCESS);
+        ASSERT_EQ(::RegOverridePredefKey(HKEY_CURRENT_USER, scratch), ERROR_SUCCESS);
         ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, kUninstallKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
                                     &key, nullptr),
                   ERROR_SUCCESS);
-        DWORD size = sizeof(saved);
-        hadValue = ::RegQueryValueExW(key, kValue, nullptr, &savedType, saved, &size) == ERROR_SUCCESS;
-        savedSize = size;
     }
     void TearDown() override {
-        if (hadValue) {
-            ::RegSetValueExW(key, kValue, 0, savedType, saved, savedSize);
-        } else {
-            ::RegDeleteValueW(key, kValue);
-        }
-        ::RegCloseKey(key);
+        if (key) ::RegCloseKey(key);
+        ::RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
+        if (scratch) ::RegCloseKey(scratch);
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, scratchPath.c_str());
+        // The parent goes only when no other run still has its scratch key there.
+        ::RegDeleteKeyW(HKEY_CURRENT_USER, kScratchParent);
     }
     void SetText(const std::wstring& text) {
         ASSERT_EQ(::RegSetValueExW(key, kValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
@@ -37,11 +42,9 @@ protected:
                   ERROR_SUCCESS);
     }
 
+    std::wstring scratchPath;
+    HKEY scratch = nullptr;
     HKEY key = nullptr;
-    bool hadValue = false;
-    DWORD savedType = 0;
-    BYTE saved[4096] = {};
-    DWORD savedSize = 0;
 };
 
 struct VersionCase {
@@ -63,6 +66,20 @@ TEST_F(InstalledVersionTest, DotsDroppedLeadingDigitsRead) {
 
 TEST_F(InstalledVersionTest, MissingValueGivesZero) {
     ::RegDeleteValueW(key, kValue);
+    EXPECT_EQ(GetInstalledAppVersion(), 0);
+}
+
+TEST_F(InstalledVersionTest, MissingEntryGivesZero) {
+    ::RegCloseKey(key);
+    key = nullptr;
+    ASSERT_EQ(::RegDeleteTreeW(HKEY_CURRENT_USER, kUninstallKey), ERROR_SUCCESS);
+    EXPECT_EQ(GetInstalledAppVersion(), 0);
+}
+
+TEST_F(InstalledVersionTest, TextBytesOfAnotherTypeAreNoVersion) {
+    const wchar_t text[] = L"1.0.5";
+    ASSERT_EQ(::RegSetValueExW(key, kValue, 0, REG_BINARY, reinterpret_cast<const BYTE*>(text), sizeof(text)),
+              ERROR_SUCCESS);
     EXPECT_EQ(GetInstalledAppVersion(), 0);
 }
 
