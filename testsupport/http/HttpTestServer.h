@@ -1,7 +1,8 @@
 #pragma once
 // A scripted HTTP server for tests: listens on 127.0.0.1 at a port the system picks, answers each request
 // by the app key of its form body, and records what came. One serving thread, started by Start and joined
-// by Stop (or the destructor); tests only, never part of the product.
+// by Stop (or the destructor); tests only, never part of the product. Connections are answered one at a
+// time, so a delayed reply holds the requests behind it until it is sent or the server stops.
 #include <cstdint>
 #include <map>
 #include <mutex>
