@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cwchar>
+#include <memory>
 #include <string>
 
 #include "app/update/HttpClient.h"
@@ -36,18 +37,20 @@ DuiLib::CDuiString BuildAppKey(const ProductInfo& row) {
 
 UpdateInfo QueryUpdateInfo(const DuiLib::CDuiString& appKey, int32_t version, int32_t kind) {
     UpdateInfo info;
+    InitHttpClient();
     const DuiLib::CDuiString url = UpdateQueryUrl();
+    // A base URL not of the service's form is never contacted: the check reads as an unreachable service.
     if (url.IsEmpty()) {
         info.name = kNoLinkServer;
         return info;
     }
     const std::string body = QueryBody(appKey, version, kind);
-    InitHttpClient();
-    HttpReplyBuffer reply;
-    reply.fill(0);
+    // On the heap: the check runs on worker threads whose stacks are not ours to size.
+    const auto reply = std::make_unique<HttpReplyBuffer>();
+    reply->fill(0);
     // The terminating zero goes out with the text and is counted in its length.
-    const int kept = HttpRequest(kPostMethod, url, body.c_str(), static_cast<int>(body.size()) + 1, reply);
-    if (kept == 0) info.name = Utf8ToDuiString(reply.data());
-    ApplyUpdateReply(std::string(reply.data()), version, kind, info);
+    const int kept = HttpRequest(kPostMethod, url, body.c_str(), static_cast<int>(body.size()) + 1, *reply);
+    if (kept == 0) info.name = Utf8ToDuiString(reply->data());
+    ApplyUpdateReply(std::string(reply->data()), version, kind, info);
     return info;
 }
