@@ -5,6 +5,7 @@
 #include "app/discovery/DeviceTables.h"
 #include "app/update/UpdateClient.h"
 #include "app/update/UpdateService.h"
+#include "base/DebugOutput.h"
 #include "base/TextConvert.h"
 
 namespace sim {
@@ -47,6 +48,8 @@ SimUpdateService::SimUpdateService(bool online) {
     server_.Script(OfferedKey(), offer);
     server_.SetDefaultReply(NothingNewer());
     SetUpdateServiceBaseUrl(server_.BaseUrl().c_str());
+    // Whoever tries the program by hand can reach the same service from outside.
+    DebugOutput((L"Simulated update service at " + server_.BaseUrl()).c_str());
 }
 
 SimUpdateService::~SimUpdateService() {
