@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/update/UpdateService.h"
+#include "app/update/UpdateWireNames.h"
 #include "common/TempDir.h"
 #include "devices/DevicePaths.h"
 
@@ -20,8 +21,9 @@ protected:
         SetProgramDataRoot(L"");
         ClearUpdateServiceBaseUrl();
     }
-    void WriteConfig(const std::string& text) {
-        testsupport::WriteBytes(temp.File(L"DefaultData\\UpdateService.config"), text);
+    void WriteConfig(const std::string& text) { testsupport::WriteBytes(ConfigPath(), text); }
+    std::wstring ConfigPath() const {
+        return temp.File(std::wstring(L"DefaultData\\") + UpdateServiceFile::FileName);
     }
     testsupport::TempDir temp;
 };
@@ -44,7 +46,7 @@ const FileCase kFileCases[] = {
 
 TEST_F(ServiceFileTest, BaseUrlReadWithItsType) {
     for (const FileCase& c : kFileCases) {
-        ::DeleteFileW(temp.File(L"DefaultData\\UpdateService.config").c_str());
+        ::DeleteFileW(ConfigPath().c_str());
         if (c.text) WriteConfig(c.text);
         EXPECT_STREQ(GetUpdateServiceBaseUrl(), c.baseUrl) << (c.text ? c.text : "(no file)");
     }

@@ -8,6 +8,7 @@
 #include "app/update/HttpClient.h"
 #include "app/update/UpdateReply.h"
 #include "app/update/UpdateService.h"
+#include "app/update/UpdateWireNames.h"
 #include "base/TextConvert.h"
 
 namespace {
@@ -22,8 +23,9 @@ DuiLib::CDuiString Formatted(const wchar_t* format, int32_t value) {
 
 // The key goes out as it is: the service reads it unencoded.
 std::string QueryBody(const DuiLib::CDuiString& appKey, int32_t version, int32_t kind) {
-    const DuiLib::CDuiString text = DuiLib::CDuiString(L"app_key=") + appKey +
-                                    Formatted(kind == 0 ? L"&version=%d" : L"&version=%x", version);
+    const DuiLib::CDuiString text = DuiLib::CDuiString(UpdateWireNames::AppKeyField) + appKey +
+                                    UpdateWireNames::VersionField +
+                                    Formatted(kind == 0 ? L"%d" : L"%x", version);
     return WideToUtf8(text);
 }
 
