@@ -3,10 +3,13 @@
 
 #include <string>
 
+#include "app/update/UpdateClient.h"
 #include "app/update/UpdateService.h"
 #include "app/update/UpdateWireNames.h"
+#include "base/TextConvert.h"
 #include "common/TempDir.h"
 #include "devices/DevicePaths.h"
+#include "http/HttpTestServer.h"
 
 namespace {
 
@@ -62,11 +65,25 @@ TEST_F(ServiceFileTest, SetBaseUrlStandsInUntilCleared) {
     EXPECT_STREQ(GetUpdateServiceBaseUrl(), L"https://service.example/api/");
 }
 
+TEST_F(ServiceFileTest, QueryGoesWhereTheFileSays) {
+    httptest::HttpTestServer server;
+    ASSERT_TRUE(server.Start());
+    httptest::ScriptedReply reply;
+    reply.body = R"({"name":"from file","version":"0200"})";
+    server.SetDefaultReply(reply);
+    WriteConfig("{ \"BaseUrl\" : \"" + WideToUtf8(server.BaseUrl().c_str()) + "\" }");
+    const UpdateInfo info = QueryUpdateInfo(L"K", 0x0100, 1);
+    EXPECT_STREQ(info.name, L"from file");
+    EXPECT_EQ(info.status, kUpdateOffered);
+    EXPECT_EQ(server.RequestCount(), 1u);
+}
+
 TEST(ShippedServiceFileTest, NamesNoService) {
     SetProgramDataRoot(L"");
     ClearUpdateServiceBaseUrl();
     EXPECT_STREQ(GetUpdateServiceBaseUrl(), L"");
     EXPECT_TRUE(UpdateQueryUrl().IsEmpty());
+    EXPECT_STREQ(QueryUpdateInfo(L"K", 1, 1).name, kNoLinkServer);
 }
 
 }  // namespace
