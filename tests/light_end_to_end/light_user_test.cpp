@@ -1,0 +1,68 @@
+// A user's lighting change on each kind's page, by clicks: a mode picked in the combo and a preset colour
+// clicked reach the device's profile and its settings record, and the page shows them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "LightAppSupport.h"
+
+namespace {
+
+using light_e2e::LightApp;
+using light_e2e::LightKind;
+
+int IntOf(const Json::Value& value) { return value.isInt() ? value.asInt() : -1; }
+
+class LightByHand : public ::testing::TestWithParam<LightKind> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(t.PlugAll());
+        ASSERT_TRUE(t.Select(GetParam().kind));
+    }
+    LightApp t;
+};
+
+TEST_P(LightByHand, AModePickAndAPresetColourReachTheDevice) {
+    const int kind = GetParam().kind;
+    CTavrinUSBDevice* device = t.Object(kind);
+    e2e::FrameWatch watch(t.Firmware(kind));
+    ASSERT_TRUE(e2e::PickIn(device, LightPanelNames::ModeCombo, GetParam().staticMode));
+    t.app.Settle();
+    EXPECT_EQ(device->GetLightSettings().Mode, GetParam().staticMode);
+    EXPECT_EQ(IntOf(t.SavedLightInfo(kind)[ProfileKey::SelectItem]), GetParam().staticMode);
+    std::vector<std::vector<uint8_t>> records = LightApp::Records(watch.Frames());
+    ASSERT_EQ(records.size(), 1u) << watch.Frames();
+    EXPECT_EQ(records[0].size(), GetParam().recordSize);
+
+    watch.Reset();
+    const bool multiColorWasOn = device->GetLightSettings().MultiColor != 0;
+    const DWORD preset = t.Panel(kind)->GetPresetColor(4);
+    ASSERT_NE(preset, 0u);
+    ASSERT_TRUE(e2e::ClickIn(device, IndexedControlName(LightPanelNames::PresetColorPrefix, 4)));
+    t.app.Settle();
+    const LightSettings have = device->GetLightSettings();
+    EXPECT_EQ(have.Red, (preset >> 16) & 0xFF);
+    EXPECT_EQ(have.Green, (preset >> 8) & 0xFF);
+    EXPECT_EQ(have.Blue, preset & 0xFF);
+    EXPECT_EQ(t.Panel(kind)->GetPaletteColor(), preset);
+    EXPECT_EQ(std::wstring(t.Panel(kind)->GetRedText().GetData()), std::to_wstring((preset >> 16) & 0xFF));
+    // A multicolour effect is switched off first, which writes on its own.
+    records = LightApp::Records(watch.Frames());
+    ASSERT_EQ(records.size(), multiColorWasOn ? 2u : 1u) << watch.Frames();
+    const std::vector<uint8_t> light = LightApp::LightOf(records.back());
+    ASSERT_EQ(light.size(), 8u);
+    EXPECT_EQ(light[4], 0);
+    EXPECT_EQ(light[5], (preset >> 16) & 0xFF);
+    EXPECT_EQ(light[7], preset & 0xFF);
+    t.app.AdvanceTimers(200);
+    t.app.Settle();
+    EXPECT_TRUE(t.app.Screenshot(
+        L"light_" + std::wstring(GetParam().name, GetParam().name + std::strlen(GetParam().name)) + L".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, LightByHand, ::testing::ValuesIn(light_e2e::kAllKinds),
+                         light_e2e::KindName);
+
+}  // namespace
