@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LightAppSupport.h"
+#include "devices/mouse/MouseProfileRecord.h"
 
 namespace {
 
@@ -60,6 +61,37 @@ TEST_P(LightByHand, AModePickAndAPresetColourReachTheDevice) {
     t.app.Settle();
     EXPECT_TRUE(t.app.Screenshot(
         L"light_" + std::wstring(GetParam().name, GetParam().name + std::strlen(GetParam().name)) + L".png"));
+}
+
+// Through its receiver the mouse takes the same record in receiver chunks: 24, 24 and 21 bytes.
+TEST(LightThroughReceiver, AMouseLightChangeGoesInReceiverChunks) {
+    LightApp t;
+    ASSERT_TRUE(t.app.StartShown());
+    t.app.Device(KindMouse).Plug(sim::SimPort::Receiver);
+    ASSERT_TRUE(t.app.AdvanceUntil(
+        [&] {
+            CTavrinUSBDevice* mouse = t.Object(KindMouse);
+            return t.Connected(KindMouse) && mouse->GetCommandChannel().ChunkSize() == HID_RECEIVER_CHUNK;
+        },
+        8000, 8000));
+    t.app.Settle();
+    ASSERT_TRUE(t.Select(KindMouse));
+    CTavrinUSBDevice* mouse = t.Object(KindMouse);
+    e2e::FrameWatch watch(t.Firmware(KindMouse));
+    t.Panel(KindMouse)->SetBrightness(1);
+    t.app.wnd.OnLightBrightnessChanged();
+    t.app.Settle();
+    const std::vector<e2e::DeviceFrame> writes = e2e::Only(watch.Frames(), {CMD_WRITE_SETTINGS});
+    ASSERT_EQ(writes.size(), 3u) << watch.Frames();
+    EXPECT_EQ(writes[0].length, 24);
+    EXPECT_EQ(writes[1].length, 24);
+    EXPECT_EQ(writes[2].length, 21);
+    EXPECT_EQ(writes[0].port, sim::SimPort::Receiver);
+    const std::vector<uint8_t> record = e2e::JoinedData(writes);
+    ASSERT_EQ(record.size(), kMouseRecordReceiverWrite);
+    EXPECT_EQ(LightApp::LightOf(record), LightApp::RecordLight(mouse->GetLightSettings()));
+    EXPECT_EQ(mouse->GetLightSettings().Brightness, 1);
+    EXPECT_EQ(IntOf(t.SavedLightInfo(KindMouse)[ProfileKey::Light]), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, LightByHand, ::testing::ValuesIn(light_e2e::kAllKinds),
