@@ -2,6 +2,7 @@
 // clicked reach the device's profile and its settings record, and the page shows them.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -61,6 +62,54 @@ TEST_P(LightByHand, AModePickAndAPresetColourReachTheDevice) {
     t.app.Settle();
     EXPECT_TRUE(t.app.Screenshot(
         L"light_" + std::wstring(GetParam().name, GetParam().name + std::strlen(GetParam().name)) + L".png"));
+}
+
+// Whether a shown colour is the picked one's hue: dark exactly where the pick is.
+bool SameHue(uint8_t r, uint8_t g, uint8_t b, DWORD pick) {
+    const uint8_t want[3] = {uint8_t(pick >> 16), uint8_t(pick >> 8), uint8_t(pick)};
+    const uint8_t have[3] = {r, g, b};
+    for (int i = 0; i < 3; ++i)
+        if ((want[i] == 0) != (have[i] == 0)) return false;
+    return true;
+}
+
+// The pad's light frames and the headset's bursts show the static colour the user picked.
+TEST(LightOutput, ThePadsFramesAndTheHeadsetsBurstsFollowTheChange) {
+    LightApp t;
+    ASSERT_TRUE(t.PlugAll());
+    for (const LightKind& kind : {light_e2e::kPadKind, light_e2e::kHeadsetKind}) {
+        SCOPED_TRACE(kind.name);
+        ASSERT_TRUE(t.Select(kind.kind));
+        CTavrinUSBDevice* device = t.Object(kind.kind);
+        ASSERT_TRUE(e2e::PickIn(device, LightPanelNames::ModeCombo, kind.staticMode));
+        const DWORD pick = t.Panel(kind.kind)->GetPresetColor(5);
+        ASSERT_TRUE(e2e::ClickIn(device, IndexedControlName(LightPanelNames::PresetColorPrefix, 5)));
+        t.app.Settle();
+        if (kind.kind == KindMousePad) {
+            e2e::FrameWatch watch(t.Firmware(KindMousePad));
+            t.app.AdvanceTimers(200);
+            t.app.Settle();
+            const std::vector<e2e::DeviceFrame> frames = e2e::Only(watch.Frames(), {CMD_LIGHT_FRAME});
+            ASSERT_GE(frames.size(), 2u) << watch.Frames();
+            const std::vector<uint8_t> zones = e2e::JoinedData({frames[frames.size() - 2], frames.back()});
+            ASSERT_EQ(zones.size(), 45u);
+            for (size_t z = 0; z + 2 < zones.size(); z += 3)
+                EXPECT_TRUE(SameHue(zones[z], zones[z + 1], zones[z + 2], pick)) << z / 3 << " " << frames;
+        } else {
+            sim::SimHeadset& headset = t.app.rig.headset;
+            headset.ClearLightReports();
+            t.app.AdvanceTimers(200);
+            ASSERT_TRUE(headset.WaitForLightReports(2 * sim::kSimHeadsetBurstReports, 2000));
+            const std::vector<sim::SimHeadsetBurst> bursts = headset.Bursts();
+            ASSERT_GE(bursts.size(), 2u);
+            const sim::SimHeadsetBurst& burst = bursts[bursts.size() - 2];
+            ASSERT_TRUE(burst.Whole());
+            for (int zone = 0; zone < sim::kSimHeadsetZoneCount; ++zone) {
+                const std::array<uint8_t, 3> c = burst.Zone(zone);
+                EXPECT_TRUE(SameHue(c[0], c[1], c[2], pick)) << zone;
+            }
+        }
+    }
 }
 
 // Through its receiver the mouse takes the same record in receiver chunks: 24, 24 and 21 bytes.
