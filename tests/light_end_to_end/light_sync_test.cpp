@@ -3,6 +3,7 @@
 // stays in the sync until a change of its own ends it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -210,6 +211,60 @@ TEST_F(LightSyncEdges, AMouseInModeThreeStartsNothing) {
     }
     const LightSyncSettings after = GetLightSyncSettings();
     EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+}
+
+// A static sync from the keyboard: the pad's frames and the headset's bursts carry the keyboard's colour.
+TEST_F(LightSyncEdges, FramesAndBurstsCarryTheSharedEffect) {
+    ASSERT_TRUE(t.Select(KindKeyboard));
+    CTavrinUSBDevice* keyboard = t.Object(KindKeyboard);
+    LightSettings s = keyboard->GetLightSettings();
+    s.Mode = static_cast<uint8_t>(LightSyncModeOf(KindKeyboard, SyncEffectStatic));
+    s.Brightness = 4;
+    s.MultiColor = 0;
+    s.Red = 0;
+    s.Green = 0xFF;
+    s.Blue = 0;
+    SaveLightChain(t.app.wnd, *keyboard, s);
+    keyboard->GetLightPanel()->SetLightSettings(s);
+    t.app.Settle();
+    ASSERT_TRUE(e2e::ClickIn(keyboard, LightPanelNames::SameMode));
+    t.app.Settle();
+    // Only green: the pad's zones from the light-sync thread, then its frames.
+    CTavrinUSBDevice* pad = t.Object(KindMousePad);
+    const auto allGreen = [](const std::vector<uint8_t>& rgb) {
+        if (rgb.empty()) return false;
+        for (size_t i = 0; i + 2 < rgb.size(); i += 3)
+            if (rgb[i] != 0 || rgb[i + 1] == 0 || rgb[i + 2] != 0) return false;
+        return true;
+    };
+    const auto padZones = [&] {
+        std::vector<uint8_t> rgb;
+        for (int i = 0; i < pad->GetZoneCount(); ++i) {
+            const ZoneColor c = pad->GetZoneColor(i);
+            rgb.insert(rgb.end(), {c.red, c.green, c.blue});
+        }
+        return rgb;
+    };
+    ASSERT_TRUE(t.app.PumpUntil([&] { return allGreen(padZones()); }, 3000));
+    e2e::FrameWatch watch(t.Firmware(KindMousePad));
+    t.app.AdvanceTimers(200);
+    t.app.Settle();
+    const std::vector<e2e::DeviceFrame> frames = e2e::Only(watch.Frames(), {CMD_LIGHT_FRAME});
+    ASSERT_GE(frames.size(), 2u) << watch.Frames();
+    EXPECT_TRUE(allGreen(e2e::JoinedData({frames[frames.size() - 2], frames.back()}))) << frames;
+
+    sim::SimHeadset& headset = t.app.rig.headset;
+    headset.ClearLightReports();
+    t.app.AdvanceTimers(200);
+    ASSERT_TRUE(headset.WaitForLightReports(2 * sim::kSimHeadsetBurstReports, 2000));
+    const std::vector<sim::SimHeadsetBurst> bursts = headset.Bursts();
+    ASSERT_GE(bursts.size(), 2u);
+    std::vector<uint8_t> rgb;
+    for (int zone = 0; zone < sim::kSimHeadsetZoneCount; ++zone) {
+        const std::array<uint8_t, 3> c = bursts[bursts.size() - 2].Zone(zone);
+        rgb.insert(rgb.end(), c.begin(), c.end());
+    }
+    EXPECT_TRUE(allGreen(rgb));
 }
 
 // A device that is away keeps its light and its profile as they were.
