@@ -208,6 +208,12 @@ void CLightControlUI::SetDirection(int flag) {
     right->Selected(flag == 0, false);
 }
 
+bool CLightControlUI::IsDirectionPicked(int flag) {
+    COptionUI* check =
+        flag ? OptionNamed(m_directionLeft, DirectionLeft) : OptionNamed(m_directionRight, DirectionRight);
+    return check && check->IsSelected();
+}
+
 void CLightControlUI::ShowSameModeOption(bool show) {
     if (COptionUI* option = OptionNamed(m_sameMode, SameMode)) option->SetVisible(m_multiDevice && show);
 }

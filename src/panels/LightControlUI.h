@@ -46,6 +46,8 @@ public:
     void SetMultiColor(int flag);
     int IsMultiColor();
     void SetDirection(int flag);
+    // Whether the direction check of flag (non-zero: "deng_FXL_check") is the one selected now.
+    bool IsDirectionPicked(int flag);
     void ShowSameModeOption(bool show);
     void UpdateSections(int kind, int mode);
     void SetMultiDeviceFlag(int flag);

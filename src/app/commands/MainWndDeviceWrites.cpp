@@ -17,6 +17,11 @@ constexpr int kSettingsFlag = 1;
 bool CMainWnd::SaveAndWriteSettings(CTavrinUSBDevice* device) {
     if (!device) return false;
     device->SaveProfile();
+    return WriteSettingsAndReport(device);
+}
+
+bool CMainWnd::WriteSettingsAndReport(CTavrinUSBDevice* device) {
+    if (!device) return false;
     if (device->WriteDeviceSettings(kSettingsRecord, kSettingsProfileByte, kSettingsFlag, screenWidth,
                                     screenHeight) == 1)
         return true;

@@ -473,6 +473,9 @@ private:
 
 public:
     // ---- Lighting commands (app/commands/MainWndLightCommands.cpp) ----
+    // The write-and-report half of SaveAndWriteSettings, for callers that saved the profile themselves
+    // (app/commands/MainWndDeviceWrites.cpp).
+    bool WriteSettingsAndReport(CTavrinUSBDevice* device);
 
     // ---- Shoot commands (app/commands/MainWndShootCommands.cpp) ----
 
