@@ -34,6 +34,8 @@ const wchar_t* FaceFor(int index) {
     }
 }
 
+// The program's own font files are added for this process only, and such fonts are not listed to
+// enumeration; the face a font of that name actually gets tells of them.
 bool IsInstalled(const wchar_t* face) {
     if (!face || !*face || std::wcslen(face) >= LF_FACESIZE) return false;
     LOGFONTW wanted = {};
@@ -42,6 +44,14 @@ bool IsInstalled(const wchar_t* face) {
     bool found = false;
     HDC dc = ::GetDC(nullptr);
     ::EnumFontFamiliesExW(dc, &wanted, FoundFamily, reinterpret_cast<LPARAM>(&found), 0);
+    if (!found) {
+        HFONT font = ::CreateFontIndirectW(&wanted);
+        HGDIOBJ old = ::SelectObject(dc, font);
+        wchar_t got[LF_FACESIZE] = {};
+        found = ::GetTextFaceW(dc, LF_FACESIZE, got) > 0 && ::lstrcmpiW(got, face) == 0;
+        ::SelectObject(dc, old);
+        ::DeleteObject(font);
+    }
     ::ReleaseDC(nullptr, dc);
     return found;
 }
