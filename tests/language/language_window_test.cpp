@@ -11,7 +11,9 @@
 #include "app/window/LanguageList.h"
 #include "common/TempDir.h"
 #include "common/UserRegistry.h"
+#include "devices/mouse/TavrinMouseDevice.h"
 #include "e2e/AppHarness.h"
+#include "e2e/UserInput.h"
 #include "ui/UIResourceManager.h"
 
 namespace {
@@ -335,6 +337,21 @@ TEST_F(LanguageWindow, MainWindowInBothLanguages) {
     Wnd().ApplyLanguage(1);
     EXPECT_TRUE(app->Screenshot(L"language_main_english.png"));
     EXPECT_EQ(std::wstring(app->Control(L"setbtn")->GetToolTip().GetData()), L"Settings");
+    // A device page in English, for a look at how the longer texts fit.
+    app->PlugWiredMouse();
+    ASSERT_TRUE(
+        app->AdvanceUntil([&] { return app->Mouse() && app->View(app->Mouse()).Listed(); }, 30000, 6000));
+    EXPECT_TRUE(app->Screenshot(L"language_mouse_english.png"));
+    const struct {
+        const wchar_t* tab;
+        const wchar_t* shot;
+    } tabs[] = {{L"key_Op_tab", L"language_mouse_keys_english.png"},
+                {L"mouse_device_seting_option_1", L"language_mouse_dpi_english.png"}};
+    for (const auto& t : tabs) {
+        EXPECT_TRUE(e2e::Click(app->Pm().FindSubControlByName(app->Mouse(), t.tab)));
+        app->AdvanceTimers(100);
+        EXPECT_TRUE(app->Screenshot(t.shot));
+    }
 }
 
 }  // namespace
