@@ -475,6 +475,8 @@ public:
     // ---- Lighting commands (app/commands/MainWndLightCommands.cpp) ----
 
     // ---- Shoot commands (app/commands/MainWndShootCommands.cpp) ----
+    // The current device's shoot editor; null without a device or for a kind without one.
+    class CShootControlUI* CurrentShootPanel();
 
     // ---- Headset commands (app/commands/MainWndHeadsetCommands.cpp) ----
 
