@@ -102,6 +102,42 @@ TEST_P(ShootEndToEnd, AnEditedBulletReachesTheMouseWithTheOtherGuns) {
                                                      : L"mouse_shoot_tab_receiver.png");
 }
 
+// The page sets the editor up with the mouse: every gun from its default copy, gun 1's first bullet shown.
+TEST_P(ShootEndToEnd, ThePageStartsOnTheFirstBulletOfTheFirstGun) {
+    ASSERT_TRUE(PlugAndConnect(way()));
+    ASSERT_TRUE(OpenShootTab());
+    for (int gun = 0; gun < GunCount; ++gun)
+        EXPECT_EQ(testsupport::ReadBytes(UserGunFile(gun)), testsupport::ReadBytes(DefaultGunFile(gun)))
+            << gun;
+    EXPECT_TRUE(app.State(Gun(GunOptionPrefix, 0).c_str()).selected);
+    EXPECT_TRUE(app.State(Gun(BulletOptionPrefix, 0).c_str()).selected);
+    EXPECT_EQ(Text(BulletIndexLabel), L"1");
+    const Json::Value moveY = e2e::ReadJsonFile(UserGunFile(0))["Events"][3];
+    EXPECT_EQ(Text(YEdit), std::to_wstring(moveY["Button"].asInt()));
+    // A pick of another gun: the option that lost the selection is notified too and must not win.
+    ASSERT_TRUE(app.Click(Gun(GunOptionPrefix, 3).c_str()));
+    app.Settle();
+    EXPECT_TRUE(app.State(Gun(GunOptionPrefix, 3).c_str()).selected);
+    EXPECT_FALSE(app.State(Gun(GunOptionPrefix, 0).c_str()).selected);
+    EXPECT_EQ(app.State(ImageSwitch).curSel, 3) << app.State(ImageSwitch);
+    const Json::Value gun3 = e2e::ReadJsonFile(UserGunFile(3))["Events"][3];
+    EXPECT_EQ(Text(YEdit), std::to_wstring(gun3["Button"].asInt()));
+}
+
+// A gun file spoilt behind the program's back is kept aside and replaced by its default before sending.
+TEST_P(ShootEndToEnd, ASpoiltFileIsPutRightBeforeTheSave) {
+    ASSERT_TRUE(PlugAndConnect(way()));
+    ASSERT_TRUE(OpenShootTab());
+    testsupport::WriteBytes(UserGunFile(3), "{\"Events\": 3}");
+    e2e::FrameWatch watch(app.Firmware());
+    ASSERT_TRUE(app.Click(SaveButton));
+    app.Settle();
+    EXPECT_EQ(testsupport::ReadBytes(UserGunFile(3) + L".bak"), "{\"Events\": 3}");
+    EXPECT_EQ(testsupport::ReadBytes(UserGunFile(3)), testsupport::ReadBytes(DefaultGunFile(3)));
+    const std::vector<uint8_t> image = ImageOfTheFiles();
+    EXPECT_EQ(e2e::JoinedData(e2e::Only(watch.Frames(), {CMD_WRITE_SHOOT_DATA})), image);
+}
+
 TEST_P(ShootEndToEnd, ARefusedWriteShowsItsMessageOnce) {
     ASSERT_TRUE(PlugAndConnect(way()));
     ASSERT_TRUE(OpenShootTab());
