@@ -40,6 +40,8 @@ CShootControlUI::~CShootControlUI() = default;
 
 CControlUI* CShootControlUI::CreateControl() { return new CShootControlUI; }
 
+LPCTSTR CShootControlUI::GetClass() const { return Class; }
+
 LPVOID CShootControlUI::GetInterface(LPCTSTR pstrName) {
     if (pstrName && wcscmp(pstrName, Class) == 0) return this;
     return CHorizontalLayoutUI::GetInterface(pstrName);

@@ -16,6 +16,8 @@ public:
     ~CShootControlUI() override;
     static DuiLib::CControlUI* CreateControl();
 
+    LPCTSTR GetClass() const override;
+
     // Found by the mouse through this interface; the class name stays the layout's.
     LPVOID GetInterface(LPCTSTR pstrName) override;
 

@@ -91,6 +91,7 @@ TEST(ShootSkin, BuildsWithKnownNamesOnly) {
     tree.Build(LayoutFile, 700, 420);
     ASSERT_NE(tree.root, nullptr);
     EXPECT_NE(tree.root->GetInterface(Class), nullptr);
+    EXPECT_STREQ(tree.root->GetClass(), Class);
     for (const std::wstring& line : ReportedSkinNames()) ADD_FAILURE() << Narrow(line);
     ForgetReportedSkinNames();
 }
