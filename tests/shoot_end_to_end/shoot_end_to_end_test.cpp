@@ -14,6 +14,7 @@
 #include "e2e/UserInput.h"
 #include "macro/EventBlockArea.h"
 #include "macro/MacroFiles.h"
+#include "panels/ShootControlUI.h"
 #include "panels/ShootControls.h"
 
 using mouse_e2e::Way;
@@ -122,6 +123,14 @@ TEST_P(ShootEndToEnd, ThePageStartsOnTheFirstBulletOfTheFirstGun) {
     EXPECT_EQ(app.State(ImageSwitch).curSel, 3) << app.State(ImageSwitch);
     const Json::Value gun3 = e2e::ReadJsonFile(UserGunFile(3))["Events"][3];
     EXPECT_EQ(Text(YEdit), std::to_wstring(gun3["Button"].asInt()));
+    // What the library sends for options that lost their selection changes nothing.
+    app.wnd.OnShootGunOption(0);
+    app.wnd.OnShootBulletOption(7);
+    app.Settle();
+    EXPECT_EQ(Mouse().GetShootPanel()->GetCurrentGun(), 3);
+    EXPECT_EQ(Mouse().GetShootPanel()->GetCurrentBullet(), 0);
+    EXPECT_TRUE(app.State(Gun(GunOptionPrefix, 3).c_str()).selected);
+    EXPECT_TRUE(app.State(Gun(BulletOptionPrefix, 0).c_str()).selected);
 }
 
 // A gun file spoilt behind the program's back is kept aside and replaced by its default before sending.
