@@ -23,6 +23,7 @@
 #include "panels/LightControlUI.h"
 #include "panels/MagicControlUI.h"
 #include "panels/MagicControls.h"
+#include "panels/ShootControlUI.h"
 #include "panels/MpDevicePowerUI.h"
 #include "panels/Voice9170ControlUI.h"
 #include "panels/Voice9170Controls.h"
@@ -46,6 +47,7 @@ const StartupControlRow kStartupControlRows[] = {
     {MacroPanelNames::FactoryClass, &CMacroControlUI::CreateControl},
     {MagicPanelNames::FactoryClass, &CMagicControlUI::CreateControl},
     {VoicePanelNames::FactoryClass, &CVoice9170ControlUI::CreateControl},
+    {ShootPanelNames::FactoryClass, &CShootControlUI::CreateControl},
     {DevicePageNames::FactoryClass, &CreateTavrinUSBDevice},
     {kTavrinMousePadDeviceFactory, &CreateTavrinMousePadDevice},
     {kTavrinHS9170DeviceFactory, &CreateTavrinHS9170Device},

@@ -44,6 +44,7 @@ class CMpDevicePowerUI;
 class CDeviceKeyButtonUI;
 class CKeySetControlUI;
 class CMacroControlUI;
+class CShootControlUI;
 class CBasicProfiledata;
 
 constexpr int kMaxKeyButtons = 512;
@@ -188,6 +189,9 @@ public:
     // The page's key and macro panels; null for a kind whose page has none.
     virtual CKeySetControlUI* GetKeyPanel() const { return nullptr; }
     virtual CMacroControlUI* GetMacroPanel() const { return nullptr; }
+    // The shoot editor and the download of its four guns: only a mouse has them; 0 is a failed write.
+    virtual CShootControlUI* GetShootPanel() const { return nullptr; }
+    virtual int WriteShootData() { return 0; }
     // A setting row on this device's page; a class whose page has no such row does nothing.
     virtual SettingRowFollowUp RunSettingRow(DeviceSettingRow row, int n) { return SettingRowFollowUp::None; }
     // The options of a group that lose their selection report it too; only the option now selected is the

@@ -5,6 +5,7 @@
 #include "panels/LightControlUI.h"
 #include "panels/MagicControlUI.h"
 #include "panels/MpDevicePowerUI.h"
+#include "panels/ShootControlUI.h"
 #include "panels/Voice9170ControlUI.h"
 
 void RegisterPanelControls() {
@@ -15,4 +16,5 @@ void RegisterPanelControls() {
     factory->RegistControl(ProfilePanelNames::FactoryClass, &CDeviceProfileUI::CreateControl);
     factory->RegistControl(VoicePanelNames::FactoryClass, &CVoice9170ControlUI::CreateControl);
     factory->RegistControl(MagicPanelNames::FactoryClass, &CMagicControlUI::CreateControl);
+    factory->RegistControl(ShootPanelNames::FactoryClass, &CShootControlUI::CreateControl);
 }

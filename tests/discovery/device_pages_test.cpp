@@ -127,7 +127,10 @@ TEST(DevicePages, ElementTable) {
         {L"TavrinMousePadDevice", L"TavrinMousePadDevice"},
         {L"tavrinhs9170device", L"TavrinHS9170Device"},
         {L"MacroSetControlUI", L"MacroControl"},
-        {L"ShootKeySetControlUI", nullptr},
+        {L"ShootKeySetControlUI", L"ShootControl"},
+        {L"shootcontrol", L"ShootControl"},
+        // A layout row whose file is not in the skin builds nothing.
+        {L"VirtualSetControlUI", nullptr},
         {L"Label", nullptr},
         {L"", nullptr},
     };

@@ -479,6 +479,8 @@ public:
     bool WriteSettingsAndReport(CTavrinUSBDevice* device);
 
     // ---- Shoot commands (app/commands/MainWndShootCommands.cpp) ----
+    // The current device's shoot editor; null without a device or for a kind without one.
+    class CShootControlUI* CurrentShootPanel();
 
     // ---- Headset commands (app/commands/MainWndHeadsetCommands.cpp) ----
 

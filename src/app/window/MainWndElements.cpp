@@ -24,6 +24,7 @@
 #include "panels/LightControls.h"
 #include "panels/MagicControlUI.h"
 #include "panels/MagicControls.h"
+#include "panels/ShootControlUI.h"
 #include "panels/Voice9170ControlUI.h"
 #include "panels/Voice9170Controls.h"
 #include "panels/ProfileControls.h"
@@ -47,14 +48,14 @@ const MainWndElementRow kMainWndElementRows[] = {
     {MagicPanelNames::Class, &CMagicControlUI::CreateControl, nullptr},
     {VoicePanelNames::Class, &CVoice9170ControlUI::CreateControl, nullptr},
     {KeySetPanelNames::Class, &CKeySetControlUI::CreateControl, nullptr},
-    {L"ShootControl", nullptr, nullptr},
+    {ShootPanelNames::Class, &CShootControlUI::CreateControl, nullptr},
     {L"DeviceProfileUI", nullptr, ProfilePanelNames::LayoutFile},
     {L"LightSetControlUI", nullptr, LightPanelNames::LayoutFile},
     {VoicePanelNames::LayoutElement, nullptr, VoicePanelNames::LayoutFile},
     {MagicPanelNames::LayoutElement, nullptr, MagicPanelNames::LayoutFile},
     {L"KeySetControlUI", nullptr, KeySetPanelNames::LayoutFile},
     {L"MacroSetControlUI", nullptr, L"XML\\CustomControlXML\\MacroControl.xml"},
-    {L"ShootKeySetControlUI", nullptr, L"XML\\CustomControlXML\\ShootControl.xml"},
+    {ShootPanelNames::LayoutElement, nullptr, ShootPanelNames::LayoutFile},
     {L"VirtualSetControlUI", nullptr, L"XML\\CustomControlXML\\VirtualSet.xml"},
 };
 const std::size_t kMainWndElementRowCount = sizeof(kMainWndElementRows) / sizeof(kMainWndElementRows[0]);

@@ -90,7 +90,7 @@ public:
     // 1 when the current profile number and its record were read; 0 changes nothing.
     int ReadProfileRecord(uint8_t& profileNumber);
     // 1 when the four guns' shoot data reached the device, else 0.
-    int WriteShootData();
+    int WriteShootData() override;
 
 
     // DPI stages and system values.
@@ -171,6 +171,7 @@ public:
     MouseDeviceLight GetDeviceLight() const;
     CKeySetControlUI* GetKeyPanel() const override { return m_keyPanel; }
     CMacroControlUI* GetMacroPanel() const override { return m_macroPanel; }
+    CShootControlUI* GetShootPanel() const override { return m_shootPanel; }
     const std::vector<CDeviceKeyButtonUI*>& GetLogoLightButtons() const { return m_logoLightButtons; }
     CDeviceKeyButtonUI* GetLogoButton() const { return m_logoButton; }
     DuiLib::CContainerUI* GetLogoPanel() const { return m_logoPanel; }
@@ -185,6 +186,7 @@ private:
     void SetDeviceLight(uint8_t mode, uint8_t speed);
     void TakeRecordValues(const MouseRecordValues& values);
     void LoadProfileFrom(const DuiLib::CDuiString& path);
+    CShootControlUI* BindShootPanel();
 
     uint8_t m_keyTableImage[kKeyTableImageSize] = {};
     // Set once this connection's key table was read: a table never read must never be written back.
@@ -197,6 +199,7 @@ private:
     CDrvInDll m_inputInjector;
     CKeySetControlUI* m_keyPanel = nullptr;
     CMacroControlUI* m_macroPanel = nullptr;
+    CShootControlUI* m_shootPanel = nullptr;
     DuiLib::CControlUI* m_tipControl = nullptr;
     DeviceInfoBlock m_deviceInfo{};
     std::vector<CDeviceKeyButtonUI*> m_logoLightButtons;

@@ -11,6 +11,7 @@
 #include "panels/DeviceProfileUI.h"
 #include "panels/KeySetControlUI.h"
 #include "panels/LightControlUI.h"
+#include "panels/ShootControlUI.h"
 #include "ui/UIManager.h"
 #include "ui/UISlider.h"
 
@@ -50,7 +51,19 @@ void CTavrinMouseDevice::BindPage() {
     BindLightPanel(kMouseLightPanel);
     m_macroPanel = BindMacroPanel(kMouseMacroPanel);
     m_keyPanel = BindKeyPanel(kMouseKeyPanel, m_macroPanel);
+    m_shootPanel = BindShootPanel();
     ShowOptionPage(0);
+}
+
+CShootControlUI* CTavrinMouseDevice::BindShootPanel() {
+    auto* panel = Panel<CShootControlUI>(FindPageControl(kMouseShootPanel), ShootPanelNames::Class);
+    if (!panel) return nullptr;
+    panel->SetUserFolder(GetUserDataFolder());
+    panel->SetDefaultFolder(GetDefaultDataFolder());
+    panel->BindControls();
+    panel->SelectGun(0);
+    panel->SelectBullet(0);
+    return panel;
 }
 
 // The select panels of the setting layout hold the picture buttons; the first is the page's.

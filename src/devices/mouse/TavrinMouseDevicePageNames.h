@@ -9,6 +9,7 @@ constexpr wchar_t kMouseProfilePanel[] = L"DeviceProfileItem";
 constexpr wchar_t kMouseLightPanel[] = L"LightControlItem";
 constexpr wchar_t kMouseMacroPanel[] = L"MacroControlItem";
 constexpr wchar_t kMouseKeyPanel[] = L"KeySetControlItem";
+constexpr wchar_t kMouseShootPanel[] = L"ShootControlItem";
 constexpr wchar_t kMouseTipControl[] = L"device_tishi_info";
 constexpr wchar_t kMouseKeyInfoList[] = L"device_setkeyinfo_list";
 constexpr wchar_t kDpiSliderPrefix[] = L"DPI_slider_";
