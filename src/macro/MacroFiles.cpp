@@ -149,24 +149,6 @@ Json::Value MakeMacroDocument(const MacroListEntry& entry, const Json::Value& ev
     return document;
 }
 
-bool WriteFileThroughTemp(const std::wstring& path, const std::string& bytes) {
-    if (path.empty()) return false;
-    const std::wstring temp = path + L".tmp";
-    HANDLE file =
-        CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    const bool whole = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                       written == bytes.size();
-    const bool closed = CloseHandle(file) != 0;
-    if (!whole || !closed ||
-        !MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        DeleteFileW(temp.c_str());
-        return false;
-    }
-    return true;
-}
-
 std::vector<MacroEventPacket> CMacroFolder::LoadPackets(const std::vector<MacroListEntry>& list,
                                                         int macroIndex) const {
     if (macroIndex < 0 || static_cast<size_t>(macroIndex) >= list.size()) return {};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "macro/MacroEvent.h"
+#include "profile/JsonFileHelper.h"
 
 constexpr int MAX_MACRO_COUNT = 50;
 
@@ -71,9 +72,6 @@ Json::Value LoadMacroEventsAt(const std::wstring& path);
 // The whole file at path when it can be imported: an object with an "Events" array of at most maxEvents
 // elements. False (and nothing read) otherwise.
 bool ReadImportableMacro(const std::wstring& path, Json::ArrayIndex maxEvents, std::string& bytes);
-// Writes the bytes to "<path>.tmp" and renames that over path, so a target is either replaced whole or left
-// as it was; false when the target was not replaced.
-bool WriteFileThroughTemp(const std::wstring& path, const std::string& bytes);
 
 // "macro_%d" with the smallest n from 1 whose name no entry has, ignoring case.
 std::wstring NextMacroName(const std::vector<MacroListEntry>& list);

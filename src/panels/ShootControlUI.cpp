@@ -137,7 +137,7 @@ bool CShootControlUI::ImportGunFile(const wchar_t* path) {
     if (!ReadWholeFile(path, bytes)) return false;
     Json::Value document;
     if (!ParseJsonText(bytes, document) || !IsShootDocument(document)) return false;
-    if (!ReplaceFileBytes(GunFilePath(m_currentGun), bytes)) return false;
+    if (!WriteFileThroughTemp(GunFilePath(m_currentGun), bytes)) return false;
     SelectBullet(m_currentBullet);
     return true;
 }

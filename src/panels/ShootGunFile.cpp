@@ -7,6 +7,7 @@
 #include "panels/ShootControls.h"
 #include "profile/EventDelay.h"
 #include "profile/JsonAccess.h"
+#include "profile/JsonFileHelper.h"
 
 using namespace ShootFileKeys;
 
@@ -107,25 +108,7 @@ bool ReadWholeFile(const std::wstring& path, std::string& bytes) {
     return ok;
 }
 
-bool ReplaceFileBytes(const std::wstring& path, const std::string& bytes) {
-    if (path.empty()) return false;
-    const std::wstring temp = path + L".tmp";
-    HANDLE file =
-        CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    const bool whole = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                       written == bytes.size();
-    const bool closed = CloseHandle(file) != 0;
-    if (!whole || !closed ||
-        !MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        DeleteFileW(temp.c_str());
-        return false;
-    }
-    return true;
-}
-
 bool CopyFileBytes(const std::wstring& source, const std::wstring& target) {
     std::string bytes;
-    return ReadWholeFile(source, bytes) && ReplaceFileBytes(target, bytes);
+    return ReadWholeFile(source, bytes) && WriteFileThroughTemp(target, bytes);
 }

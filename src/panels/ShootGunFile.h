@@ -35,7 +35,5 @@ ShootBullet ClampShootBullet(ShootBullet values);
 
 // Reads the whole source (opened shared, so a file another program holds open still reads).
 bool ReadWholeFile(const std::wstring& path, std::string& bytes);
-// Writes bytes to "<path>.tmp" and renames that over path: the target is replaced whole or not at all.
-bool ReplaceFileBytes(const std::wstring& path, const std::string& bytes);
 // Copies source over target byte for byte; a source that cannot be read changes nothing.
 bool CopyFileBytes(const std::wstring& source, const std::wstring& target);

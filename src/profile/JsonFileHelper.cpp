@@ -139,23 +139,22 @@ std::string CJsonFileHelper::JsonFileText(const Json::Value& value) const {
 
 bool CJsonFileHelper::SaveJsonFile(const wchar_t* path, const Json::Value& value) const {
     if (!path || !*path) return false;
-    const std::wstring target(path);
-    const std::wstring temp = target + L".tmp";
-    const std::string text = JsonFileText(value);
+    return WriteFileThroughTemp(path, JsonFileText(value));
+}
+
+bool WriteFileThroughTemp(const std::wstring& path, const std::string& bytes) {
+    if (path.empty()) return false;
+    const std::wstring temp = path + L".tmp";
     RemoveLeftoverTemp(temp);
-    {
-        std::unique_ptr<FILE, FileCloser> file(_wfsopen(temp.c_str(), L"wb", _SH_DENYNO));
-        if (!file) return false;
-        const bool written = fwrite(text.data(), 1, text.size(), file.get()) == text.size();
-        const bool flushed = fflush(file.get()) == 0;
-        FILE* raw = file.release();
-        const bool closed = fclose(raw) == 0;
-        if (!written || !flushed || !closed) {
-            DeleteFileW(temp.c_str());
-            return false;
-        }
-    }
-    if (!MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    HANDLE file =
+        CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const bool whole = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                       written == bytes.size();
+    const bool closed = CloseHandle(file) != 0;
+    if (!whole || !closed ||
+        !MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         DeleteFileW(temp.c_str());
         return false;
     }

@@ -22,5 +22,9 @@ public:
     DuiLib::CDuiString GetFileTitle(const wchar_t* path) const;
 };
 
+// Writes the bytes to "<path>.tmp" and renames that over path, so a target is either replaced whole or left as it
+// was; a temporary file left by a killed write is overwritten. False when the target was not replaced.
+bool WriteFileThroughTemp(const std::wstring& path, const std::string& bytes);
+
 // Parses strict JSON text (comments allowed); false and a null root when it is anything else.
 bool ParseJsonText(const std::string& text, Json::Value& root);
