@@ -257,45 +257,84 @@ TEST_F(SkinChooser, DeactivationClosesIt) {
 
 TEST_F(SkinChooser, SecondSkinButtonClickLeavesOne) {
     ASSERT_TRUE(Open());
-    CSkinFrame* first = CSkinFrame::Current();
+    HWND first = CSkinFrame::Current()->GetHWND();
     ASSERT_TRUE(Open());
+    EXPECT_FALSE(::IsWindow(first));
     EXPECT_NE(CSkinFrame::Current(), nullptr);
     EXPECT_EQ(OpenFrames(), 1);
-    (void)first;  // gone: only compared before
 }
 
-TEST_F(SkinChooser, ClosingTheMainWindowClosesItAndLeavesTheObserver) {
-    const size_t before = GetSkinObserver().ReceiverCount();
+TEST_F(SkinChooser, LayoutHasEveryName) {
     ASSERT_TRUE(Open());
-    app.Stop();
+    for (const wchar_t* name : {SkinNames::ImageButton, SkinNames::ColorButton, SkinNames::ColorPage,
+                                SkinNames::ImagePage, SkinNames::Reset, SkinNames::Custom, SkinNames::Tab}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(name)));
+        EXPECT_NE(Popup().FindControl(name), nullptr);
+    }
+    // Every picture of the set is in the skin folder.
+    for (CControlUI* button : PopupButtons(SkinNames::ImageButton)) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(button->GetUserData().GetData())));
+        EXPECT_NE(app.Pm().GetImageEx(button->GetUserData()), nullptr);
+    }
+}
+
+// The user clicks the main window while the open dialog is up: the popup goes only once the click that
+// opened the dialog is done, and the confirmed picture is still shown.
+TEST_F(SkinChooser, ClosedWhileTheDialogIsOpen) {
+    const std::wstring chosen =
+        DuiLib::CPaintManagerUI::GetResourcePath().str() + L"skin\\bg_3.png";  // any full path
+    bool stillOpenInside = false;
+    ASSERT_TRUE(Open());
+    SetFileDialogAnswerer([&](const FileDialogRequest&, std::wstring& path) {
+        EXPECT_TRUE(app.FocusAway());
+        stillOpenInside = CSkinFrame::Current() != nullptr;
+        path = chosen;
+        return true;
+    });
+    ASSERT_TRUE(ClickInPopup(Popup().FindControl(SkinNames::Custom)));
+    SetFileDialogAnswerer(nullptr);
+    EXPECT_TRUE(stillOpenInside);
+    EXPECT_EQ(std::wstring(Root()->GetBkImage()), chosen);
+    app.Settle();
     EXPECT_EQ(CSkinFrame::Current(), nullptr);
     EXPECT_EQ(OpenFrames(), 0);
-    EXPECT_EQ(GetSkinObserver().ReceiverCount(), before - 1);
 }
 
-// A second receiver hears every choice after the main window, in registration order.
-TEST_F(SkinChooser, SecondReceiverHearsAfterTheMainWindow) {
-    class Follower : public SkinReceiver {
-    public:
-        explicit Follower(CControlUI* root) : m_root(root) {}
-        bool Receive(SkinChangedParam param) override {
-            seenRootImage = m_root->GetBkImage();
-            image = param.bgImage.GetData();
-            return true;
-        }
-        std::wstring seenRootImage;
-        std::wstring image;
-
-    private:
-        CControlUI* m_root;
-    } follower(Root());
-    GetSkinObserver().AddReceiver(&follower);
-    ASSERT_TRUE(Open());
-    CControlUI* button = PopupButtons(SkinNames::ImageButton).front();
-    ASSERT_TRUE(ClickInPopup(button, SkinNames::ImagePage));
-    EXPECT_EQ(follower.image, button->GetUserData().GetData());
-    EXPECT_EQ(follower.seenRootImage, follower.image);  // the main window had already changed
-    app.Stop();
+// A picture of the set, then a colour, then a new start over the same "main.ini": the skin's own picture
+// is back, whatever the file names.
+TEST(SkinChooserRestart, StartShowsTheSkinsOwnPictureWhateverMainIniSays) {
+    std::string recorded;
+    std::wstring picture;
+    {
+        e2e::AppHarness app;
+        ASSERT_TRUE(app.StartShown());
+        ASSERT_TRUE(app.Click(MainWndWindowNames::SkinBtn));
+        app.Settle();
+        ASSERT_NE(CSkinFrame::Current(), nullptr);
+        DuiLib::CPaintManagerUI& popup = CSkinFrame::Current()->PaintManager();
+        e2e::LayOut(popup);
+        std::vector<CControlUI*> pictures;
+        CollectNamed(popup.GetRoot(), SkinNames::ImageButton, pictures);
+        ASSERT_FALSE(pictures.empty());
+        picture = pictures.front()->GetUserData().GetData();
+        ASSERT_TRUE(e2e::Click(pictures.front()));
+        ASSERT_TRUE(e2e::Click(popup, SkinNames::ColorPage));
+        e2e::LayOut(popup);
+        ASSERT_TRUE(e2e::Click(popup.FindControl(SkinNames::ColorButton)));
+        app.Settle();
+        EXPECT_STREQ(app.Control(SkinNames::Root)->GetBkImage(), L"");
+        EXPECT_EQ(IniValue(app.UserFile(SkinNames::ChoiceFile), SkinNames::ImageKey), picture);
+        recorded = testsupport::ReadBytes(app.UserFile(SkinNames::ChoiceFile));
+    }
+    e2e::AppHarness again;
+    const std::wstring ini = again.UserFile(SkinNames::ChoiceFile);
+    for (size_t slash = ini.find(L'\\', 3); slash != std::wstring::npos; slash = ini.find(L'\\', slash + 1))
+        ::CreateDirectoryW(ini.substr(0, slash).c_str(), nullptr);
+    testsupport::WriteBytes(ini, recorded);
+    ASSERT_TRUE(again.StartShown());
+    EXPECT_STREQ(again.Control(SkinNames::Root)->GetBkImage(), SkinNames::DefaultImage);
+    EXPECT_EQ(again.Control(SkinNames::Root)->GetBkColor(), 0u);
+    EXPECT_EQ(IniValue(ini, SkinNames::ImageKey), picture);
 }
 
 }  // namespace

@@ -54,12 +54,12 @@ CDuiString CSkinFrame::GetUserFolder() { return GetSkinUserFolder(); }
 
 LPCTSTR CSkinFrame::GetWndClassName() const { return SkinNames::WindowClass; }
 
-// Destroyed inside its own click (the file dialog runs a loop that can close it) the object would be
-// gone under the handler; the close then waits for the handler's end.
+// Destroyed inside its own click (the file dialog runs a loop in which the main window can close it) the
+// object would be gone under the handler; the close then waits for the handler's end.
 void CSkinFrame::Close() {
     if (!::IsWindow(m_hWnd)) return;
     if (m_busy > 0) {
-        ::PostMessageW(m_hWnd, WM_CLOSE, 0, 0);
+        m_closeAsked = true;
         return;
     }
     ::DestroyWindow(m_hWnd);
@@ -100,6 +100,13 @@ LRESULT CSkinFrame::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
         case WM_KILLFOCUS:
             ::PostMessageW(m_hWnd, WM_CLOSE, 0, 0);
             break;
+        case WM_CLOSE:
+            // The file dialog's loop delivers it while a click is still being handled: it comes back after.
+            if (m_busy > 0) {
+                m_closeAsked = true;
+                return 0;
+            }
+            break;
         case WM_NCCALCSIZE:
         case WM_NCPAINT:
             return 0;
@@ -124,7 +131,10 @@ void CSkinFrame::Notify(TNotifyUI& msg) {
     if (msg.sType != L"click" || !msg.pSender) return;
     ++m_busy;
     OnSkinClick(msg.pSender);
-    --m_busy;
+    if (--m_busy == 0 && m_closeAsked) {
+        m_closeAsked = false;
+        ::PostMessageW(m_hWnd, WM_CLOSE, 0, 0);
+    }
 }
 
 void CSkinFrame::OnSkinClick(CControlUI* sender) {

@@ -40,5 +40,6 @@ private:
     HWND m_mainWnd;
     DuiLib::CControlUI* m_button;
     DuiLib::CPaintManagerUI m_pm;
-    int m_busy = 0;  // inside a click's handling: a close then waits for its end
+    int m_busy = 0;             // inside a click's handling: a close then waits for its end
+    bool m_closeAsked = false;  // a close came while busy
 };
