@@ -255,6 +255,20 @@ TEST_F(SkinChooser, DeactivationClosesIt) {
     ::DestroyWindow(other);
 }
 
+// The popup taking the activation itself keeps it open; losing the focus afterwards closes it.
+TEST_F(SkinChooser, FocusLostClosesIt) {
+    ASSERT_TRUE(Open());
+    HWND popup = CSkinFrame::Current()->GetHWND();
+    ::SetFocus(popup);
+    app.Settle();
+    ASSERT_NE(CSkinFrame::Current(), nullptr);
+    if (::GetFocus() != popup) GTEST_SKIP() << "the system gave the popup no focus";
+    ::SetFocus(app.hwnd);
+    app.Settle();
+    EXPECT_EQ(CSkinFrame::Current(), nullptr);
+    EXPECT_FALSE(::IsWindow(popup));
+}
+
 TEST_F(SkinChooser, SecondSkinButtonClickLeavesOne) {
     ASSERT_TRUE(Open());
     HWND first = CSkinFrame::Current()->GetHWND();
