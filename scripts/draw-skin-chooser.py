@@ -63,28 +63,28 @@ BACKGROUNDS = {
 }
 
 
-def colour_at(spec, u, v):
-    c = mix(rgb(spec["base"]), rgb(spec["far"]), (u + v) / 2.0)
-    for light, cx, cy, radius, strength in spec["lights"]:
+def colour_at(look, u, v):
+    c = mix(rgb(look["base"]), rgb(look["far"]), (u + v) / 2.0)
+    for light, cx, cy, radius, strength in look["lights"]:
         c = mix(c, rgb(light), glow(u, v, cx, cy, radius) * strength)
-    if spec["stripes"]:
-        light, angle, period, sharpness, strength = spec["stripes"]
+    if look["stripes"]:
+        light, angle, period, sharpness, strength = look["stripes"]
         c = mix(c, rgb(light), bands(u, v, angle, period, sharpness) * strength)
     return c
 
 
-def paint(spec, w, h):
+def paint(look, w, h):
     canvas = Canvas(w, h)
     for y in range(h):
         for x in range(w):
-            r, g, b = colour_at(spec, (x + 0.5) / w, (y + 0.5) / h)
+            r, g, b = colour_at(look, (x + 0.5) / w, (y + 0.5) / h)
             canvas.px[y * w + x] = [r, g, b, 1.0]
     return canvas
 
 
-def thumbnail(spec):
+def thumbnail(look):
     """The background at thumbnail size, cut to a rounded face inside a thin light frame."""
-    picture = paint(spec, THUMB_W, THUMB_H)
+    picture = paint(look, THUMB_W, THUMB_H)
     face = box(1, 1, THUMB_W - 1, THUMB_H - 1, 4)
     for y in range(THUMB_H):
         for x in range(THUMB_W):
@@ -104,11 +104,11 @@ def main():
     os.makedirs(COMMON, exist_ok=True)
     os.makedirs(SET, exist_ok=True)
     paint(BACKGROUNDS["default"], BG_W, BG_H).save("background.png", COMMON)
-    for name, spec in BACKGROUNDS.items():
+    for name, look in BACKGROUNDS.items():
         if name == "default":
             continue
-        paint(spec, BG_W, BG_H).save(name + ".png", SET)
-        thumbnail(spec).save(name.replace("bg_", "thumb_") + ".png", SET)
+        paint(look, BG_W, BG_H).save(name + ".png", SET)
+        thumbnail(look).save(name.replace("bg_", "thumb_") + ".png", SET)
     thumbnail(BACKGROUNDS["default"]).save("thumb_default.png", SET)
     hot_frame().save("thumb_hot.png", SET)
 

@@ -164,15 +164,15 @@ void CSkinFrame::SelectPage(int page) {
 
 // The one picture that may come from outside the skin folder: the file the user just confirmed.
 void CSkinFrame::ChooseCustomPicture() {
-    FileDialogSpec spec;
-    spec.kind = FileDialogKind::Open;
-    spec.owner = nullptr;
-    spec.barredFilter = SkinNames::CustomFilter;
-    spec.extension = SkinNames::CustomExtension;
-    spec.initialName = SkinNames::CustomInitialName;
-    spec.flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+    FileDialogSetup dialog;
+    dialog.kind = FileDialogKind::Open;
+    dialog.owner = nullptr;
+    dialog.barredFilter = SkinNames::CustomFilter;
+    dialog.extension = SkinNames::CustomExtension;
+    dialog.initialName = SkinNames::CustomInitialName;
+    dialog.flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
     std::wstring path;
-    if (!ShowFileDialog(spec, path)) return;
+    if (!ShowFileDialog(dialog, path)) return;
     CPaintManagerUI::AllowOutsideImage(path.c_str());
     Tell(PictureChoice(CDuiString(path)));
 }

@@ -85,22 +85,22 @@ std::wstring FileDialogFilterFromBars(const wchar_t* barred) {
     return pairs;
 }
 
-bool ShowFileDialog(const FileDialogSpec& spec, std::wstring& path) {
-    const std::wstring pairs = FileDialogFilterFromBars(spec.barredFilter);
+bool ShowFileDialog(const FileDialogSetup& setup, std::wstring& path) {
+    const std::wstring pairs = FileDialogFilterFromBars(setup.barredFilter);
     std::vector<wchar_t> buffer(kFileDialogPathChars, L'\0');
-    const std::wstring initial = spec.initialName ? spec.initialName : L"";
+    const std::wstring initial = setup.initialName ? setup.initialName : L"";
     if (initial.size() < buffer.size()) std::copy(initial.begin(), initial.end(), buffer.begin());
     OPENFILENAMEW record = {};
     record.lStructSize = sizeof(record);
-    record.hwndOwner = spec.owner;
+    record.hwndOwner = setup.owner;
     record.lpstrFilter = pairs.c_str();
     record.nFilterIndex = 1;
     record.lpstrFile = buffer.data();
     record.nMaxFile = kFileDialogPathChars;
-    record.lpstrDefExt = spec.extension;
-    record.Flags = spec.flags;
+    record.lpstrDefExt = setup.extension;
+    record.Flags = setup.flags;
     std::wstring chosen;
-    if (!RunFileDialog(spec.kind, record, chosen) || chosen.empty() || chosen == initial) return false;
+    if (!RunFileDialog(setup.kind, record, chosen) || chosen.empty() || chosen == initial) return false;
     path = std::move(chosen);
     return true;
 }

@@ -55,7 +55,7 @@ bool ShowFileDialog(FileDialogKind kind, const FileFilter& filter, HWND owner, s
 
 // A dialog whose filter comes as MFC-style pairs split at '|' (ending "||"), with an initial name in its
 // name field and flags of its own.
-struct FileDialogSpec {
+struct FileDialogSetup {
     FileDialogKind kind = FileDialogKind::Open;
     HWND owner = nullptr;
     const wchar_t* barredFilter = L"";
@@ -69,7 +69,7 @@ std::wstring FileDialogFilterFromBars(const wchar_t* barred);
 
 // Shows the described dialog; true and the chosen path when the user confirms a path that is neither
 // empty nor the initial name left as it was.
-bool ShowFileDialog(const FileDialogSpec& spec, std::wstring& path);
+bool ShowFileDialog(const FileDialogSetup& setup, std::wstring& path);
 
 // While set, ShowFileDialog hands the request to the answerer instead of opening a dialog: it returns
 // whether the user confirmed and sets the path. An empty function restores the system dialog.
