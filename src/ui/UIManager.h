@@ -160,6 +160,9 @@ public:
 
     // Images from the resource path, decoded once.
     const TImageInfo* GetImageEx(LPCTSTR bitmap);
+    // A full path outside the resource path that every window may load by that very name: a picture the
+    // user chose. Any other name stays confined to the skin folder. UI thread only.
+    static void AllowOutsideImage(LPCTSTR fullPath);
     void RemoveAllImages();  // and every drawing kept of them
     CImageCache* GetImageCache();
 

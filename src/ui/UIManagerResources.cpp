@@ -1,5 +1,7 @@
 // Fonts, images and DPI of a paint manager.
 #include <cwchar>
+#include <set>
+#include <string>
 
 #include "ui/UIControl.h"
 #include "ui/UIImage.h"
@@ -11,6 +13,13 @@
 namespace DuiLib {
 
 namespace {
+
+std::set<std::wstring>& OutsideImages() {
+    static std::set<std::wstring> paths;
+    return paths;
+}
+
+bool IsOutsideImageAllowed(LPCTSTR bitmap) { return OutsideImages().count(bitmap) != 0; }
 
 // Shared fonts belong to the process; each is created at the scale of the manager that added it.
 std::map<int, std::shared_ptr<TFontInfo>>& SharedFonts() {
@@ -125,10 +134,15 @@ const TImageInfo* CPaintManagerUI::GetImageEx(LPCTSTR bitmap) {
     if (!bitmap || !*bitmap) return nullptr;
     auto it = m_mImageHash.find(bitmap);
     if (it != m_mImageHash.end()) return it->second.get();
-    std::wstring path = JoinSkinPath(GetResourcePath().str(), bitmap);
+    std::wstring path = IsOutsideImageAllowed(bitmap) ? std::wstring(bitmap)
+                                                      : JoinSkinPath(GetResourcePath().str(), bitmap);
     std::unique_ptr<TImageInfo> image = path.empty() ? nullptr : LoadSkinImage(path);
     // A missing image is remembered too, so a broken skin costs one look-up, not one per paint.
     return (m_mImageHash[bitmap] = std::move(image)).get();
+}
+
+void CPaintManagerUI::AllowOutsideImage(LPCTSTR fullPath) {
+    if (fullPath && *fullPath) OutsideImages().insert(fullPath);
 }
 
 void CPaintManagerUI::RemoveAllImages() {

@@ -1,5 +1,6 @@
 #include "app/window/FileDialogs.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -24,7 +25,17 @@ FileDialogRequest RequestOf(FileDialogKind kind, const OPENFILENAMEW& record) {
     if (record.lpstrDefExt) request.defaultExtension = record.lpstrDefExt;
     if (record.lpstrTitle) request.title = record.lpstrTitle;
     request.pathChars = record.nMaxFile;
+    if (record.lpstrFile) request.initialName = record.lpstrFile;
     return request;
+}
+
+// The answerer's or the system's answer for a filled record.
+bool RunFileDialog(FileDialogKind kind, OPENFILENAMEW& record, std::wstring& chosen) {
+    if (Answerer()) return Answerer()(RequestOf(kind, record), chosen);
+    const bool confirmed =
+        (kind == FileDialogKind::Save ? ::GetSaveFileNameW(&record) : ::GetOpenFileNameW(&record)) != 0;
+    if (confirmed) chosen.assign(record.lpstrFile);
+    return confirmed;
 }
 
 }  // namespace
@@ -57,16 +68,39 @@ bool ShowFileDialog(FileDialogKind kind, const FileFilter& filter, HWND owner, s
     const std::wstring pairs = FileDialogFilter(filter);
     std::vector<wchar_t> buffer(kFileDialogPathChars, L'\0');
     OPENFILENAMEW record = BuildFileDialogRecord(kind, owner, pairs, filter, buffer.data());
-    bool confirmed = false;
     std::wstring chosen;
-    if (Answerer()) {
-        confirmed = Answerer()(RequestOf(kind, record), chosen);
-    } else {
-        confirmed =
-            (kind == FileDialogKind::Save ? ::GetSaveFileNameW(&record) : ::GetOpenFileNameW(&record)) != 0;
-        if (confirmed) chosen.assign(buffer.data());
+    if (!RunFileDialog(kind, record, chosen) || chosen.empty()) return false;
+    path = std::move(chosen);
+    return true;
+}
+
+std::wstring FileDialogFilterFromBars(const wchar_t* barred) {
+    std::wstring pairs = barred ? barred : L"";
+    for (auto& c : pairs) {
+        if (c == L'|') c = L'\0';
     }
-    if (!confirmed || chosen.empty()) return false;
+    // Always two zeros at the end, whatever the text ended with.
+    while (!pairs.empty() && pairs.back() == L'\0') pairs.pop_back();
+    pairs.append(2, L'\0');
+    return pairs;
+}
+
+bool ShowFileDialog(const FileDialogSetup& setup, std::wstring& path) {
+    const std::wstring pairs = FileDialogFilterFromBars(setup.barredFilter);
+    std::vector<wchar_t> buffer(kFileDialogPathChars, L'\0');
+    const std::wstring initial = setup.initialName ? setup.initialName : L"";
+    if (initial.size() < buffer.size()) std::copy(initial.begin(), initial.end(), buffer.begin());
+    OPENFILENAMEW record = {};
+    record.lStructSize = sizeof(record);
+    record.hwndOwner = setup.owner;
+    record.lpstrFilter = pairs.c_str();
+    record.nFilterIndex = 1;
+    record.lpstrFile = buffer.data();
+    record.nMaxFile = kFileDialogPathChars;
+    record.lpstrDefExt = setup.extension;
+    record.Flags = setup.flags;
+    std::wstring chosen;
+    if (!RunFileDialog(setup.kind, record, chosen) || chosen.empty() || chosen == initial) return false;
     path = std::move(chosen);
     return true;
 }

@@ -38,7 +38,8 @@ struct FileDialogRequest {
     DWORD filterIndex = 0;
     DWORD flags = 0;
     std::wstring defaultExtension;
-    std::wstring title;  // empty: the system's own title
+    std::wstring title;        // empty: the system's own title
+    std::wstring initialName;  // what the name field shows when the dialog opens
     DWORD pathChars = 0;
 };
 
@@ -51,6 +52,24 @@ OPENFILENAMEW BuildFileDialogRecord(FileDialogKind kind, HWND owner, const std::
 
 // Shows the dialog; true and the chosen path when the user confirms a non-empty path.
 bool ShowFileDialog(FileDialogKind kind, const FileFilter& filter, HWND owner, std::wstring& path);
+
+// A dialog whose filter comes as MFC-style pairs split at '|' (ending "||"), with an initial name in its
+// name field and flags of its own.
+struct FileDialogSetup {
+    FileDialogKind kind = FileDialogKind::Open;
+    HWND owner = nullptr;
+    const wchar_t* barredFilter = L"";
+    const wchar_t* extension = nullptr;
+    const wchar_t* initialName = L"";
+    DWORD flags = 0;
+};
+
+// "a|b|c|d||" as the dialog takes it: "a\0b\0c\0d\0\0".
+std::wstring FileDialogFilterFromBars(const wchar_t* barred);
+
+// Shows the described dialog; true and the chosen path when the user confirms a path that is neither
+// empty nor the initial name left as it was.
+bool ShowFileDialog(const FileDialogSetup& setup, std::wstring& path);
 
 // While set, ShowFileDialog hands the request to the answerer instead of opening a dialog: it returns
 // whether the user confirmed and sets the path. An empty function restores the system dialog.

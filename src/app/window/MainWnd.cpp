@@ -38,6 +38,7 @@ void CMainWnd::InitWindow() {
     CResourceManager::GetInstance()->LoadLanguage(MainWndWindowNames::LanguageFile);
     FindCaptionButtons();
     mainWindowHandle = m_hWnd;
+    GetSkinObserver().AddReceiver(this);
     SetIcon(IDI_MAIN_ICON);
     m_trayIcon.CreateTrayIcon(m_hWnd, IDI_MAIN_ICON, kProductName, WM_TRAYICON_MSG);
     SetMessageBoxOwner(m_hWnd);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/discovery/DeviceDiscovery.h"
+#include "app/skin/SkinObserver.h"
 #include "app/window/FileDialogs.h"
 #include "app/window/LightSyncEngine.h"
 #include "app/window/MainPage.h"
@@ -38,7 +39,7 @@ class CTabLayoutUI;
 class CContainerUI;
 }  // namespace DuiLib
 
-class CMainWnd : public DuiLib::WindowImplBase {
+class CMainWnd : public DuiLib::WindowImplBase, public SkinReceiver {
 public:
     static constexpr int kWorkerSlotCount = 20;
     static constexpr int kScanWorkerSlot = 0;
@@ -501,6 +502,11 @@ private:
 public:
 
     // ---- Skin chooser and skin observer (app/window/MainWndSkin.cpp) ----
+    // A choice of the skin chooser: "root" shows the colour or the picture. True, also without "root".
+    bool Receive(SkinChangedParam param) override;
+    // The chooser goes when the window is pressed, loses the activation to another window, hides or goes;
+    // a window that goes also leaves the skin observer.
+    void CloseSkinChooserOn(UINT uMsg, WPARAM wParam, LPARAM lParam);
 
     // ---- Settings window and update check (app/window/MainWndShared.cpp, app/settings) ----
 

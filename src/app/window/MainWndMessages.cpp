@@ -42,6 +42,7 @@ UINT InstanceActivateMessage() {
 LRESULT CMainWnd::HandleAppMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) {
     bHandled = FALSE;
     if (uMsg == WM_ACTIVATE) OnActivate(wParam);
+    CloseSkinChooserOn(uMsg, wParam, lParam);
     if (uMsg == WM_MOUSELEAVE || uMsg == WM_MOUSEHOVER) OnMouseTracking(uMsg);
     if (uMsg == WM_SIZE || uMsg == WM_WINDOWPOSCHANGED) OnWindowShownChanged();
     // Every way of hiding the window (close button, tray, start-up) ends in WM_SHOWWINDOW; hidden, its stop
