@@ -5,6 +5,7 @@
 #include "controls/DeviceKeyButtonUI.h"
 #include "controls/RedioMacroButtonUI.h"
 #include "controls/SelectPanelUI.h"
+#include "controls/UpdateInfoListItemUI.h"
 #include "devices/TavrinUSBDevice.h"
 #include "devices/TavrinUSBDeviceNames.h"
 #include "devices/headset/TavrinHS9170Device.h"
@@ -35,6 +36,7 @@ const StartupControlRow kStartupControlRows[] = {
     {DevicePageNames::FactoryClass, &CreateTavrinUSBDevice},
     {kTavrinMousePadDeviceFactory, &CreateTavrinMousePadDevice},
     {kTavrinHS9170DeviceFactory, &CreateTavrinHS9170Device},
+    {UpdateRowNames::FactoryClass, &CUpdateInfoListItemUI::CreateControl},
 };
 const std::size_t kStartupControlRowCount = sizeof(kStartupControlRows) / sizeof(kStartupControlRows[0]);
 
