@@ -27,3 +27,6 @@ HttpClientSettings GetHttpClientSettings();
 // not sent (the reply then reads "NO_LINK_SERVER") or no response came, -1 when it was not even prepared.
 int HttpRequest(const wchar_t* method, const wchar_t* url, const char* body, int bodyLength,
                 HttpReplyBuffer& reply);
+
+// Records a failure in the settings; for the client's own parts.
+void SetHttpLastError(int32_t error);

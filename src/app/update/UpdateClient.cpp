@@ -1,10 +1,53 @@
 #include "app/update/UpdateClient.h"
 
-DuiLib::CDuiString BuildAppKey(const ProductInfo& row) { return L"NULL"; }
+#include <cstdio>
+#include <cwchar>
+#include <string>
 
-UpdateInfo QueryUpdateInfo(const DuiLib::CDuiString& appKey, int32_t version, int32_t kind)
-{
+#include "app/update/HttpClient.h"
+#include "app/update/UpdateReply.h"
+#include "app/update/UpdateService.h"
+#include "base/TextConvert.h"
+
+namespace {
+
+constexpr wchar_t kPostMethod[] = L"POST";
+
+DuiLib::CDuiString Formatted(const wchar_t* format, int32_t value) {
+    wchar_t text[32] = {};
+    std::swprintf(text, sizeof(text) / sizeof(text[0]), format, value);
+    return text;
+}
+
+// The key goes out as it is: the service reads it unencoded.
+std::string QueryBody(const DuiLib::CDuiString& appKey, int32_t version, int32_t kind) {
+    const DuiLib::CDuiString text = DuiLib::CDuiString(L"app_key=") + appKey +
+                                    Formatted(kind == 0 ? L"&version=%d" : L"&version=%x", version);
+    return WideToUtf8(text);
+}
+
+}  // namespace
+
+DuiLib::CDuiString BuildAppKey(const ProductInfo& row) {
+    if (row.version == 0) return L"NULL";
+    return row.company + Formatted(L"_%d", row.kind) + L"_" + row.productCode + L"_" + row.modelName +
+           Formatted(L"_%d", row.apiLevel);
+}
+
+UpdateInfo QueryUpdateInfo(const DuiLib::CDuiString& appKey, int32_t version, int32_t kind) {
     UpdateInfo info;
-    info.name = kNoLinkServer;
+    const DuiLib::CDuiString url = UpdateQueryUrl();
+    if (url.IsEmpty()) {
+        info.name = kNoLinkServer;
+        return info;
+    }
+    const std::string body = QueryBody(appKey, version, kind);
+    InitHttpClient();
+    HttpReplyBuffer reply;
+    reply.fill(0);
+    // The terminating zero goes out with the text and is counted in its length.
+    const int kept = HttpRequest(kPostMethod, url, body.c_str(), static_cast<int>(body.size()) + 1, reply);
+    if (kept == 0) info.name = Utf8ToDuiString(reply.data());
+    ApplyUpdateReply(std::string(reply.data()), version, kind, info);
     return info;
 }

@@ -13,6 +13,8 @@
 //   RX7KADriverSim.exe --mouse-only     the mouse alone (--keyboard-only: the keyboard alone)
 //   RX7KADriverSim.exe --light-mode 2   the mouse's record holds light mode 2 at full brightness, so the
 //                                       program starts in that mode
+//   RX7KADriverSim.exe --no-update-service  the update check finds no service (by default a local one
+//                                       offers newer mouse firmware)
 #include <windows.h>
 #include <shellapi.h>
 
@@ -28,6 +30,7 @@
 #include "sim/SimKeyboard.h"
 #include "sim/SimMouse.h"
 #include "sim/SimPad.h"
+#include "sim/SimUpdateService.h"
 
 namespace {
 
@@ -39,6 +42,7 @@ struct SimProgramOptions {
     bool mouse = true;
     bool keyboard = true;
     int lightMode = -1;  // -1: the record as the firmware holds it
+    bool updateService = true;
 };
 
 // A light mode number 0-255; anything else leaves the record alone.
@@ -73,6 +77,7 @@ SimProgramOptions ParseOptions() {
         if (arg == ReceiverOnly) options.cable = false;
         if (arg == MouseOnly) options.keyboard = false;
         if (arg == KeyboardOnly) options.mouse = false;
+        if (arg == NoUpdateService) options.updateService = false;
         if (arg == LightMode && i + 1 < count) options.lightMode = ParseLightMode(args[++i]);
     }
     ::LocalFree(args);
@@ -104,6 +109,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
         pad.device.ArmFault({sim::SimFaultKind::NoReply, -1, -1, -1, 0});
         headset.device.ArmFault({sim::SimFaultKind::NoReply, -1, -1, -1, 0});
     }
+    sim::SimUpdateService updateService(options.updateService);
     DebugOutput(L"RX7KA Driver on simulated devices");
     return RunProgram(instance);
 }

@@ -11,4 +11,6 @@ inline constexpr wchar_t MouseOnly[] = L"--mouse-only";
 inline constexpr wchar_t KeyboardOnly[] = L"--keyboard-only";
 // Followed by a light mode number: the mouse's current record starts in that mode at full brightness.
 inline constexpr wchar_t LightMode[] = L"--light-mode";
+// The update service answers no check, as if the machine were offline.
+inline constexpr wchar_t NoUpdateService[] = L"--no-update-service";
 }  // namespace SimProgramOptionNames
