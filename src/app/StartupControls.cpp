@@ -24,6 +24,7 @@
 const StartupControlRow kStartupControlRows[] = {
     {kSelectPanelFactory, &CSelectPanelUI::CreateControl},
     {kDeviceKeyButtonFactory, &CDeviceKeyButtonUI::CreateControl},
+    {UpdateRowNames::FactoryClass, &CUpdateInfoListItemUI::CreateControl},
     {kRedioMacroButtonFactory, &CRedioMacroButtonUI::CreateControl},
     {DeviceOptionNames::FactoryClass, &CDeviceOptionUI::CreateControl},
     {PowerPanelNames::FactoryClass, &CMpDevicePowerUI::CreateControl},
@@ -36,7 +37,6 @@ const StartupControlRow kStartupControlRows[] = {
     {DevicePageNames::FactoryClass, &CreateTavrinUSBDevice},
     {kTavrinMousePadDeviceFactory, &CreateTavrinMousePadDevice},
     {kTavrinHS9170DeviceFactory, &CreateTavrinHS9170Device},
-    {UpdateRowNames::FactoryClass, &CUpdateInfoListItemUI::CreateControl},
 };
 const std::size_t kStartupControlRowCount = sizeof(kStartupControlRows) / sizeof(kStartupControlRows[0]);
 

@@ -11,6 +11,7 @@
 #include "app/discovery/DeviceOptionUI.h"
 #include "controls/DeviceControls.h"
 #include "controls/RedioMacroButtonUI.h"
+#include "controls/UpdateInfoListItemUI.h"
 #include "macro/MacroControlUI.h"
 #include "macro/MacroControls.h"
 #include "panels/PanelControls.h"
@@ -43,6 +44,7 @@ TEST(LayoutNames, EveryPanelLayoutUsesKnownNamesOnly) {
                                                   &CMacroControlUI::CreateControl);
     // The record button's element, which the main window's builder callback makes in the program.
     CControlFactory::GetInstance()->RegistControl(kRedioMacroButtonClass, &CRedioMacroButtonUI::CreateControl);
+    CControlFactory::GetInstance()->RegistControl(UpdateRowNames::FactoryClass, &CUpdateInfoListItemUI::CreateControl);
     const std::vector<std::wstring> files = LayoutFiles(L"XML\\CustomControlXML\\");
     EXPECT_GE(files.size(), 4u);
     for (const std::wstring& file : files) {

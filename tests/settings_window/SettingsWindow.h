@@ -70,7 +70,9 @@ protected:
         return date.str();
     }
     void StoreDate(const wchar_t* date) const { ASSERT_TRUE(WriteCheckDate(DateFile().c_str(), date)); }
-    static bool SettingsWindowGone() { return testsupport::ThreadWindowsOfClass(SetWndNames::WndClass, false).empty(); }
+    static bool SettingsWindowGone() {
+        return testsupport::ThreadWindowsOfClass(SetWndNames::WndClass, false).empty();
+    }
 
     ScriptedUpdateService service;  // before the window: a check may still ask it while the window goes
     e2e::AppHarness app;

@@ -43,7 +43,9 @@ std::string ReadBytes(const std::wstring& path) {
     return bytes;
 }
 
-bool Exists(const std::wstring& path) { return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool Exists(const std::wstring& path) {
+    return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 TEST(CheckDate, IsYearMonthDayWithoutLeadingZeros) {
     struct Case {
@@ -145,8 +147,8 @@ TEST(UpdateRowInfo, AnAnswerWithoutANameStandsForNoAnswer) {
 TEST(UpdateCheckRun, HandsOverRowsThenAnswersThenTheEnd) {
     settings_tests::ScriptedUpdateService service;
     service.Offer(L"CODE", NewerVersion(L"V0105", L"V0106"));
-    UpdateCheckContext context(nullptr, SetWndNames::CheckStepMessage, 7,
-                               {DeviceEntry(), ApplicationEntry()}, CurrentUpdateQuery());
+    UpdateCheckContext context(nullptr, SetWndNames::CheckStepMessage, 7, {DeviceEntry(), ApplicationEntry()},
+                               CurrentUpdateQuery());
     context.Run();
     const std::vector<UpdateCheckStep> steps = context.Take();
     ASSERT_EQ(steps.size(), 5u);
@@ -166,7 +168,8 @@ TEST(UpdateCheckRun, HandsOverRowsThenAnswersThenTheEnd) {
 
 TEST(UpdateCheckRun, ACancelledCheckHandsOverNothing) {
     settings_tests::ScriptedUpdateService service;
-    UpdateCheckContext context(nullptr, SetWndNames::CheckStepMessage, 1, {DeviceEntry()}, CurrentUpdateQuery());
+    UpdateCheckContext context(nullptr, SetWndNames::CheckStepMessage, 1, {DeviceEntry()},
+                               CurrentUpdateQuery());
     context.Cancel();
     EXPECT_EQ(::WaitForSingleObject(context.StopEvent(), 0), static_cast<DWORD>(WAIT_OBJECT_0));
     context.Run();

@@ -13,7 +13,8 @@ namespace e2e {
 
 // Runs `step` once from inside the modal loop of the first visible window of `className` that `open`
 // shows on this thread, as a user acts on a window while the program waits for it. A window the step
-// leaves open is closed after a deadline (WM_CLOSE, then the system's close), so a failing test cannot hang in the loop. True when the step ran.
+// leaves open is closed after a deadline (WM_CLOSE, then the system's close), so a failing test cannot hang
+// in the loop. True when the step ran.
 class WhileModal {
 public:
     static bool Run(const wchar_t* className, const std::function<void()>& open,

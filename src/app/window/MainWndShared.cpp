@@ -21,6 +21,8 @@ void CMainWnd::BroadcastHostLightControl(int flag) {
 }
 
 void CMainWnd::ShowSettingsWindow(bool centred) {
+    // The settings window hangs off the main window: without one there is nothing to open it beside.
+    if (!m_hWnd || !::IsWindow(m_hWnd)) return;
     if (m_settingsWindow && ::IsWindow(m_settingsWindow)) return;
     BuildVersionList();
     SettingsWindowRequest request;
