@@ -5,36 +5,24 @@
 
 #include <string>
 
+#include "ScratchUserHive.h"
 #include "app/update/UpdateClient.h"
 
 namespace {
 
 constexpr wchar_t kUninstallKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\RX7KA Driver";
 constexpr wchar_t kValue[] = L"DisplayVersion";
-constexpr wchar_t kScratchParent[] = L"Software\\RX7KA Driver tests";
 
-// The uninstall entry lives in a scratch key that stands in for HKEY_CURRENT_USER in this process only, so
-// suites running beside this one never see the versions written here.
 class InstalledVersionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        scratchPath =
-            std::wstring(kScratchParent) + L"\\installed_version_" + std::to_wstring(::GetCurrentProcessId());
-        ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, scratchPath.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
-                                    nullptr, &scratch, nullptr),
-                  ERROR_SUCCESS);
-        ASSERT_EQ(::RegOverridePredefKey(HKEY_CURRENT_USER, scratch), ERROR_SUCCESS);
+        ASSERT_TRUE(hive.Ready());
         ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, kUninstallKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
                                     &key, nullptr),
                   ERROR_SUCCESS);
     }
     void TearDown() override {
         if (key) ::RegCloseKey(key);
-        ::RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
-        if (scratch) ::RegCloseKey(scratch);
-        ::RegDeleteTreeW(HKEY_CURRENT_USER, scratchPath.c_str());
-        // The parent goes only when no other run still has its scratch key there.
-        ::RegDeleteKeyW(HKEY_CURRENT_USER, kScratchParent);
     }
     void SetText(const std::wstring& text) {
         ASSERT_EQ(::RegSetValueExW(key, kValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
@@ -42,8 +30,8 @@ protected:
                   ERROR_SUCCESS);
     }
 
-    std::wstring scratchPath;
-    HKEY scratch = nullptr;
+    // The uninstall entry is written where the program reads it, under a stand-in for the user's hive.
+    ScratchUserHive hive{L"installed_version"};
     HKEY key = nullptr;
 };
 

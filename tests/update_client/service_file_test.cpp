@@ -3,9 +3,13 @@
 
 #include <string>
 
+#include "app/update/UpdateClient.h"
 #include "app/update/UpdateService.h"
+#include "app/update/UpdateWireNames.h"
+#include "base/TextConvert.h"
 #include "common/TempDir.h"
 #include "devices/DevicePaths.h"
+#include "http/HttpTestServer.h"
 
 namespace {
 
@@ -20,8 +24,9 @@ protected:
         SetProgramDataRoot(L"");
         ClearUpdateServiceBaseUrl();
     }
-    void WriteConfig(const std::string& text) {
-        testsupport::WriteBytes(temp.File(L"DefaultData\\UpdateService.config"), text);
+    void WriteConfig(const std::string& text) { testsupport::WriteBytes(ConfigPath(), text); }
+    std::wstring ConfigPath() const {
+        return temp.File(std::wstring(L"DefaultData\\") + UpdateServiceFile::FileName);
     }
     testsupport::TempDir temp;
 };
@@ -44,7 +49,7 @@ const FileCase kFileCases[] = {
 
 TEST_F(ServiceFileTest, BaseUrlReadWithItsType) {
     for (const FileCase& c : kFileCases) {
-        ::DeleteFileW(temp.File(L"DefaultData\\UpdateService.config").c_str());
+        ::DeleteFileW(ConfigPath().c_str());
         if (c.text) WriteConfig(c.text);
         EXPECT_STREQ(GetUpdateServiceBaseUrl(), c.baseUrl) << (c.text ? c.text : "(no file)");
     }
@@ -60,11 +65,25 @@ TEST_F(ServiceFileTest, SetBaseUrlStandsInUntilCleared) {
     EXPECT_STREQ(GetUpdateServiceBaseUrl(), L"https://service.example/api/");
 }
 
+TEST_F(ServiceFileTest, QueryGoesWhereTheFileSays) {
+    httptest::HttpTestServer server;
+    ASSERT_TRUE(server.Start());
+    httptest::ScriptedReply reply;
+    reply.body = R"({"name":"from file","version":"0200"})";
+    server.SetDefaultReply(reply);
+    WriteConfig("{ \"BaseUrl\" : \"" + WideToUtf8(server.BaseUrl().c_str()) + "\" }");
+    const UpdateInfo info = QueryUpdateInfo(L"K", 0x0100, 1);
+    EXPECT_STREQ(info.name, L"from file");
+    EXPECT_EQ(info.status, kUpdateOffered);
+    EXPECT_EQ(server.RequestCount(), 1u);
+}
+
 TEST(ShippedServiceFileTest, NamesNoService) {
     SetProgramDataRoot(L"");
     ClearUpdateServiceBaseUrl();
     EXPECT_STREQ(GetUpdateServiceBaseUrl(), L"");
     EXPECT_TRUE(UpdateQueryUrl().IsEmpty());
+    EXPECT_STREQ(QueryUpdateInfo(L"K", 1, 1).name, kNoLinkServer);
 }
 
 }  // namespace

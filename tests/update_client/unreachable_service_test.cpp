@@ -62,6 +62,7 @@ TEST_P(BaseUrlFormTest, OnlyTheServiceFormIsContacted) {
     SetUpdateServiceBaseUrl(url.c_str());
     server.SetDefaultReply(Json(R"({"name":"M","version":"0200"})"));
     EXPECT_EQ(IsUsableServiceBaseUrl(url.c_str()), c.usable);
+    SetHttpLastError(12029);
     const UpdateInfo info = QueryUpdateInfo(L"K", 0x0102, 1);
     if (c.usable) {
         EXPECT_STREQ(info.name, L"M");
@@ -71,6 +72,8 @@ TEST_P(BaseUrlFormTest, OnlyTheServiceFormIsContacted) {
         EXPECT_STREQ(info.name, kNoLinkServer);
         EXPECT_EQ(info.status, kUpdateNone);
         EXPECT_EQ(server.RequestCount(), 0u);
+        // The settings are reset by every query, one that sends nothing included.
+        EXPECT_EQ(GetHttpLastError(), 0);
     }
 }
 

@@ -7,6 +7,9 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#include "app/update/UpdateWireNames.h"
 
 namespace httptest {
 
@@ -17,8 +20,8 @@ constexpr size_t kMaxBodyBytes = 4 * 1024 * 1024;
 // A client that stops sending or reading mid-exchange is given up after this.
 constexpr DWORD kSocketWaitMs = 5000;
 constexpr char kHeadEnd[] = "\r\n\r\n";
-constexpr char kKeyField[] = "app_key=";
-constexpr char kVersionField[] = "&version=";
+constexpr const char* kKeyField = UpdateWireNames::AppKeyFieldText;
+constexpr const char* kVersionField = UpdateWireNames::VersionFieldText;
 
 SOCKET AsSocket(uintptr_t s) { return static_cast<SOCKET>(s); }
 
@@ -107,7 +110,7 @@ bool RecordedRequest::HasHeader(const std::string& name) const {
 }
 
 std::string AppKeyOfBody(const std::string& body) {
-    const size_t keyStart = sizeof(kKeyField) - 1;
+    const size_t keyStart = std::strlen(kKeyField);
     if (body.compare(0, keyStart, kKeyField) != 0) return std::string();
     const size_t end = body.rfind(kVersionField);
     if (end == std::string::npos || end < keyStart) return std::string();

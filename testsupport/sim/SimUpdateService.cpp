@@ -1,30 +1,54 @@
 #include "sim/SimUpdateService.h"
 
+#include <json/json.h>
+
 #include <cstdio>
+#include <string>
 
 #include "app/discovery/DeviceTables.h"
 #include "app/update/UpdateClient.h"
 #include "app/update/UpdateService.h"
+#include "app/update/UpdateWireNames.h"
+#include "base/DebugOutput.h"
 #include "base/TextConvert.h"
 
 namespace sim {
 
 namespace {
 
+std::string HexVersion(int version) {
+    char text[16] = {};
+    std::snprintf(text, sizeof(text), "%04x", version);
+    return text;
+}
+
+std::string Compact(const Json::Value& value) {
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    return Json::writeString(builder, value);
+}
+
 std::string OfferBody(int port) {
-    char body[512] = {};
-    std::snprintf(body, sizeof(body),
-                  "{\"name\":\"RX7KA mouse firmware\",\"version\":\"%04x\",\"version_name\":\"%d.%02d\","
-                  "\"path\":\"http://127.0.0.1:%d/files/mouse_%04x.bin\",\"device_id\":1}",
-                  kSimOfferedFirmwareVersion, kSimOfferedFirmwareVersion >> 8,
-                  kSimOfferedFirmwareVersion & 0xFF, port, kSimOfferedFirmwareVersion);
-    return body;
+    const std::string version = HexVersion(kSimOfferedFirmwareVersion);
+    Json::Value offer(Json::objectValue);
+    offer[UpdateReplyKeys::Name] = "RX7KA mouse firmware";
+    offer[UpdateReplyKeys::Version] = version;
+    offer[UpdateReplyKeys::VersionName] = std::to_string(kSimOfferedFirmwareVersion >> 8) + "." +
+                                          std::to_string(kSimOfferedFirmwareVersion & 0xFF);
+    offer[UpdateReplyKeys::Path] =
+        "http://127.0.0.1:" + std::to_string(port) + "/files/mouse_" + version + ".bin";
+    offer[UpdateReplyKeys::DeviceId] = 1;
+    return Compact(offer);
 }
 
 // Whatever else is asked, the service knows of nothing newer than a version 0.
 httptest::ScriptedReply NothingNewer() {
+    Json::Value current(Json::objectValue);
+    current[UpdateReplyKeys::Name] = "current";
+    current[UpdateReplyKeys::Version] = "0";
+    current[UpdateReplyKeys::VersionName] = "";
     httptest::ScriptedReply reply;
-    reply.body = "{\"name\":\"current\",\"version\":\"0\",\"version_name\":\"\"}";
+    reply.body = Compact(current);
     return reply;
 }
 
@@ -47,6 +71,8 @@ SimUpdateService::SimUpdateService(bool online) {
     server_.Script(OfferedKey(), offer);
     server_.SetDefaultReply(NothingNewer());
     SetUpdateServiceBaseUrl(server_.BaseUrl().c_str());
+    // Whoever tries the program by hand can reach the same service from outside.
+    DebugOutput((L"Simulated update service at " + server_.BaseUrl()).c_str());
 }
 
 SimUpdateService::~SimUpdateService() {

@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <cwchar>
+#include <memory>
 #include <string>
 
 #include "app/update/HttpClient.h"
 #include "app/update/UpdateReply.h"
 #include "app/update/UpdateService.h"
+#include "app/update/UpdateWireNames.h"
 #include "base/TextConvert.h"
 
 namespace {
@@ -21,8 +23,9 @@ DuiLib::CDuiString Formatted(const wchar_t* format, int32_t value) {
 
 // The key goes out as it is: the service reads it unencoded.
 std::string QueryBody(const DuiLib::CDuiString& appKey, int32_t version, int32_t kind) {
-    const DuiLib::CDuiString text = DuiLib::CDuiString(L"app_key=") + appKey +
-                                    Formatted(kind == 0 ? L"&version=%d" : L"&version=%x", version);
+    const DuiLib::CDuiString text = DuiLib::CDuiString(UpdateWireNames::AppKeyField) + appKey +
+                                    UpdateWireNames::VersionField +
+                                    Formatted(kind == 0 ? L"%d" : L"%x", version);
     return WideToUtf8(text);
 }
 
@@ -36,18 +39,20 @@ DuiLib::CDuiString BuildAppKey(const ProductInfo& row) {
 
 UpdateInfo QueryUpdateInfo(const DuiLib::CDuiString& appKey, int32_t version, int32_t kind) {
     UpdateInfo info;
+    InitHttpClient();
     const DuiLib::CDuiString url = UpdateQueryUrl();
+    // A base URL not of the service's form is never contacted: the check reads as an unreachable service.
     if (url.IsEmpty()) {
         info.name = kNoLinkServer;
         return info;
     }
     const std::string body = QueryBody(appKey, version, kind);
-    InitHttpClient();
-    HttpReplyBuffer reply;
-    reply.fill(0);
+    // On the heap: the check runs on worker threads whose stacks are not ours to size.
+    const auto reply = std::make_unique<HttpReplyBuffer>();
+    reply->fill(0);
     // The terminating zero goes out with the text and is counted in its length.
-    const int kept = HttpRequest(kPostMethod, url, body.c_str(), static_cast<int>(body.size()) + 1, reply);
-    if (kept == 0) info.name = Utf8ToDuiString(reply.data());
-    ApplyUpdateReply(std::string(reply.data()), version, kind, info);
+    const int kept = HttpRequest(kPostMethod, url, body.c_str(), static_cast<int>(body.size()) + 1, *reply);
+    if (kept == 0) info.name = Utf8ToDuiString(reply->data());
+    ApplyUpdateReply(std::string(reply->data()), version, kind, info);
     return info;
 }

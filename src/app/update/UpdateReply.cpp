@@ -2,16 +2,9 @@
 
 #include <cwchar>
 
+#include "app/update/UpdateWireNames.h"
 #include "profile/JsonAccess.h"
 #include "profile/JsonFileHelper.h"
-
-namespace UpdateReplyKeys {
-constexpr char Path[] = "path";
-constexpr char Name[] = "name";
-constexpr char VersionName[] = "version_name";
-constexpr char Version[] = "version";
-constexpr char DeviceId[] = "device_id";
-}  // namespace UpdateReplyKeys
 
 namespace {
 

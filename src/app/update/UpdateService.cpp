@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 
+#include "app/update/UpdateWireNames.h"
 #include "base/TextConvert.h"
 #include "devices/DevicePaths.h"
 #include "profile/JsonAccess.h"
@@ -10,9 +11,6 @@
 
 namespace {
 
-constexpr wchar_t kServiceFileName[] = L"UpdateService.config";
-constexpr char kBaseUrlKey[] = "BaseUrl";
-constexpr wchar_t kQueryName[] = L"updates";
 constexpr wchar_t kApiTail[] = L"/api/";
 // WinHTTP splits a host of up to 260 and a path of up to 1300 characters; a longer address is no service.
 constexpr int kMaxBaseUrlLength = 1200;
@@ -29,9 +27,9 @@ BaseUrlOverride& Override() {
 }
 
 DuiLib::CDuiString ReadDeploymentBaseUrl() {
-    const DuiLib::CDuiString path = MakeDefaultDataFolder() + kServiceFileName;
+    const DuiLib::CDuiString path = MakeDefaultDataFolder() + UpdateServiceFile::FileName;
     const Json::Value root = CJsonFileHelper().LoadJsonFile(path);
-    return Utf8ToDuiString(JsonString(root, kBaseUrlKey));
+    return Utf8ToDuiString(JsonString(root, UpdateServiceFile::BaseUrlKey));
 }
 
 bool StartsWithNoCase(const std::wstring& text, const wchar_t* prefix) {
@@ -88,5 +86,5 @@ bool IsUsableServiceBaseUrl(const DuiLib::CDuiString& baseUrl) {
 
 DuiLib::CDuiString UpdateQueryUrl() {
     const DuiLib::CDuiString base = GetUpdateServiceBaseUrl();
-    return IsUsableServiceBaseUrl(base) ? base + kQueryName : DuiLib::CDuiString();
+    return IsUsableServiceBaseUrl(base) ? base + UpdateWireNames::QueryName : DuiLib::CDuiString();
 }
