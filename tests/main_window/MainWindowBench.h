@@ -28,7 +28,7 @@ namespace mainwnd {
 // Stands in for the user's local application-data folder and the program folder while it lives.
 class DataRoots : public testsupport::DeviceDataRoots {
 public:
-    DataRoots() : DeviceDataRoots({L"mouse.Json", L"default_light.json"}) {}
+    DataRoots() : DeviceDataRoots({L"mouse.Json", L"default_light.json", L"Language.config"}) {}
 };
 
 class Bench {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowBench.h"
+#include "common/UserRegistry.h"
 
 namespace {
 
@@ -33,9 +34,11 @@ void CALLBACK WhileAboutIsOpen(HWND, UINT, UINT_PTR id, DWORD) {
 }
 
 TEST(ChildWindows, AboutFollowsTheLanguageAndClosesWithTheTrayToggle) {
+    testsupport::UserRegistry registry;  // the languages applied here are stored nowhere a user would see
     Bench b;
     ASSERT_NO_FATAL_FAILURE(b.Start());
     g_window = &b.wnd;
+    b.wnd.ApplyLanguage(1);  // so that applying the first language while the About window is open changes it
     ::SetTimer(nullptr, 0, 50, WhileAboutIsOpen);
     b.wnd.ShowAboutWindow();  // returns when the About window is closed
     EXPECT_NE(g_about, nullptr);

@@ -19,6 +19,7 @@
 #include "base/DeviceKind.h"
 #include "base/WorkerThread.h"
 #include "macro/DeviceHook.h"
+#include "profile/JsonFileHelper.h"
 #include "ui/UIMenu.h"
 #include "ui/UITrayIcon.h"
 #include "ui/WinImplBase.h"
@@ -186,7 +187,7 @@ public:
     DuiLib::CDuiString GetAppDataFolder() const;
     // The registered messages let through the UIPI filter, in the order they are admitted.
     static std::vector<UINT> AdmittedMessages();
-    // Language: reading and applying come with the language work; the count bounds an index.
+    // Language: the stored choice and applying it (app/window/MainWndLanguage.cpp); the count bounds an index.
     int ReadLanguageIndex();
     void ApplyLanguage(int index);
     int GetLanguageCount() const;
@@ -479,6 +480,20 @@ public:
     // ---- Headset commands (app/commands/MainWndHeadsetCommands.cpp) ----
 
     // ---- Language and fonts (app/window/MainWndLanguage.cpp) ----
+    // Stores the language id for the next start, when the installer's key is there.
+    void WriteLanguageIndex(int id);
+    // Rebuilds the shared font table with one face (the skin's own when the system lacks it).
+    void SetupFonts(const wchar_t* face);
+    // The skin's default face, kept from before the first rebuild.
+    const DuiLib::CDuiString& GetSkinFontFace() const { return m_skinFontFace; }
+
+private:
+    Json::Value LoadLanguageList() const;
+    void TellWindowsOfLanguage();
+    CJsonFileHelper m_languageReader;
+    DuiLib::CDuiString m_skinFontFace;
+
+public:
 
     // ---- Skin chooser and skin observer (app/window/MainWndSkin.cpp) ----
 
