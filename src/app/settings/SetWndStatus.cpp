@@ -15,6 +15,7 @@ using namespace DuiLib;
 namespace {
 
 constexpr char kLanguageTextKey[] = "Language_text";
+constexpr int kLanguageItemHeight = 28;  // as tall as the combo, so each row can be picked
 
 }  // namespace
 
@@ -27,6 +28,7 @@ void CSetWnd::FillLanguageCombo() {
     const Json::ArrayIndex count = JsonArraySize(list, MainWndWindowNames::LanguageListKey);
     for (Json::ArrayIndex i = 0; i < count; ++i) {
         auto* item = new CListLabelElementUI;
+        item->SetFixedHeight(kLanguageItemHeight);
         item->SetResourceText(true);
         item->SetText(JsonDuiString(JsonElement(entries, i), kLanguageTextKey));
         if (!m_languageCombo->Add(item)) delete item;
