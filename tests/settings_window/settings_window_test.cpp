@@ -6,6 +6,7 @@
 #include "SettingsWindow.h"
 #include "app/window/AppMessages.h"
 #include "app/window/MainWndMessages.h"
+#include "common/NotifyRecorder.h"
 #include "common/WindowShot.h"
 #include "e2e/OutsideSender.h"
 
@@ -220,6 +221,42 @@ TEST_F(SettingsWindow, TrayExitClosesTheWindowEvenWhileAnUpdateWaits) {
     EXPECT_EQ(stateBeforeExit, RowDownloadWait);
     EXPECT_TRUE(SettingsWindowGone());
     EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(app.hwnd); }, 2000)) << "the program closes";
+}
+
+TEST_F(SettingsWindow, ARowIsHotUnderThePointerAndOffersAMenuOnlyWhenAskedTo) {
+    ASSERT_TRUE(StartWithWiredMouse());
+    testsupport::NotifyRecorder recorder;
+    bool hotOnEnter = false;
+    bool hotAfterLeave = true;
+    std::vector<std::wstring> menusWithout;
+    std::vector<std::wstring> menusWith;
+    const bool ran = WhileOpen([&](HWND open, CSetWnd& window, DuiLib::CPaintManagerUI& pm) {
+        ASSERT_TRUE(WaitForResult(window));
+        CUpdateInfoListItemUI* row = window.GetRow(0);
+        ASSERT_NE(row, nullptr);
+        pm.AddNotifier(&recorder);
+        DuiLib::TEventUI event;
+        event.pSender = row;
+        event.Type = DuiLib::UIEVENT_MOUSEENTER;
+        row->DoEvent(event);
+        hotOnEnter = row->IsHot();
+        event.Type = DuiLib::UIEVENT_MOUSELEAVE;
+        row->DoEvent(event);
+        hotAfterLeave = row->IsHot();
+        event.Type = DuiLib::UIEVENT_CONTEXTMENU;
+        row->DoEvent(event);
+        menusWithout = recorder.Types();
+        row->SetContextMenuUsed(true);
+        row->DoEvent(event);
+        menusWith = recorder.Types();
+        pm.RemoveNotifier(&recorder);
+        ::SendMessageW(open, WM_SYSCOMMAND, SC_CLOSE, 0);
+    });
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(hotOnEnter);
+    EXPECT_FALSE(hotAfterLeave);
+    EXPECT_TRUE(menusWithout.empty());
+    EXPECT_EQ(menusWith, std::vector<std::wstring>{L"menu"});
 }
 
 }  // namespace
