@@ -259,4 +259,25 @@ TEST_F(SettingsWindow, ARowIsHotUnderThePointerAndOffersAMenuOnlyWhenAskedTo) {
     EXPECT_EQ(menusWith, std::vector<std::wstring>{L"menu"});
 }
 
+TEST_F(SettingsWindow, UnpluggingTheShownDeviceClosesTheWindowEvenWhileAnUpdateWaits) {
+    ASSERT_TRUE(StartWithWiredMouse());
+    service.OfferToAll(NewerVersion(L"V0100", L"V0101"));
+    int stateBeforeUnplug = -1;
+    bool closed = false;
+    const bool ran = WhileOpen([&](HWND open, CSetWnd& window, DuiLib::CPaintManagerUI& pm) {
+        ASSERT_TRUE(WaitForResult(window));
+        ASSERT_TRUE(e2e::Click(pm, SetWndNames::UpdateButton));
+        ASSERT_TRUE(e2e::Click(pm, SetWndNames::UpdateOkBtn));
+        stateBeforeUnplug = window.GetRow(0)->GetState();
+        app.UnplugWiredMouse();
+        closed = PumpUntil([&] { return !::IsWindow(open); }, 6000);
+    });
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(stateBeforeUnplug, RowDownloadWait);
+    EXPECT_TRUE(closed);
+    app.Settle();
+    EXPECT_TRUE(SettingsWindowGone());
+    EXPECT_TRUE(::IsWindowEnabled(app.hwnd));
+}
+
 }  // namespace
