@@ -125,6 +125,8 @@ TEST_F(SettingsWindow, UpToDateShowsTheDateOfThePreviousCheckInEveryLanguage) {
     ASSERT_TRUE(StartWithWiredMouse());
     StoreDate(L"2000-1-2");
     service.OfferToAll(NothingNewer(L"V0100"));
+    // The title bar's update badge, as an earlier offer left it.
+    app.Control(MainWndWindowNames::SetBtn)->SetForeImage(L"badge.png");
     std::wstring shown;
     std::wstring afterLanguage;
     const bool ran = WhileOpen([&](HWND open, CSetWnd& window, DuiLib::CPaintManagerUI& pm) {
@@ -140,6 +142,8 @@ TEST_F(SettingsWindow, UpToDateShowsTheDateOfThePreviousCheckInEveryLanguage) {
     });
     ASSERT_TRUE(ran);
     EXPECT_EQ(afterLanguage, shown);
+    EXPECT_TRUE(DuiLib::CDuiString(app.Control(MainWndWindowNames::SetBtn)->GetForeImage()).IsEmpty())
+        << "an up-to-date check clears the badge";
     app.Settle();
     EXPECT_TRUE(SettingsWindowGone());
     // The check itself is stored with today's date.
