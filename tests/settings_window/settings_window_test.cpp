@@ -284,4 +284,35 @@ TEST_F(SettingsWindow, UnpluggingTheShownDeviceClosesTheWindowEvenWhileAnUpdateW
     EXPECT_TRUE(::IsWindowEnabled(app.hwnd));
 }
 
+TEST_F(SettingsWindow, FromTheTitleBarItOpensBesideTheMainWindowEvenPartlyOffScreen) {
+    ASSERT_TRUE(app.StartShown());
+    // The window's own placement (size and DPI for the monitor) is done before the user moves it.
+    app.AdvanceTimers(1000);
+    app.Settle();
+    RECT main = {};
+    ::GetWindowRect(app.hwnd, &main);
+    const int screenWidth = ::GetSystemMetrics(SM_CXSCREEN);
+    // The main window's right part hangs over the screen's right edge.
+    ::SetWindowPos(app.hwnd, nullptr, screenWidth - (main.right - main.left) / 2, 40, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    int dpi = 0;
+    RECT placed = {};
+    int windowDpi = 0;
+    const bool ran = WhileOpen([&](HWND open, CSetWnd& window, DuiLib::CPaintManagerUI&) {
+        ::GetWindowRect(app.hwnd, &main);
+        dpi = app.Pm().GetDPIObj()->GetDPI();
+        ::GetWindowRect(open, &placed);
+        windowDpi = window.GetDpi();
+        ::SendMessageW(open, WM_SYSCOMMAND, SC_CLOSE, 0);
+    });
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(windowDpi, dpi);
+    const int width = placed.right - placed.left;
+    EXPECT_EQ(width, ::MulDiv(SetWndNames::Width, dpi, 96));
+    EXPECT_EQ(placed.bottom - placed.top, ::MulDiv(SetWndNames::Height, dpi, 96));
+    EXPECT_EQ(placed.left, main.right - width - ::MulDiv(SetWndNames::SideRightGap, dpi, 96));
+    EXPECT_EQ(placed.top, main.top + ::MulDiv(SetWndNames::SideTopGap, dpi, 96));
+    EXPECT_GT(placed.right, screenWidth) << "kept where computed, not pulled onto the screen";
+}
+
 }  // namespace
