@@ -9,9 +9,9 @@ import math
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("draw_skin", os.path.join(HERE, "draw-skin.py"))
-skin = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(skin)
+found = importlib.util.spec_from_file_location("draw_skin", os.path.join(HERE, "draw-skin.py"))
+skin = importlib.util.module_from_spec(found)
+found.loader.exec_module(skin)
 
 OUT = os.path.join(skin.ROOT, "data", "skin", "setwnd")
 GOOD = 0x3FB96B
