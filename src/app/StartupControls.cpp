@@ -12,6 +12,7 @@
 #include "controls/RedioMacroButtonUI.h"
 #include "controls/WndUI.h"
 #include "controls/SelectPanelUI.h"
+#include "controls/UpdateInfoListItemUI.h"
 #include "devices/TavrinUSBDevice.h"
 #include "devices/TavrinUSBDeviceNames.h"
 #include "devices/headset/TavrinHS9170Device.h"
@@ -35,6 +36,7 @@ const StartupControlRow kStartupControlRows[] = {
     {kSelectPanelFactory, &CSelectPanelUI::CreateControl},
     {kDeviceKeyButtonFactory, &CDeviceKeyButtonUI::CreateControl},
     {kCloudShareListItemFactory, &CCloudShareListItemUI::CreateControl},
+    {UpdateRowNames::FactoryClass, &CUpdateInfoListItemUI::CreateControl},
     {DeviceOptionNames::FactoryClass, &CDeviceOptionUI::CreateControl},
     {PowerPanelNames::FactoryClass, &CMpDevicePowerUI::CreateControl},
     {kComboEditContainerElementFactory, &DuiLib::CComboEditContainerElementUI::CreateControl},
@@ -42,12 +44,12 @@ const StartupControlRow kStartupControlRows[] = {
     {kHandImgSelectButtonFactory, &CHandImgSelectButtonUI::CreateControl},
     {kRedioMacroButtonFactory, &CRedioMacroButtonUI::CreateControl},
     {LightPanelNames::FactoryClass, &CLightControlUI::CreateControl},
+    {MacroPanelNames::FactoryClass, &CMacroControlUI::CreateControl},
     {KeySetPanelNames::FactoryClass, &CKeySetControlUI::CreateControl},
     {ProfilePanelNames::FactoryClass, &CDeviceProfileUI::CreateControl},
-    {MacroPanelNames::FactoryClass, &CMacroControlUI::CreateControl},
+    {ShootPanelNames::FactoryClass, &CShootControlUI::CreateControl},
     {MagicPanelNames::FactoryClass, &CMagicControlUI::CreateControl},
     {VoicePanelNames::FactoryClass, &CVoice9170ControlUI::CreateControl},
-    {ShootPanelNames::FactoryClass, &CShootControlUI::CreateControl},
     {DevicePageNames::FactoryClass, &CreateTavrinUSBDevice},
     {kTavrinMousePadDeviceFactory, &CreateTavrinMousePadDevice},
     {kTavrinHS9170DeviceFactory, &CreateTavrinHS9170Device},

@@ -18,11 +18,31 @@ std::size_t RowOf(const wchar_t* name) {
 
 TEST(StartupControlRows, TheControlClassesComeInTheirFixedOrder) {
     const wchar_t* const order[] = {
-        L"CCircleProgressUI", L"CChartViewUI",           L"CWndUI",
-        L"CSelectPanelUI",    L"CDeviceKeyButtonUI",     L"CCloudShareListItemUI",
-        L"CDeviceOptionUI",   L"CMpDevicePowerUI",       L"CComboEditContainerElementUI",
-        L"CHandImgButtonUI",  L"CHandImgSelectButtonUI", L"CRedioMacroButtonUI",
+        L"CCircleProgressUI",
+        L"CChartViewUI",
+        L"CWndUI",
+        L"CSelectPanelUI",
+        L"CDeviceKeyButtonUI",
+        L"CCloudShareListItemUI",
+        L"CUpdateInfoListItemUI",
+        L"CDeviceOptionUI",
+        L"CMpDevicePowerUI",
+        L"CComboEditContainerElementUI",
+        L"CHandImgButtonUI",
+        L"CHandImgSelectButtonUI",
+        L"CRedioMacroButtonUI",
+        L"CLightControlUI",
+        L"CMacroControlUI",
+        L"CKeySetControlUI",
+        L"CDeviceProfileUI",
+        L"CShootControlUI",
+        L"CMagicControlUI",
+        L"CVoice9170ControlUI",
+        L"CTavrinUSBDevice",
+        L"CTavrinMousePadDevice",
+        L"CTavrinHS9170Device",
     };
+    EXPECT_EQ(sizeof(order) / sizeof(order[0]), kStartupControlRowCount) << "a row the order does not name";
     std::size_t previous = 0;
     for (std::size_t i = 0; i < sizeof(order) / sizeof(order[0]); ++i) {
         const std::size_t row = RowOf(order[i]);

@@ -509,6 +509,15 @@ public:
     void CloseSkinChooserOn(UINT uMsg, WPARAM wParam, LPARAM lParam);
 
     // ---- Settings window and update check (app/window/MainWndShared.cpp, app/settings) ----
+    // One entry per product row, the versions read now: connected devices' firmware and the installed
+    // application.
+    void BuildVersionList();
+    const std::vector<ProductInfo>& GetVersionList() const { return m_versionList; }
+
+private:
+    std::vector<ProductInfo> m_versionList;
+
+public:
 
 
 protected:

@@ -26,7 +26,8 @@ void CMainWnd::BringToFront() {
 
 // The settings window first, then the About window, each only while it is open.
 void CMainWnd::CloseChildWindows() {
-    for (HWND child : {m_settingsWindow, m_aboutWindow}) {
-        if (child && ::IsWindow(child)) ::SendMessageW(child, WM_CLOSE, 0, 0);
-    }
+    // The settings window refuses a close while an update waits; leaving the program must not leave it open.
+    if (m_settingsWindow && ::IsWindow(m_settingsWindow))
+        ::SendMessageW(m_settingsWindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (m_aboutWindow && ::IsWindow(m_aboutWindow)) ::SendMessageW(m_aboutWindow, WM_CLOSE, 0, 0);
 }
