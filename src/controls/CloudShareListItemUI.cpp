@@ -19,16 +19,8 @@ bool CCloudShareListItemUI::Activate() {
 void CCloudShareListItemUI::DoEvent(TEventUI& event) {
     switch (event.Type) {
         case UIEVENT_MOUSEENTER:
-            if (IsEnabled()) {
-                m_row.m_bHot = true;
-                Invalidate();
-            }
-            return;
         case UIEVENT_MOUSELEAVE:
-            if (m_row.m_bHot) {
-                m_row.m_bHot = false;
-                Invalidate();
-            }
+            m_row.TrackHot(this, event);
             return;
         case UIEVENT_CONTEXTMENU:
             if (IsContextMenuUsed() && m_pManager)

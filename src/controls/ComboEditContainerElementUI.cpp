@@ -82,34 +82,14 @@ void CComboEditContainerElementUI::DoEvent(TEventUI& event) {
             Activate();
             return;
         case UIEVENT_BUTTONDOWN:
-            if (!enabled) return;
-            if (m_row.m_pOwner) {
-                Invalidate();
-                if (event.wKeyState & MK_CONTROL) {
-                    if (IsSelected()) {
-                        m_row.m_pOwner->UnSelectItem(m_row.m_iIndex);
-                    } else {
-                        m_row.m_pOwner->SelectMultiItem(m_row.m_iIndex, true);
-                    }
-                } else {
-                    m_row.m_pOwner->SelectItem(m_row.m_iIndex, true);
-                }
-            }
+            m_row.SelectOnPress(this, event);
             return;
         case UIEVENT_BUTTONUP:
             if (enabled && m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_ITEMCLICK);
             return;
         case UIEVENT_MOUSEENTER:
-            if (enabled) {
-                m_row.m_bHot = true;
-                Invalidate();
-            }
-            return;
         case UIEVENT_MOUSELEAVE:
-            if (m_row.m_bHot) {
-                m_row.m_bHot = false;
-                Invalidate();
-            }
+            m_row.TrackHot(this, event);
             return;
         case UIEVENT_TIMER:
             if (m_pManager) m_pManager->SendNotify(this, DUI_MSGTYPE_TIMER, event.wParam, event.lParam);

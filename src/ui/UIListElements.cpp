@@ -35,19 +35,7 @@ bool CListItemState::HandleRowEvent(CControlUI* self, TEventUI& event) {
     switch (event.Type) {
         case UIEVENT_BUTTONDOWN:
         case UIEVENT_RBUTTONDOWN:
-            if (self->IsEnabled() && m_pOwner) {
-                // Before the owner acts: its "itemselect" handler may remove this row.
-                self->Invalidate();
-                if ((event.wKeyState & MK_CONTROL) && event.Type == UIEVENT_BUTTONDOWN) {
-                    if (m_bSelected) {
-                        m_pOwner->UnSelectItem(m_iIndex);
-                    } else {
-                        m_pOwner->SelectMultiItem(m_iIndex, true);
-                    }
-                } else {
-                    m_pOwner->SelectItem(m_iIndex, true);
-                }
-            }
+            SelectOnPress(self, event);
             return true;
         case UIEVENT_BUTTONUP:
             if (self->IsEnabled() && pm) pm->SendNotify(self, DUI_MSGTYPE_ITEMCLICK);
@@ -67,17 +55,8 @@ bool CListItemState::HandleRowEvent(CControlUI* self, TEventUI& event) {
             if (m_pOwner) m_pOwner->DoEvent(event);
             return true;
         case UIEVENT_MOUSEENTER:
-            if (self->IsEnabled()) {
-                m_bHot = true;
-                self->Invalidate();
-            }
-            return true;
         case UIEVENT_MOUSELEAVE:
-            if (m_bHot) {
-                m_bHot = false;
-                self->Invalidate();
-            }
-            return true;
+            return TrackHot(self, event);
         case UIEVENT_SCROLLWHEEL:
             if (m_pOwner) m_pOwner->DoEvent(event);
             return true;
@@ -86,6 +65,37 @@ bool CListItemState::HandleRowEvent(CControlUI* self, TEventUI& event) {
             return true;
         default:
             return false;
+    }
+}
+
+bool CListItemState::TrackHot(CControlUI* self, const TEventUI& event) {
+    if (event.Type == UIEVENT_MOUSEENTER) {
+        if (self->IsEnabled()) {
+            m_bHot = true;
+            self->Invalidate();
+        }
+        return true;
+    }
+    if (event.Type != UIEVENT_MOUSELEAVE) return false;
+    if (m_bHot) {
+        m_bHot = false;
+        self->Invalidate();
+    }
+    return true;
+}
+
+void CListItemState::SelectOnPress(CControlUI* self, const TEventUI& event) {
+    if (!self->IsEnabled() || !m_pOwner) return;
+    // Before the owner acts: its "itemselect" handler may remove this row.
+    self->Invalidate();
+    if ((event.wKeyState & MK_CONTROL) && event.Type == UIEVENT_BUTTONDOWN) {
+        if (m_bSelected) {
+            m_pOwner->UnSelectItem(m_iIndex);
+        } else {
+            m_pOwner->SelectMultiItem(m_iIndex, true);
+        }
+    } else {
+        m_pOwner->SelectItem(m_iIndex, true);
     }
 }
 

@@ -22,6 +22,10 @@ public:
     TListInfoUI* Info() const;
     // Handles the row events common to all rows; false when the event is not a row event.
     bool HandleRowEvent(CControlUI* self, TEventUI& event);
+    // The mouse entering or leaving lights or clears the row; false for any other event.
+    bool TrackHot(CControlUI* self, const TEventUI& event);
+    // A press selects the row through its owner; Ctrl with the left button toggles it among several.
+    void SelectOnPress(CControlUI* self, const TEventUI& event);
     void DrawRowBk(CControlUI* self, HDC hDC, const RECT& rcItem, const RECT& rcPaint) const;
     DWORD RowTextColor(const CControlUI* self) const;
 };
