@@ -8,6 +8,7 @@
 #include <string>
 
 #include "MacroPanelSupport.h"
+#include "common/DevicePageFit.h"
 #include "common/LayoutCheck.h"
 #include "common/MessagePump.h"
 #include "common/WindowShot.h"
@@ -164,39 +165,22 @@ TEST_F(MacroLayout, NothingIsOutOfPlaceWithRowsAndWhileRecording) {
 // The panel below the title band and the profile bar, as a device page shows it, at the main window's sizes.
 TEST_F(MacroLayout, FitsADevicePageAtTheWindowsSizes) {
     RegisterPanelControls();
-    const std::wstring page =
-        L"<Window><Font id=\"0\" name=\"Microsoft YaHei\" size=\"13\" default=\"true\"/>"
-        L"<VerticalLayout bkcolor=\"#FF15171B\">"
-        L"<HorizontalLayout height=\"40\" inset=\"10,4,10,4\"><Control/>"
-        L"<Include source=\"XML\\CustomControlXML\\MpDevicePower.xml\"/></HorizontalLayout>"
-        L"<Include source=\"XML\\CustomControlXML\\DeviceProfile.xml\"/>"
-        L"<Include source=\"XML\\CustomControlXML\\MacroControl.xml\"/></VerticalLayout></Window>";
-    const struct {
-        const char* name;
-        int cx, cy, dpi;
-    } sizes[] = {{"placed 1000 x 640", 1000, 640, 96},
-                 {"created 800 x 572", 800, 572, 96},
-                 {"1000 x 640 at 144 DPI", 1000, 640, 144},
-                 {"800 x 572 at 144 DPI", 800, 572, 144}};
     WriteMacros({L"macro_1", L"macro_2"}, 12);
-    for (const auto& size : sizes) {
-        SCOPED_TRACE(size.name);
-        testsupport::DetachedTree shown;
-        testsupport::BuildAt(shown, page.c_str(), size.cx, size.cy, size.dpi);
-        CControlUI* item = shown.Find(MacroPanelNames::Instance);
-        ASSERT_NE(item, nullptr);
+    const auto fill = [&](CControlUI* item, testsupport::DetachedTree& shown, const testsupport::PageSize&) {
         auto* shownPanel = static_cast<CMacroControlUI*>(item->GetInterface(MacroPanelNames::Class));
         shownPanel->SetMacroFolder(Folder().c_str());
         shownPanel->LoadMacroList();
         static_cast<CListUI*>(shown.Find(MacroPanelNames::NameList))->SelectItem(0, false, false);
         shownPanel->LoadSelectedMacro();
         EnableAll(item);
-        testsupport::Relayout(shown);
+    };
+    const auto fillsThePage = [](CControlUI* item, testsupport::DetachedTree&,
+                                 const testsupport::PageSize& size) {
         EXPECT_GE(item->GetWidth(), size.cx * size.dpi / 96 - 1);
         EXPECT_GT(item->GetHeight(), 300 * size.dpi / 96);
-        const auto faults = testsupport::CheckLayout(item);
-        EXPECT_TRUE(faults.empty()) << testsupport::Describe(faults);
-    }
+    };
+    testsupport::CheckDevicePageFits(MacroPanelNames::LayoutFile, MacroPanelNames::Instance, fill,
+                                     fillsThePage);
 }
 
 // ---- in a window

@@ -9,6 +9,7 @@
 
 #include "PanelTestSupport.h"
 #include "base/DeviceKind.h"
+#include "common/DevicePageFit.h"
 #include "common/LayoutCheck.h"
 #include "common/TempDir.h"
 #include "panels/DeviceProfileUI.h"
@@ -94,31 +95,6 @@ TEST(LayoutCheck, BuildsAtTheScaleOfTheDpi) {
 
 // ---- the panels in a device page
 
-struct WindowSize {
-    const char* name;
-    int cx, cy, dpi;
-};
-
-const WindowSize kSizes[] = {
-    {"placed 1000 x 640", 1000, 640, 96},
-    {"created 800 x 572", 800, 572, 96},
-    {"1000 x 640 at 144 DPI", 1000, 640, 144},
-    {"800 x 572 at 144 DPI", 800, 572, 144},
-};
-
-// A device page as the main window shows it: the title band with the power display, the profile bar, then
-// the setting area.
-std::wstring Page(const wchar_t* body) {
-    return std::wstring(
-               L"<Window><Font id=\"0\" name=\"Microsoft YaHei\" size=\"13\" default=\"true\"/>"
-               L"<VerticalLayout bkcolor=\"#FF15171B\">"
-               L"<HorizontalLayout height=\"40\" inset=\"10,4,10,4\"><Control/>"
-               L"<Include source=\"XML\\CustomControlXML\\MpDevicePower.xml\"/></HorizontalLayout>"
-               L"<Include source=\"XML\\CustomControlXML\\DeviceProfile.xml\"/>"
-               L"<Include source=\"XML\\CustomControlXML\\") +
-           body + L"\"/></VerticalLayout></Window>";
-}
-
 // A section the mode leaves unused is greyed, not gone: it must be whole too, so the checks see it enabled.
 void EnableAll(CControlUI* control) {
     control->SetEnabled(true);
@@ -169,9 +145,10 @@ protected:
 const int kKinds[] = {KindKeyboard, KindMouse, KindMousePad, KindHeadset, KindHub, KindUsbHeadset};
 
 TEST_F(PanelLayout, LightingPageInEveryKindAndMode) {
-    for (const WindowSize& size : kSizes) {
+    for (const testsupport::PageSize& size : testsupport::kMainWindowPageSizes) {
         testsupport::DetachedTree tree;
-        testsupport::BuildAt(tree, Page(L"LightControl.xml").c_str(), size.cx, size.cy, size.dpi);
+        testsupport::BuildAt(tree, testsupport::DevicePageLayout(LightPanelNames::LayoutFile).c_str(),
+                             size.cx, size.cy, size.dpi);
         auto* light = Panel<CLightControlUI>(tree, L"LightControlItem", L"LightControl");
         ASSERT_NE(light, nullptr);
         for (int kind : kKinds) {
@@ -189,9 +166,10 @@ TEST_F(PanelLayout, LightingPageInEveryKindAndMode) {
 }
 
 TEST_F(PanelLayout, KeyPageOnEveryFunctionPage) {
-    for (const WindowSize& size : kSizes) {
+    for (const testsupport::PageSize& size : testsupport::kMainWindowPageSizes) {
         testsupport::DetachedTree tree;
-        testsupport::BuildAt(tree, Page(L"KeySetControl.xml").c_str(), size.cx, size.cy, size.dpi);
+        testsupport::BuildAt(tree, testsupport::DevicePageLayout(KeySetPanelNames::LayoutFile).c_str(),
+                             size.cx, size.cy, size.dpi);
         auto* keys = Panel<CKeySetControlUI>(tree, L"KeySetControlItem", L"KeySetControl");
         ASSERT_NE(keys, nullptr);
         keys->BindControls();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ShootPanelSupport.h"
+#include "common/DevicePageFit.h"
 #include "common/LayoutCheck.h"
 #include "ui/UISkinLog.h"
 
@@ -100,27 +101,8 @@ TEST(ShootSkin, BuildsWithKnownNamesOnly) {
 class ShootLayout : public shoottest::ShootPanelTest {};
 
 TEST_F(ShootLayout, FitsADevicePageAtTheWindowsSizes) {
-    const std::wstring page =
-        L"<Window><Font id=\"0\" name=\"Microsoft YaHei\" size=\"13\" default=\"true\"/>"
-        L"<VerticalLayout bkcolor=\"#FF15171B\">"
-        L"<HorizontalLayout height=\"40\" inset=\"10,4,10,4\"><Control/>"
-        L"<Include source=\"XML\\CustomControlXML\\MpDevicePower.xml\"/></HorizontalLayout>"
-        L"<Include source=\"XML\\CustomControlXML\\DeviceProfile.xml\"/>"
-        L"<Include source=\"XML\\CustomControlXML\\ShootControl.xml\"/></VerticalLayout></Window>";
-    const struct {
-        const char* name;
-        int cx, cy, dpi;
-    } sizes[] = {{"placed 1000 x 640", 1000, 640, 96},
-                 {"created 800 x 572", 800, 572, 96},
-                 {"1000 x 640 at 144 DPI", 1000, 640, 144},
-                 {"800 x 572 at 144 DPI", 800, 572, 144}};
     CResourceManager::GetInstance()->LoadLanguage(L"lan_cn.xml");
-    for (const auto& size : sizes) {
-        SCOPED_TRACE(size.name);
-        testsupport::DetachedTree shown;
-        testsupport::BuildAt(shown, page.c_str(), size.cx, size.cy, size.dpi);
-        CControlUI* item = shown.Find(Instance);
-        ASSERT_NE(item, nullptr);
+    const auto fill = [&](CControlUI* item, testsupport::DetachedTree&, const testsupport::PageSize&) {
         auto* shownPanel = static_cast<CShootControlUI*>(item->GetInterface(Class));
         ASSERT_NE(shownPanel, nullptr);
         shownPanel->SetUserFolder(userFolder.c_str());
@@ -128,10 +110,8 @@ TEST_F(ShootLayout, FitsADevicePageAtTheWindowsSizes) {
         shownPanel->BindControls();
         shownPanel->SelectGun(1);
         shownPanel->SelectBullet(12);
-        testsupport::Relayout(shown);
-        const auto faults = testsupport::CheckLayout(item);
-        EXPECT_TRUE(faults.empty()) << testsupport::Describe(faults);
-    }
+    };
+    testsupport::CheckDevicePageFits(LayoutFile, Instance, fill);
     CResourceManager::Release();
 }
 
