@@ -2,7 +2,6 @@
 // fonts only when the rule says so and stores the id, and a damaged list or the same index changes nothing.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,15 +45,7 @@ protected:
     CMainWnd& Wnd() { return app->wnd; }
     void SetMarker() { app->Pm().AddFont(kMarkerFont, kMarkerFace, 9, false, false, false, true); }
     bool Rebuilt() { return app->Pm().GetFontInfo(kMarkerFont)->sFontName != kMarkerFace; }
-    bool StoredId(DWORD& id) {
-        DWORD type = 0;
-        std::vector<BYTE> bytes;
-        if (!registry.ReadValue(LanguageNames::RegistryValue, type, bytes) || type != REG_DWORD ||
-            bytes.size() != 4)
-            return false;
-        std::memcpy(&id, bytes.data(), 4);
-        return true;
-    }
+    bool StoredId(DWORD& id) { return registry.ReadDword(LanguageNames::RegistryValue, id); }
     std::wstring DefaultFace() { return app->Pm().GetDefaultFontInfo()->sFontName.GetData(); }
     // The face a language's table is drawn with here: its own, or the skin's when the system lacks it.
     std::wstring Drawn(const wchar_t* face) {

@@ -2,9 +2,6 @@
 // line of an up-to-date check is written again in the new language with the same date.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <vector>
-
 #include "SettingsWindow.h"
 #include "app/window/LanguageList.h"
 #include "common/UserRegistry.h"
@@ -19,15 +16,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(registry.InstallProductKey()); }
     // The window goes while the registry it may use is still there.
     void TearDown() override { app.Stop(); }
-    bool StoredId(DWORD& id) {
-        DWORD type = 0;
-        std::vector<BYTE> bytes;
-        if (!registry.ReadValue(LanguageNames::RegistryValue, type, bytes) || type != REG_DWORD ||
-            bytes.size() != 4)
-            return false;
-        std::memcpy(&id, bytes.data(), 4);
-        return true;
-    }
+    bool StoredId(DWORD& id) { return registry.ReadDword(LanguageNames::RegistryValue, id); }
 
     testsupport::UserRegistry registry;
 };

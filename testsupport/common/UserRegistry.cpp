@@ -1,5 +1,7 @@
 #include "common/UserRegistry.h"
 
+#include <cstring>
+
 #include "base/UserRegistryRoot.h"
 #include "devices/DevicePaths.h"
 
@@ -75,6 +77,14 @@ bool UserRegistry::ReadValue(const wchar_t* name, DWORD& type, std::vector<BYTE>
     bytes.assign(size, 0);
     return ::RegGetValueW(m_root, ProductKeyPath().c_str(), name, RRF_RT_ANY | RRF_NOEXPAND, &type,
                           bytes.empty() ? nullptr : bytes.data(), &size) == ERROR_SUCCESS;
+}
+
+bool UserRegistry::ReadDword(const wchar_t* name, DWORD& value) const {
+    DWORD type = 0;
+    std::vector<BYTE> bytes;
+    if (!ReadValue(name, type, bytes) || type != REG_DWORD || bytes.size() != sizeof(value)) return false;
+    std::memcpy(&value, bytes.data(), sizeof(value));
+    return true;
 }
 
 }  // namespace testsupport

@@ -28,6 +28,8 @@ public:
     bool DeleteValue(const wchar_t* name);
     // The value's type and bytes; false when the key or the value is missing.
     bool ReadValue(const wchar_t* name, DWORD& type, std::vector<BYTE>& bytes) const;
+    // The value when it is a 4-byte REG_DWORD; false for anything else.
+    bool ReadDword(const wchar_t* name, DWORD& value) const;
 
 private:
     std::wstring m_path;  // of the stand-in under the real HKEY_CURRENT_USER
