@@ -1,20 +1,13 @@
 // The headset's own light steps: its zone wave has the headset's spacing on the shared body.
 #include "HeadsetTestSupport.h"
+#include "common/TestLight.h"
 #include "devices/light/LightTables.h"
 
 namespace headsettest {
 namespace {
 
 LightSettings Wave(uint8_t multiColor) {
-    LightSettings s;
-    s.Mode = RecordModeZoneWave;
-    s.Brightness = 4;
-    s.Direction = 1;
-    s.MultiColor = multiColor;
-    s.Red = 10;
-    s.Green = 20;
-    s.Blue = 30;
-    return s;
+    return testsupport::TestLight(RecordModeZoneWave, 0, 4, 1, multiColor);
 }
 
 class HeadsetLight : public ::testing::Test {

@@ -1,6 +1,7 @@
 // The headset's settings record on the simulated headset: read at connect from the current profile's
 // place, written at address 0, the speed in the device's form.
 #include "HeadsetTestSupport.h"
+#include "common/TestLight.h"
 
 namespace headsettest {
 namespace {
@@ -14,17 +15,7 @@ std::vector<uint8_t> MarkedRecord(uint8_t base) {
     return bytes;
 }
 
-LightSettings Light(uint8_t mode, uint8_t speed) {
-    LightSettings s;
-    s.Mode = mode;
-    s.Brightness = 3;
-    s.Speed = speed;
-    s.MultiColor = 1;
-    s.Red = 10;
-    s.Green = 20;
-    s.Blue = 30;
-    return s;
-}
+LightSettings Light(uint8_t mode, uint8_t speed) { return testsupport::TestLight(mode, speed, 3, 0, 1); }
 
 TEST(HeadsetRecord, ConnectReadsTheCurrentProfilesRecordAndAWriteGoesToAddressZero) {
     HeadsetBench bench;

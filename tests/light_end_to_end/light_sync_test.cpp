@@ -11,6 +11,7 @@
 #include "app/commands/LightSaveChain.h"
 #include "app/window/LightSyncModes.h"
 #include "app/window/LightSyncSettings.h"
+#include "common/TestLight.h"
 
 namespace {
 
@@ -48,16 +49,8 @@ protected:
     // The source's light: its flash effect (breathing for a kind without a flash that takes colour) with
     // values every target must take.
     LightSettings SourceLight(int kind, uint8_t multiColor) {
-        LightSettings s = t.Object(kind)->GetLightSettings();
-        s.Mode = static_cast<uint8_t>(LightSyncModeOf(kind, SyncEffectFlash));
-        s.Brightness = 3;
-        s.Speed = 2;
-        s.Direction = 1;
-        s.MultiColor = multiColor;
-        s.Red = 10;
-        s.Green = 20;
-        s.Blue = 30;
-        return s;
+        return testsupport::WithTestLight(t.Object(kind)->GetLightSettings(),
+                                          LightSyncModeOf(kind, SyncEffectFlash), 2, 3, 1, multiColor);
     }
 
     // The keyboard's own bytes after the light values, which a sync must leave as they are.

@@ -3,6 +3,7 @@
 // light settings given as the profile gives them.
 #include <gtest/gtest.h>
 
+#include "common/TestLight.h"
 #include "../light_effects/FakeLightClock.h"
 #include "devices/mouse/MouseLightTables.h"
 #include "devices/mouse/TavrinMouseDevice.h"
@@ -11,16 +12,7 @@
 namespace mouselight {
 
 inline LightSettings Light(int mode, int speed, int brightness = 4, int direction = 1, int multi = 0) {
-    LightSettings s{};
-    s.Mode = static_cast<uint8_t>(mode);
-    s.Brightness = static_cast<uint8_t>(brightness);
-    s.Speed = static_cast<uint8_t>(speed);
-    s.Direction = static_cast<uint8_t>(direction);
-    s.MultiColor = static_cast<uint8_t>(multi);
-    s.Red = 10;
-    s.Green = 20;
-    s.Blue = 30;
-    return s;
+    return testsupport::TestLight(mode, speed, brightness, direction, multi);
 }
 
 inline uint32_t Word(RgbColor c, uint8_t level) { return MakeZoneWord(c.red, c.green, c.blue, level); }

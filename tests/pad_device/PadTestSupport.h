@@ -13,6 +13,7 @@
 #include "../light_effects/FakeLightClock.h"
 #include "base/ProgramFolder.h"
 #include "common/TempDir.h"
+#include "common/TestLight.h"
 #include "devices/DevicePaths.h"
 #include "devices/pad/TavrinMousePadDevice.h"
 #include "sim/SimPad.h"
@@ -31,16 +32,7 @@ public:
 };
 
 inline LightSettings Light(int mode, int speed, int brightness = 4, int direction = 1, int multi = 0) {
-    LightSettings s{};
-    s.Mode = static_cast<uint8_t>(mode);
-    s.Brightness = static_cast<uint8_t>(brightness);
-    s.Speed = static_cast<uint8_t>(speed);
-    s.Direction = static_cast<uint8_t>(direction);
-    s.MultiColor = static_cast<uint8_t>(multi);
-    s.Red = 10;
-    s.Green = 20;
-    s.Blue = 30;
-    return s;
+    return testsupport::TestLight(mode, speed, brightness, direction, multi);
 }
 
 using Shapes = std::vector<std::pair<int, int>>;
