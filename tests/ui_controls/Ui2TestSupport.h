@@ -3,6 +3,9 @@
 // a listener that records every notification in order.
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "common/DetachedTree.h"
 #include "common/NotifyRecorder.h"
 #include "ui/UILib.h"
@@ -32,5 +35,12 @@ public:
 
     testsupport::NotifyRecorder recorder;
 };
+
+// How many times one notification type is in a recorded list.
+inline int Count(const std::vector<std::wstring>& types, const wchar_t* type) {
+    int n = 0;
+    for (const std::wstring& t : types) n += t == type;
+    return n;
+}
 
 }  // namespace ui2test

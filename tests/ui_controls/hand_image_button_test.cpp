@@ -16,16 +16,10 @@
 #include "ui/UIImage.h"
 
 using namespace DuiLib;
+using ui2test::Count;
 using ui2test::Detached;
 
 namespace {
-
-// How many times a control sent one notification type.
-int Count(const std::vector<std::wstring>& types, const wchar_t* type) {
-    int n = 0;
-    for (const std::wstring& t : types) n += t == type;
-    return n;
-}
 
 std::wstring Source(const RECT& rc) {
     return std::to_wstring(rc.left) + L"," + std::to_wstring(rc.top) + L"," + std::to_wstring(rc.right) +

@@ -17,15 +17,10 @@
 #include "ui/UISkinLog.h"
 
 using namespace DuiLib;
+using ui2test::Count;
 using ui2test::Detached;
 
 namespace {
-
-int Count(const std::vector<std::wstring>& types, const wchar_t* type) {
-    int n = 0;
-    for (const std::wstring& t : types) n += t == type;
-    return n;
-}
 
 void Send(CControlUI* control, int type, WORD keys = 0, wchar_t key = 0) {
     TEventUI event;
