@@ -210,6 +210,21 @@ public:
         return ::testing::AssertionSuccess();
     }
 
+    // An operation tab of the kind's page clicked; the page it shows is `page`.
+    ::testing::AssertionResult OpenFunctionTab(int kind, const wchar_t* tab, int page) {
+        ::testing::AssertionResult clicked = e2e::ClickIn(Object(kind), tab);
+        if (!clicked) return clicked;
+        if (!app.PumpUntil([&] { return Object(kind)->GetFunctionPage() == page; }, 2000))
+            return ::testing::AssertionFailure() << "the page is still " << Object(kind)->GetFunctionPage();
+        app.Settle();
+        return ::testing::AssertionSuccess();
+    }
+    // How many entries a list of the kind's page holds; -1 when it has no such list.
+    int CountIn(int kind, const wchar_t* name) {
+        auto* list = dynamic_cast<DuiLib::CContainerUI*>(InPage(kind, name));
+        return list ? list->GetCount() : -1;
+    }
+
     // The light change by clicks on the lighting panel; the colour picked.
     ::testing::AssertionResult ChangeLight(int kind, const LightPick& pick, DWORD& colour) {
         CTavrinUSBDevice* device = Object(kind);

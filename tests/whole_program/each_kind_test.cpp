@@ -16,6 +16,9 @@
 #include "devices/mouse/MouseSettingNames.h"
 #include "devices/mouse/TavrinMouseDevice.h"
 #include "devices/mouse/TavrinMouseDevicePageNames.h"
+#include "base/KeyInfo.h"
+#include "macro/MacroFiles.h"
+#include "sim/SimMouse.h"
 #include "panels/MagicControls.h"
 #include "panels/Voice9170Controls.h"
 
@@ -49,11 +52,18 @@ const MouseWay kMouseWays[] = {
     {"ThroughReceiver", sim::SimPort::Receiver, HID_RECEIVER_CHUNK, kMouseRecordReceiverWrite},
 };
 
-constexpr int kDpiTab = 1;  // the setting page of the DPI stages
+constexpr int kButtonsTab = 0;  // the setting page with the mouse's buttons
+constexpr int kDpiTab = 1;      // the setting page of the DPI stages
 constexpr int kDpiStage = 2;
 constexpr int kDpiStep = 40;
 constexpr int kPollingRate = 1;  // not the default profile's rate
 constexpr LightPick kMouseLight = {2, 4};
+// Button 3 given "media_play" (usage 0x00CD), the second item of the skin's media combo.
+constexpr int kMediaButton = 3;
+constexpr int kMediaPlayItem = 1;
+constexpr uint16_t kMediaPlayUsage = 0x00CD;
+constexpr wchar_t kFunctionCombo[] = L"keyset_function_combo";
+constexpr wchar_t kMediaCombo[] = L"keyset_media_combo";
 
 class MouseWhole : public whole::WholeApp, public ::testing::TestWithParam<MouseWay> {
 protected:
@@ -100,6 +110,43 @@ TEST_P(MouseWhole, PlugChangeEveryPanelReplugAndSeeItBack) {
     ASSERT_EQ(records.size(), 1u) << watch.Frames();
     EXPECT_EQ(records[0][MouseRecordPollingRate], kPollingRate);
     EXPECT_EQ(IntOf(Entry(KindMouse)[ProfileKey::ReportStages][ProfileKey::StageActive]), kPollingRate);
+
+    // Keys: the button's new function goes out with the page's write button, in the device's key table.
+    CTavrinMouseDevice* mouse = ObjectAs<CTavrinMouseDevice>(KindMouse);
+    ASSERT_TRUE(OpenFunctionTab(KindMouse, NotifyNames::KeyTab, FunctionPageKeys));
+    ASSERT_TRUE(OpenTab(KindMouse, Indexed(kMouseSettingOptionPrefix, kButtonsTab).c_str(),
+                        Indexed(L"key_", kMediaButton).c_str()));
+    ASSERT_TRUE(e2e::ClickIn(mouse, Indexed(L"key_", kMediaButton).c_str()));
+    ASSERT_TRUE(e2e::PickIn(mouse, kFunctionCombo, FuncMedia));
+    ASSERT_TRUE(e2e::PickIn(mouse, kMediaCombo, kMediaPlayItem));
+    const KeyInfo media = mouse->GetKeyList().at(kMediaButton).Current;
+    ASSERT_EQ(media.Type, KeyTypeMedia);
+    watch.Reset();
+    ASSERT_TRUE(e2e::ClickIn(mouse, NotifyNames::KeyProSaveBtn));
+    app.Settle();
+    const std::vector<uint8_t> table = e2e::JoinedData(e2e::Only(watch.Frames(), {CMD_WRITE_KEY_TABLE}));
+    const size_t at = static_cast<size_t>(sim::kSimMouseButtonKeys[kMediaButton]) * 3;
+    ASSERT_LE(at + 3, table.size()) << watch.Frames();
+    EXPECT_EQ(table[at], KeyTypeMedia);
+    EXPECT_EQ(table[at + 1], kMediaPlayUsage & 0xFF);
+    EXPECT_EQ(table[at + 2], kMediaPlayUsage >> 8);
+    const Json::Value keys = Entry(KindMouse)[ProfileKey::KeyList];
+    EXPECT_EQ(IntOf(keys[kMediaButton][ProfileKey::Assignment]),
+              media.Type << 16 | media.Param1 << 8 | media.Param2);
+
+    // Macros: one key press recorded, from the system's input, is kept in the mouse's folder.
+    ASSERT_TRUE(OpenFunctionTab(KindMouse, NotifyNames::MacroTab, FunctionPageMacros));
+    ASSERT_TRUE(e2e::ClickIn(mouse, NotifyNames::MacroNameAddBtn));
+    ASSERT_TRUE(e2e::ClickIn(mouse, NotifyNames::MacroRecordStartBtn));
+    ASSERT_TRUE(e2e::SystemKeyPress('A'));
+    ASSERT_TRUE(e2e::SystemClick(InPage(KindMouse, NotifyNames::MacroRecordStopBtn)));
+    app.Settle();
+    std::vector<MacroListEntry> macros;
+    CMacroFolder(mouse->GetUserDataFolder().str()).LoadList(macros);
+    ASSERT_EQ(macros.size(), 1u);
+    EXPECT_TRUE(
+        e2e::FileExists(CMacroFolder(mouse->GetUserDataFolder().str()).MacroFilePath(macros[0].guid)));
+    EXPECT_EQ(CountIn(KindMouse, NotifyNames::MacroNameList), 1);
     ExpectProfileInUserFolder(KindMouse);
     const std::string wayName = way.name;
     EXPECT_TRUE(app.Screenshot(L"whole_mouse_" + std::wstring(wayName.begin(), wayName.end()) + L".png"));
@@ -114,6 +161,9 @@ TEST_P(MouseWhole, PlugChangeEveryPanelReplugAndSeeItBack) {
     ASSERT_TRUE(OpenSystemTab());
     EXPECT_TRUE(PageState(KindMouse, Indexed(kPollingRateOptionPrefix, kPollingRate).c_str()).selected);
     EXPECT_EQ(app.rig.mouse.Record(0)[StageDpiOffset(kDpiStage)], kDpiStep) << "the device keeps it too";
+    EXPECT_EQ(mouse->GetKeyList().at(kMediaButton).Current.Type, KeyTypeMedia);
+    ASSERT_TRUE(OpenFunctionTab(KindMouse, NotifyNames::MacroTab, FunctionPageMacros));
+    EXPECT_EQ(CountIn(KindMouse, NotifyNames::MacroNameList), 1);
     EXPECT_EQ(app.boxes.Count(), 0u);
 }
 
@@ -196,6 +246,7 @@ TEST_F(WholeKind, PadPlugChangeItsPanelReplugAndSeeItBack) {
 constexpr LightPick kHeadsetLight = {3, 5};
 constexpr size_t kHeadsetRecordSize = 21;
 constexpr int kMicLevel = 40;
+constexpr int kEqPreset = 3;  // not the default profile's
 
 void ExpectHeadsetBurstsOfHue(whole::WholeApp& t, DWORD colour) {
     sim::SimHeadset& headset = t.app.rig.headset;
@@ -231,6 +282,12 @@ TEST_F(WholeKind, HeadsetPlugChangeEveryPanelReplugAndSeeItBack) {
     };
     EXPECT_EQ(stage(ProfileKey::MicInValue), kMicLevel);
 
+    const std::wstring preset = Indexed(VoicePanelNames::EqOptionPrefix, kEqPreset);
+    ASSERT_FALSE(PageState(KindUsbHeadset, preset.c_str()).selected);
+    ASSERT_TRUE(SetOption(KindUsbHeadset, preset.c_str()));
+    EXPECT_EQ(audio.standIn.Value(whole::kOutput, L"Enable_EQ_GFX", 0), L"1");
+    EXPECT_EQ(stage(ProfileKey::EqType), kEqPreset);
+
     ASSERT_TRUE(OpenTab(KindUsbHeadset, NotifyNames::MagicTab, MagicPanelNames::EnableOption));
     ASSERT_TRUE(SetOption(KindUsbHeadset, MagicPanelNames::EnableOption));
     EXPECT_EQ(audio.Capture(L"Enable_MAGICVOICE", 0), L"1");
@@ -245,6 +302,7 @@ TEST_F(WholeKind, HeadsetPlugChangeEveryPanelReplugAndSeeItBack) {
     ASSERT_NO_FATAL_FAILURE(ExpectHeadsetBurstsOfHue(*this, colour));
     ASSERT_TRUE(OpenTab(KindUsbHeadset, NotifyNames::VoiceTab, VoicePanelNames::MicInSlider));
     EXPECT_EQ(PageState(KindUsbHeadset, VoicePanelNames::MicInSlider).value, kMicLevel);
+    EXPECT_TRUE(PageState(KindUsbHeadset, preset.c_str()).selected);
     ASSERT_TRUE(OpenTab(KindUsbHeadset, NotifyNames::MagicTab, MagicPanelNames::EnableOption));
     EXPECT_TRUE(PageState(KindUsbHeadset, MagicPanelNames::EnableOption).selected);
     EXPECT_EQ(app.boxes.Count(), 0u);
