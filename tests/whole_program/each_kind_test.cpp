@@ -18,6 +18,7 @@
 #include "devices/mouse/TavrinMouseDevicePageNames.h"
 #include "base/KeyInfo.h"
 #include "macro/MacroFiles.h"
+#include "sim/SimKeyboard.h"
 #include "sim/SimMouse.h"
 #include "panels/MagicControls.h"
 #include "panels/Voice9170Controls.h"
@@ -173,6 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, MouseWhole, ::testing::ValuesIn(kMouseWays),
 // ---- The keyboard, by cable ----
 
 constexpr LightPick kKeyboardLight = {6, 4};
+constexpr int kKeyboardMediaKey = 64;
 
 TEST_F(WholeKind, KeyboardPlugChangeEveryPanelReplugAndSeeItBack) {
     ASSERT_TRUE(app.StartShown());
@@ -190,6 +192,26 @@ TEST_F(WholeKind, KeyboardPlugChangeEveryPanelReplugAndSeeItBack) {
     ASSERT_EQ(records[0].size(), kKeyboardRecordSize);
     EXPECT_EQ(records[0][KeyboardRecordWinFlag], 1);
     EXPECT_EQ(IntOf(Entry(KindKeyboard)[ProfileKey::SystemStages][ProfileKey::WinFlag]), 1);
+
+    // Keys: a key given "media_play", written with the page's write button.
+    CTavrinUSBDevice* keyboard = Object(KindKeyboard);
+    ASSERT_TRUE(OpenFunctionTab(KindKeyboard, NotifyNames::KeyTab, FunctionPageKeys));
+    ASSERT_TRUE(e2e::ClickIn(keyboard, Indexed(L"key_", kKeyboardMediaKey).c_str()));
+    ASSERT_TRUE(e2e::PickIn(keyboard, kFunctionCombo, FuncMedia));
+    ASSERT_TRUE(e2e::PickIn(keyboard, kMediaCombo, kMediaPlayItem));
+    const KeyInfo media = keyboard->GetKeyList().at(kKeyboardMediaKey).Current;
+    ASSERT_EQ(media.Type, KeyTypeMedia);
+    watch.Reset();
+    ASSERT_TRUE(e2e::ClickIn(keyboard, NotifyNames::KeyProSaveBtn));
+    app.Settle();
+    const std::vector<uint8_t> table = e2e::JoinedData(e2e::Only(watch.Frames(), {CMD_WRITE_KEY_TABLE}));
+    const size_t at = static_cast<size_t>(sim::SimKeyboardDeviceKeyOf(kKeyboardMediaKey)) * 3;
+    ASSERT_LE(at + 3, table.size()) << watch.Frames();
+    EXPECT_EQ(table[at], KeyTypeMedia);
+    EXPECT_EQ(table[at + 1], kMediaPlayUsage & 0xFF);
+    EXPECT_EQ(table[at + 2], kMediaPlayUsage >> 8);
+    EXPECT_EQ(IntOf(Entry(KindKeyboard)[ProfileKey::KeyList][kKeyboardMediaKey][ProfileKey::Assignment]),
+              media.Type << 16 | media.Param1 << 8 | media.Param2);
     ExpectProfileInUserFolder(KindKeyboard);
     EXPECT_TRUE(app.Screenshot(L"whole_keyboard.png"));
 
@@ -199,6 +221,7 @@ TEST_F(WholeKind, KeyboardPlugChangeEveryPanelReplugAndSeeItBack) {
     ExpectLightShown(KindKeyboard, kKeyboardLight, colour);
     ASSERT_TRUE(OpenTab(KindKeyboard, NotifyNames::SystemTab, kKeyboardWinLockOption));
     EXPECT_TRUE(PageState(KindKeyboard, kKeyboardWinLockOption).selected);
+    EXPECT_EQ(keyboard->GetKeyList().at(kKeyboardMediaKey).Current.Type, KeyTypeMedia);
     EXPECT_EQ(app.boxes.Count(), 0u);
 }
 
