@@ -16,6 +16,7 @@
 #include "app/dispatch/MainWndNotifyNames.h"
 #include "app/window/MainWndMessages.h"
 #include "base/DeviceKind.h"
+#include "base/KeyInfo.h"
 #include "base/ProgramFolder.h"
 #include "devices/DevicePaths.h"
 #include "devices/TavrinUSBDevice.h"
@@ -27,6 +28,7 @@
 #include "e2e/Dispatch.h"
 #include "e2e/OutsideSender.h"
 #include "e2e/UserInput.h"
+#include "macro/MacroFiles.h"
 #include "panels/ControlBinder.h"
 #include "panels/LightControlUI.h"
 #include "panels/LightControls.h"
@@ -36,6 +38,13 @@ namespace whole {
 
 inline std::wstring Indexed(const wchar_t* prefix, int n) { return prefix + std::to_wstring(n); }
 inline int IntOf(const Json::Value& value) { return value.isInt() ? value.asInt() : -1; }
+inline int AssignmentWord(const KeyInfo& key) { return key.Type << 16 | key.Param1 << 8 | key.Param2; }
+
+// The key panel's combos, and "media_play" (usage 0x00CD) as the second item of the skin's media combo.
+constexpr wchar_t kKeyFunctionCombo[] = L"keyset_function_combo";
+constexpr wchar_t kKeyMediaCombo[] = L"keyset_media_combo";
+constexpr int kMediaPlayItem = 1;
+constexpr uint16_t kMediaPlayUsage = 0x00CD;
 
 // The audio endpoints the stand-in plays: the headset's output and its microphone.
 inline const testsupport::Identity kOutput = {0x10, 1, 0, 1};
@@ -223,6 +232,36 @@ public:
     int CountIn(int kind, const wchar_t* name) {
         auto* list = dynamic_cast<DuiLib::CContainerUI*>(InPage(kind, name));
         return list ? list->GetCount() : -1;
+    }
+
+    // On the key panel (already shown) the key `n` is given "media_play"; the page's write button sends it.
+    ::testing::AssertionResult AssignMediaPlay(int kind, int n) {
+        CTavrinUSBDevice* device = Object(kind);
+        ::testing::AssertionResult step = e2e::ClickIn(device, Indexed(L"key_", n).c_str());
+        if (step) step = e2e::PickIn(device, kKeyFunctionCombo, FuncMedia);
+        if (step) step = e2e::PickIn(device, kKeyMediaCombo, kMediaPlayItem);
+        if (!step) return step;
+        if (device->GetKeyList().at(static_cast<size_t>(n)).Current.Type != KeyTypeMedia)
+            return ::testing::AssertionFailure() << "key " << n << " did not take the media function";
+        step = e2e::ClickIn(device, NotifyNames::KeyProSaveBtn);
+        app.Settle();
+        return step;
+    }
+    // On the macro panel (already shown) a new macro records one key press from the system's input.
+    ::testing::AssertionResult RecordOneKeyMacro(int kind) {
+        CTavrinUSBDevice* device = Object(kind);
+        ::testing::AssertionResult step = e2e::ClickIn(device, NotifyNames::MacroNameAddBtn);
+        if (step) step = e2e::ClickIn(device, NotifyNames::MacroRecordStartBtn);
+        if (step) step = e2e::SystemKeyPress('A');
+        if (step) step = e2e::SystemClick(InPage(kind, NotifyNames::MacroRecordStopBtn));
+        app.Settle();
+        return step;
+    }
+    // The macros the kind's folder lists.
+    std::vector<MacroListEntry> SavedMacros(int kind) {
+        std::vector<MacroListEntry> macros;
+        CMacroFolder(Object(kind)->GetUserDataFolder().str()).LoadList(macros);
+        return macros;
     }
 
     // The light change by clicks on the lighting panel; the colour picked.

@@ -25,8 +25,10 @@
 
 namespace {
 
+using whole::AssignmentWord;
 using whole::Indexed;
 using whole::IntOf;
+using whole::kMediaPlayUsage;
 using whole::LightPick;
 
 // Whether a shown colour is the picked one's hue: dark exactly where the pick is.
@@ -59,12 +61,7 @@ constexpr int kDpiStage = 2;
 constexpr int kDpiStep = 40;
 constexpr int kPollingRate = 1;  // not the default profile's rate
 constexpr LightPick kMouseLight = {2, 4};
-// Button 3 given "media_play" (usage 0x00CD), the second item of the skin's media combo.
 constexpr int kMediaButton = 3;
-constexpr int kMediaPlayItem = 1;
-constexpr uint16_t kMediaPlayUsage = 0x00CD;
-constexpr wchar_t kFunctionCombo[] = L"keyset_function_combo";
-constexpr wchar_t kMediaCombo[] = L"keyset_media_combo";
 
 class MouseWhole : public whole::WholeApp, public ::testing::TestWithParam<MouseWay> {
 protected:
@@ -117,14 +114,9 @@ TEST_P(MouseWhole, PlugChangeEveryPanelReplugAndSeeItBack) {
     ASSERT_TRUE(OpenFunctionTab(KindMouse, NotifyNames::KeyTab, FunctionPageKeys));
     ASSERT_TRUE(OpenTab(KindMouse, Indexed(kMouseSettingOptionPrefix, kButtonsTab).c_str(),
                         Indexed(L"key_", kMediaButton).c_str()));
-    ASSERT_TRUE(e2e::ClickIn(mouse, Indexed(L"key_", kMediaButton).c_str()));
-    ASSERT_TRUE(e2e::PickIn(mouse, kFunctionCombo, FuncMedia));
-    ASSERT_TRUE(e2e::PickIn(mouse, kMediaCombo, kMediaPlayItem));
-    const KeyInfo media = mouse->GetKeyList().at(kMediaButton).Current;
-    ASSERT_EQ(media.Type, KeyTypeMedia);
     watch.Reset();
-    ASSERT_TRUE(e2e::ClickIn(mouse, NotifyNames::KeyProSaveBtn));
-    app.Settle();
+    ASSERT_TRUE(AssignMediaPlay(KindMouse, kMediaButton));
+    const KeyInfo media = mouse->GetKeyList().at(kMediaButton).Current;
     const std::vector<uint8_t> table = e2e::JoinedData(e2e::Only(watch.Frames(), {CMD_WRITE_KEY_TABLE}));
     const size_t at = static_cast<size_t>(sim::kSimMouseButtonKeys[kMediaButton]) * 3;
     ASSERT_LE(at + 3, table.size()) << watch.Frames();
@@ -132,18 +124,12 @@ TEST_P(MouseWhole, PlugChangeEveryPanelReplugAndSeeItBack) {
     EXPECT_EQ(table[at + 1], kMediaPlayUsage & 0xFF);
     EXPECT_EQ(table[at + 2], kMediaPlayUsage >> 8);
     const Json::Value keys = Entry(KindMouse)[ProfileKey::KeyList];
-    EXPECT_EQ(IntOf(keys[kMediaButton][ProfileKey::Assignment]),
-              media.Type << 16 | media.Param1 << 8 | media.Param2);
+    EXPECT_EQ(IntOf(keys[kMediaButton][ProfileKey::Assignment]), AssignmentWord(media));
 
     // Macros: one key press recorded, from the system's input, is kept in the mouse's folder.
     ASSERT_TRUE(OpenFunctionTab(KindMouse, NotifyNames::MacroTab, FunctionPageMacros));
-    ASSERT_TRUE(e2e::ClickIn(mouse, NotifyNames::MacroNameAddBtn));
-    ASSERT_TRUE(e2e::ClickIn(mouse, NotifyNames::MacroRecordStartBtn));
-    ASSERT_TRUE(e2e::SystemKeyPress('A'));
-    ASSERT_TRUE(e2e::SystemClick(InPage(KindMouse, NotifyNames::MacroRecordStopBtn)));
-    app.Settle();
-    std::vector<MacroListEntry> macros;
-    CMacroFolder(mouse->GetUserDataFolder().str()).LoadList(macros);
+    ASSERT_TRUE(RecordOneKeyMacro(KindMouse));
+    const std::vector<MacroListEntry> macros = SavedMacros(KindMouse);
     ASSERT_EQ(macros.size(), 1u);
     EXPECT_TRUE(
         e2e::FileExists(CMacroFolder(mouse->GetUserDataFolder().str()).MacroFilePath(macros[0].guid)));
@@ -196,14 +182,9 @@ TEST_F(WholeKind, KeyboardPlugChangeEveryPanelReplugAndSeeItBack) {
     // Keys: a key given "media_play", written with the page's write button.
     CTavrinUSBDevice* keyboard = Object(KindKeyboard);
     ASSERT_TRUE(OpenFunctionTab(KindKeyboard, NotifyNames::KeyTab, FunctionPageKeys));
-    ASSERT_TRUE(e2e::ClickIn(keyboard, Indexed(L"key_", kKeyboardMediaKey).c_str()));
-    ASSERT_TRUE(e2e::PickIn(keyboard, kFunctionCombo, FuncMedia));
-    ASSERT_TRUE(e2e::PickIn(keyboard, kMediaCombo, kMediaPlayItem));
-    const KeyInfo media = keyboard->GetKeyList().at(kKeyboardMediaKey).Current;
-    ASSERT_EQ(media.Type, KeyTypeMedia);
     watch.Reset();
-    ASSERT_TRUE(e2e::ClickIn(keyboard, NotifyNames::KeyProSaveBtn));
-    app.Settle();
+    ASSERT_TRUE(AssignMediaPlay(KindKeyboard, kKeyboardMediaKey));
+    const KeyInfo media = keyboard->GetKeyList().at(kKeyboardMediaKey).Current;
     const std::vector<uint8_t> table = e2e::JoinedData(e2e::Only(watch.Frames(), {CMD_WRITE_KEY_TABLE}));
     const size_t at = static_cast<size_t>(sim::SimKeyboardDeviceKeyOf(kKeyboardMediaKey)) * 3;
     ASSERT_LE(at + 3, table.size()) << watch.Frames();
@@ -211,7 +192,7 @@ TEST_F(WholeKind, KeyboardPlugChangeEveryPanelReplugAndSeeItBack) {
     EXPECT_EQ(table[at + 1], kMediaPlayUsage & 0xFF);
     EXPECT_EQ(table[at + 2], kMediaPlayUsage >> 8);
     EXPECT_EQ(IntOf(Entry(KindKeyboard)[ProfileKey::KeyList][kKeyboardMediaKey][ProfileKey::Assignment]),
-              media.Type << 16 | media.Param1 << 8 | media.Param2);
+              AssignmentWord(media));
     ExpectProfileInUserFolder(KindKeyboard);
     EXPECT_TRUE(app.Screenshot(L"whole_keyboard.png"));
 

@@ -22,6 +22,10 @@ constexpr int kDpiTab = 1;
 constexpr int kDpiStage = 2;
 constexpr int kDpiStep = 40;
 constexpr int kMicLevel = 40;
+constexpr int kEqPreset = 3;
+constexpr int kButtonsTab = 0;
+constexpr int kMouseMediaButton = 3;
+constexpr int kKeyboardMediaKey = 64;
 
 struct LightChange {
     int kind;
@@ -72,13 +76,23 @@ TEST_F(Restart, ExitFromTheTrayThenASecondWindowShowsEveryChange) {
     ASSERT_TRUE(OpenDpiTab());
     ASSERT_TRUE(e2e::DragSlider(Pm(), Indexed(kDpiSliderPrefix, kDpiStage).c_str(), kDpiStep));
     app.Settle();
+    ASSERT_TRUE(OpenFunctionTab(KindMouse, NotifyNames::KeyTab, FunctionPageKeys));
+    ASSERT_TRUE(OpenTab(KindMouse, Indexed(kMouseSettingOptionPrefix, kButtonsTab).c_str(),
+                        Indexed(L"key_", kMouseMediaButton).c_str()));
+    ASSERT_TRUE(AssignMediaPlay(KindMouse, kMouseMediaButton));
+    ASSERT_TRUE(OpenFunctionTab(KindMouse, NotifyNames::MacroTab, FunctionPageMacros));
+    ASSERT_TRUE(RecordOneKeyMacro(KindMouse));
+    ASSERT_EQ(SavedMacros(KindMouse).size(), 1u);
     ASSERT_TRUE(Select(KindKeyboard));
     ASSERT_TRUE(OpenKeyboardSystemTab());
     ASSERT_TRUE(SetOption(KindKeyboard, kKeyboardWinLockOption));
+    ASSERT_TRUE(OpenFunctionTab(KindKeyboard, NotifyNames::KeyTab, FunctionPageKeys));
+    ASSERT_TRUE(AssignMediaPlay(KindKeyboard, kKeyboardMediaKey));
     ASSERT_TRUE(Select(KindUsbHeadset));
     ASSERT_TRUE(OpenVoiceTab());
     ASSERT_TRUE(e2e::DragSlider(Pm(), VoicePanelNames::MicInSlider, kMicLevel));
     app.Settle();
+    ASSERT_TRUE(SetOption(KindUsbHeadset, Indexed(VoicePanelNames::EqOptionPrefix, kEqPreset).c_str()));
     ASSERT_TRUE(OpenMagicTab());
     ASSERT_TRUE(SetOption(KindUsbHeadset, MagicPanelNames::EnableOption));
     EXPECT_EQ(app.boxes.Count(), 0u);
@@ -107,12 +121,18 @@ TEST_F(Restart, ExitFromTheTrayThenASecondWindowShowsEveryChange) {
     ASSERT_TRUE(Select(KindMouse));
     ASSERT_TRUE(OpenDpiTab());
     EXPECT_EQ(PageState(KindMouse, Indexed(kDpiSliderPrefix, kDpiStage).c_str()).value, kDpiStep);
+    EXPECT_EQ(Object(KindMouse)->GetKeyList().at(kMouseMediaButton).Current.Type, KeyTypeMedia);
+    ASSERT_TRUE(OpenFunctionTab(KindMouse, NotifyNames::MacroTab, FunctionPageMacros));
+    EXPECT_EQ(CountIn(KindMouse, NotifyNames::MacroNameList), 1);
     ASSERT_TRUE(Select(KindKeyboard));
     ASSERT_TRUE(OpenKeyboardSystemTab());
     EXPECT_TRUE(PageState(KindKeyboard, kKeyboardWinLockOption).selected);
+    EXPECT_EQ(Object(KindKeyboard)->GetKeyList().at(kKeyboardMediaKey).Current.Type, KeyTypeMedia);
     ASSERT_TRUE(Select(KindUsbHeadset));
     ASSERT_TRUE(OpenVoiceTab());
     EXPECT_EQ(PageState(KindUsbHeadset, VoicePanelNames::MicInSlider).value, kMicLevel);
+    EXPECT_TRUE(
+        PageState(KindUsbHeadset, Indexed(VoicePanelNames::EqOptionPrefix, kEqPreset).c_str()).selected);
     ASSERT_TRUE(OpenMagicTab());
     EXPECT_TRUE(PageState(KindUsbHeadset, MagicPanelNames::EnableOption).selected);
     e2e::LayOut(Pm());
