@@ -27,6 +27,8 @@ constexpr int kButtonsTab = 0;
 constexpr int kMouseMediaButton = 3;
 constexpr int kKeyboardMediaKey = 64;
 
+constexpr int kKinds[] = {KindKeyboard, KindMousePad, KindMouse, KindUsbHeadset};
+
 struct LightChange {
     int kind;
     LightPick pick;
@@ -49,7 +51,7 @@ protected:
         return OpenTab(KindUsbHeadset, NotifyNames::MagicTab, MagicPanelNames::EnableOption);
     }
     bool AllConnected() {
-        for (int kind : {KindKeyboard, KindMousePad, KindMouse, KindUsbHeadset})
+        for (int kind : kKinds)
             if (!Connected(kind)) return false;
         return true;
     }
@@ -101,6 +103,7 @@ TEST_F(Restart, ExitFromTheTrayThenASecondWindowShowsEveryChange) {
     const HWND first = app.hwnd;
     ASSERT_TRUE(PickFromTrayMenu(MainWndWindowNames::ExitItem));
     ASSERT_TRUE(app.PumpUntil([&] { return !::IsWindow(first); }, 4000)) << "the window is still there";
+    for (int kind : kKinds) EXPECT_FALSE(Object(kind)->IsLightThreadRunning()) << "kind " << kind;
     app.Stop();
 
     // Started again: the devices are still plugged, the per-user folder is the same.
