@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -77,6 +78,15 @@ public:
 private:
     HMODULE m_module = nullptr;
 };
+
+// Whether a shown colour is the picked one's hue: dark exactly where the pick is.
+inline bool SameHue(uint8_t r, uint8_t g, uint8_t b, DWORD pick) {
+    const uint8_t want[3] = {uint8_t(pick >> 16), uint8_t(pick >> 8), uint8_t(pick)};
+    const uint8_t have[3] = {r, g, b};
+    for (int i = 0; i < 3; ++i)
+        if ((want[i] == 0) != (have[i] == 0)) return false;
+    return true;
+}
 
 // A light change a user makes on a page: an effect picked in the mode combo, then a preset colour clicked.
 struct LightPick {
@@ -321,6 +331,35 @@ public:
         if (PageState(kind, name).selected == on) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
                << e2e::AppHarness::Utf8(name) << " after the click: " << PageState(kind, name);
+    }
+
+    // The pad's frames show the zones: 15 of them in two chunks.
+    void ExpectPadFramesOfHue(DWORD colour) {
+        e2e::FrameWatch watch(Firmware(KindMousePad));
+        app.AdvanceTimers(200);
+        app.Settle();
+        const std::vector<e2e::DeviceFrame> frames = e2e::Only(watch.Frames(), {CMD_LIGHT_FRAME});
+        ASSERT_GE(frames.size(), 2u) << watch.Frames();
+        const std::vector<uint8_t> zones = e2e::JoinedData({frames[frames.size() - 2], frames.back()});
+        ASSERT_EQ(zones.size(), 45u) << frames;
+        for (size_t z = 0; z + 2 < zones.size(); z += 3)
+            EXPECT_TRUE(SameHue(zones[z], zones[z + 1], zones[z + 2], colour)) << z / 3 << " " << frames;
+    }
+
+    // The headset's whole bursts show every zone in the colour's hue.
+    void ExpectHeadsetBurstsOfHue(DWORD colour) {
+        sim::SimHeadset& headset = app.rig.headset;
+        headset.ClearLightReports();
+        app.AdvanceTimers(200);
+        ASSERT_TRUE(headset.WaitForLightReports(2 * sim::kSimHeadsetBurstReports, 2000));
+        const std::vector<sim::SimHeadsetBurst> bursts = headset.Bursts();
+        ASSERT_GE(bursts.size(), 2u);
+        const sim::SimHeadsetBurst& burst = bursts[bursts.size() - 2];
+        ASSERT_TRUE(burst.Whole());
+        for (int zone = 0; zone < sim::kSimHeadsetZoneCount; ++zone) {
+            const std::array<uint8_t, 3> c = burst.Zone(zone);
+            EXPECT_TRUE(SameHue(c[0], c[1], c[2], colour)) << zone;
+        }
     }
 
     // The device's entry in its profile file as it is on disk now.

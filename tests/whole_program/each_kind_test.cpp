@@ -31,15 +31,6 @@ using whole::IntOf;
 using whole::kMediaPlayUsage;
 using whole::LightPick;
 
-// Whether a shown colour is the picked one's hue: dark exactly where the pick is.
-bool SameHue(uint8_t r, uint8_t g, uint8_t b, DWORD pick) {
-    const uint8_t want[3] = {uint8_t(pick >> 16), uint8_t(pick >> 8), uint8_t(pick)};
-    const uint8_t have[3] = {r, g, b};
-    for (int i = 0; i < 3; ++i)
-        if ((want[i] == 0) != (have[i] == 0)) return false;
-    return true;
-}
-
 class WholeKind : public whole::WholeApp, public ::testing::Test {};
 
 // ---- The mouse, by cable and through its receiver ----
@@ -211,19 +202,6 @@ TEST_F(WholeKind, KeyboardPlugChangeEveryPanelReplugAndSeeItBack) {
 constexpr LightPick kPadLight = {3, 4};
 constexpr size_t kPadRecordSize = 21;
 
-// The pad's frames show the zones: 15 of them in two chunks.
-void ExpectPadFramesOfHue(whole::WholeApp& t, DWORD colour) {
-    e2e::FrameWatch watch(t.Firmware(KindMousePad));
-    t.app.AdvanceTimers(200);
-    t.app.Settle();
-    const std::vector<e2e::DeviceFrame> frames = e2e::Only(watch.Frames(), {CMD_LIGHT_FRAME});
-    ASSERT_GE(frames.size(), 2u) << watch.Frames();
-    const std::vector<uint8_t> zones = e2e::JoinedData({frames[frames.size() - 2], frames.back()});
-    ASSERT_EQ(zones.size(), 45u) << frames;
-    for (size_t z = 0; z + 2 < zones.size(); z += 3)
-        EXPECT_TRUE(SameHue(zones[z], zones[z + 1], zones[z + 2], colour)) << z / 3 << " " << frames;
-}
-
 TEST_F(WholeKind, PadPlugChangeItsPanelReplugAndSeeItBack) {
     ASSERT_TRUE(app.StartShown());
     ASSERT_TRUE(PlugKeyboardThenPad());
@@ -232,7 +210,7 @@ TEST_F(WholeKind, PadPlugChangeItsPanelReplugAndSeeItBack) {
 
     DWORD colour = 0;
     ASSERT_NO_FATAL_FAILURE(ChangeLightAndCheck(KindMousePad, kPadLight, kPadRecordSize, colour));
-    ASSERT_NO_FATAL_FAILURE(ExpectPadFramesOfHue(*this, colour));
+    ASSERT_NO_FATAL_FAILURE(ExpectPadFramesOfHue(colour));
     ExpectProfileInUserFolder(KindMousePad);
     EXPECT_TRUE(app.Screenshot(L"whole_pad.png"));
 
@@ -241,7 +219,7 @@ TEST_F(WholeKind, PadPlugChangeItsPanelReplugAndSeeItBack) {
     ASSERT_TRUE(Plug(KindMousePad, sim::SimPort::Wired, 0));
     ASSERT_TRUE(Select(KindMousePad));
     ExpectLightShown(KindMousePad, kPadLight, colour);
-    ASSERT_NO_FATAL_FAILURE(ExpectPadFramesOfHue(*this, colour));
+    ASSERT_NO_FATAL_FAILURE(ExpectPadFramesOfHue(colour));
     EXPECT_EQ(app.boxes.Count(), 0u);
 }
 
@@ -252,21 +230,6 @@ constexpr size_t kHeadsetRecordSize = 21;
 constexpr int kMicLevel = 40;
 constexpr int kEqPreset = 3;  // not the default profile's
 
-void ExpectHeadsetBurstsOfHue(whole::WholeApp& t, DWORD colour) {
-    sim::SimHeadset& headset = t.app.rig.headset;
-    headset.ClearLightReports();
-    t.app.AdvanceTimers(200);
-    ASSERT_TRUE(headset.WaitForLightReports(2 * sim::kSimHeadsetBurstReports, 2000));
-    const std::vector<sim::SimHeadsetBurst> bursts = headset.Bursts();
-    ASSERT_GE(bursts.size(), 2u);
-    const sim::SimHeadsetBurst& burst = bursts[bursts.size() - 2];
-    ASSERT_TRUE(burst.Whole());
-    for (int zone = 0; zone < sim::kSimHeadsetZoneCount; ++zone) {
-        const std::array<uint8_t, 3> c = burst.Zone(zone);
-        EXPECT_TRUE(SameHue(c[0], c[1], c[2], colour)) << zone;
-    }
-}
-
 TEST_F(WholeKind, HeadsetPlugChangeEveryPanelReplugAndSeeItBack) {
     ASSERT_TRUE(audio.Loaded());
     ASSERT_TRUE(app.StartShown());
@@ -275,7 +238,7 @@ TEST_F(WholeKind, HeadsetPlugChangeEveryPanelReplugAndSeeItBack) {
 
     DWORD colour = 0;
     ASSERT_NO_FATAL_FAILURE(ChangeLightAndCheck(KindUsbHeadset, kHeadsetLight, kHeadsetRecordSize, colour));
-    ASSERT_NO_FATAL_FAILURE(ExpectHeadsetBurstsOfHue(*this, colour));
+    ASSERT_NO_FATAL_FAILURE(ExpectHeadsetBurstsOfHue(colour));
 
     ASSERT_TRUE(OpenTab(KindUsbHeadset, NotifyNames::VoiceTab, VoicePanelNames::MicInSlider));
     ASSERT_TRUE(e2e::DragSlider(Pm(), VoicePanelNames::MicInSlider, kMicLevel));
@@ -303,7 +266,7 @@ TEST_F(WholeKind, HeadsetPlugChangeEveryPanelReplugAndSeeItBack) {
     ASSERT_TRUE(Plug(KindUsbHeadset, sim::SimPort::Wired, 0));
     ASSERT_TRUE(Select(KindUsbHeadset));
     ExpectLightShown(KindUsbHeadset, kHeadsetLight, colour);
-    ASSERT_NO_FATAL_FAILURE(ExpectHeadsetBurstsOfHue(*this, colour));
+    ASSERT_NO_FATAL_FAILURE(ExpectHeadsetBurstsOfHue(colour));
     ASSERT_TRUE(OpenTab(KindUsbHeadset, NotifyNames::VoiceTab, VoicePanelNames::MicInSlider));
     EXPECT_EQ(PageState(KindUsbHeadset, VoicePanelNames::MicInSlider).value, kMicLevel);
     EXPECT_TRUE(PageState(KindUsbHeadset, preset.c_str()).selected);

@@ -120,6 +120,13 @@ TEST_F(Restart, ExitFromTheTrayThenASecondWindowShowsEveryChange) {
         SCOPED_TRACE(::testing::Message() << "kind " << change.kind);
         ASSERT_TRUE(Select(change.kind));
         ExpectLightShown(change.kind, change.pick, change.colour);
+        // The lights the two kinds with a frame timer show are the colour the user picked before.
+        if (change.kind == KindMousePad) {
+            ASSERT_NO_FATAL_FAILURE(ExpectPadFramesOfHue(change.colour));
+        }
+        if (change.kind == KindUsbHeadset) {
+            ASSERT_NO_FATAL_FAILURE(ExpectHeadsetBurstsOfHue(change.colour));
+        }
     }
     ASSERT_TRUE(Select(KindMouse));
     ASSERT_TRUE(OpenDpiTab());
