@@ -127,11 +127,8 @@ TEST(ContactSheet, EveryPictureShowsSomethingAndAllStandOnOneLabelledSheet) {
         Gdiplus::Graphics g(&sheet);
         g.Clear(Gdiplus::Color(255, 236, 238, 242));
         g.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
-        g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
-        Gdiplus::Font font(Gdiplus::FontFamily::GenericSansSerif(), 12, Gdiplus::FontStyleRegular,
-                           Gdiplus::UnitPixel);
-        Gdiplus::SolidBrush ink(Gdiplus::Color(255, 20, 24, 32));
         Gdiplus::Pen frame(Gdiplus::Color(255, 150, 156, 166));
+        std::vector<RECT> labels;
         for (size_t i = 0; i < pictures.size(); ++i) {
             const int x = kGap + static_cast<int>(i % kColumns) * (kThumbWidth + kGap);
             const int y = rowTop[i / kColumns];
@@ -143,15 +140,25 @@ TEST(ContactSheet, EveryPictureShowsSomethingAndAllStandOnOneLabelledSheet) {
             }
             g.DrawImage(pictures[i].image.get(), Gdiplus::Rect(x, y, w, h));
             g.DrawRectangle(&frame, x, y, w - 1, h - 1);
-            const std::wstring label = pictures[i].name.substr(0, pictures[i].name.size() - 4);
-            Gdiplus::RectF box(static_cast<Gdiplus::REAL>(x), static_cast<Gdiplus::REAL>(y + h + 3),
-                               static_cast<Gdiplus::REAL>(kThumbWidth),
-                               static_cast<Gdiplus::REAL>(kLabelHeight - 3));
-            Gdiplus::StringFormat format;
-            format.SetTrimming(Gdiplus::StringTrimmingEllipsisCharacter);
-            format.SetFormatFlags(Gdiplus::StringFormatFlagsNoWrap);
-            g.DrawString(label.c_str(), -1, &font, box, &format, &ink);
+            labels.push_back(RECT{x, y + h + 3, x + kThumbWidth, y + h + kLabelHeight});
         }
+        // Labels by GDI, as the program draws its own texts: text drawn by GDI+ came out empty under Wine.
+        HDC dc = g.GetHDC();
+        HFONT font =
+            ::CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                          CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH, L"Tahoma");
+        HGDIOBJ old = ::SelectObject(dc, font);
+        ::SetBkMode(dc, TRANSPARENT);
+        ::SetTextColor(dc, RGB(20, 24, 32));
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            const std::wstring label = pictures[i].name.substr(0, pictures[i].name.size() - 4);
+            RECT box = labels[i];
+            ::DrawTextW(dc, label.c_str(), static_cast<int>(label.size()), &box,
+                        DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+        }
+        ::SelectObject(dc, old);
+        ::DeleteObject(font);
+        g.ReleaseHDC(dc);
     }
     ASSERT_TRUE(SavePngFile(sheet, folder + kSheetName));
     // The sheet itself passes the same check as every picture on it.
