@@ -8,6 +8,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIManagerList.h"
 #include "ui/UIParse.h"
+#include "ui/UISkinLog.h"
 #include "ui/UITrace.h"
 
 namespace DuiLib {
@@ -36,6 +37,7 @@ void CResourceManager::Release() {
     self->m_mTextResourceHash.clear();
     self->m_mXmlHash.clear();
     self->m_sLanguage.Empty();
+    self->m_sLanguageFile.Empty();
     self->m_pQuerypInterface = nullptr;
 }
 
@@ -79,6 +81,7 @@ bool CResourceManager::LoadLanguage(LPCTSTR pstrXml) {
         if (!id.empty()) table[id] = Utf8ToWide(node.attribute("value").as_string());
     }
     m_mTextResourceHash.swap(table);
+    m_sLanguageFile = pstrXml;
     return true;
 }
 
@@ -88,7 +91,11 @@ LPCTSTR CResourceManager::GetText(LPCTSTR lpstrId, LPCTSTR lpstrType) const {
         if (LPCTSTR text = m_pQuerypInterface->QueryControlText(lpstrId, lpstrType)) return text;
     }
     auto it = m_mTextResourceHash.find(lpstrId);
-    return it == m_mTextResourceHash.end() ? nullptr : it->second.c_str();
+    if (it != m_mTextResourceHash.end()) return it->second.c_str();
+    // Before any language is loaded every key is missing; that is start-up, not a gap in a table.
+    if (!m_sLanguageFile.IsEmpty() && LooksLikeTextKey(lpstrId))
+        ReportMissingTextKey(m_sLanguageFile, lpstrId);
+    return nullptr;
 }
 
 void CResourceManager::ReloadText() {

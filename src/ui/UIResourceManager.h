@@ -36,6 +36,7 @@ private:
     static std::wstring ResolvePath(LPCTSTR pstrXml);
 
     CDuiString m_sLanguage;
+    CDuiString m_sLanguageFile;  // the table loaded last, named in the missing-key log
     std::map<std::wstring, std::wstring> m_mTextResourceHash;
     std::map<std::wstring, std::wstring> m_mXmlHash;
     IQueryControlText* m_pQuerypInterface = nullptr;

@@ -29,6 +29,15 @@ void ReportOnce(const std::wstring& line) {
 
 std::wstring Text(LPCTSTR text) { return text ? text : L""; }
 
+Reported& MissingTexts() {
+    static Reported log;
+    return log;
+}
+
+bool IsKeyCharacter(wchar_t c) {
+    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') || c == L'_';
+}
+
 }  // namespace
 
 CSkinFileScope::CSkinFileScope(LPCTSTR pstrFile) : m_sFile(pstrFile), m_pOuter(g_current) {
@@ -59,6 +68,34 @@ void ReportUnknownSkinStyle(LPCTSTR pstrName) {
     const CSkinFileScope* scope = CSkinFileScope::Current();
     ReportOnce((scope ? Text(scope->GetFile()) : std::wstring(L"(code)")) + L": unknown style \"" +
                Text(pstrName) + L"\"");
+}
+
+bool LooksLikeTextKey(LPCTSTR pstrText) {
+    const std::wstring text = Text(pstrText);
+    if (text.empty() || !((text[0] >= L'a' && text[0] <= L'z') || (text[0] >= L'A' && text[0] <= L'Z')))
+        return false;
+    for (wchar_t c : text)
+        if (!IsKeyCharacter(c)) return false;
+    const std::wstring ending = L"Text";
+    const bool endsInText =
+        text.size() > ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+    return text.find(L'_') != std::wstring::npos || endsInText;
+}
+
+void ReportMissingTextKey(LPCTSTR pstrLanguage, LPCTSTR pstrKey) {
+    const std::wstring line = Text(pstrLanguage) + L": " + Text(pstrKey);
+    if (!MissingTexts().seen.insert(line).second) return;
+    MissingTexts().lines.push_back(line);
+    DebugOutput(
+        (L"DuiLib: no text for key \"" + Text(pstrKey) + L"\" in language " + Text(pstrLanguage) + L"\n")
+            .c_str());
+}
+
+std::vector<std::wstring> ReportedMissingTextKeys() { return MissingTexts().lines; }
+
+void ForgetReportedMissingTextKeys() {
+    MissingTexts().seen.clear();
+    MissingTexts().lines.clear();
 }
 
 std::vector<std::wstring> ReportedSkinNames() { return Log().lines; }

@@ -39,6 +39,15 @@ void ReportUnknownSkinSetting(LPCTSTR pstrFile, LPCTSTR pstrElement, LPCTSTR pst
 // A style name the skin does not declare, from a skin file or from code.
 void ReportUnknownSkinStyle(LPCTSTR pstrName);
 
+// A text the language table has no entry for although it is shaped like a key (letters, digits and
+// underscores, with an underscore or ending in "Text"): a text set from code, a number or a name, is shown
+// as it is and not reported. Written once per language and key.
+bool LooksLikeTextKey(LPCTSTR pstrText);
+void ReportMissingTextKey(LPCTSTR pstrLanguage, LPCTSTR pstrKey);
+// The missing text keys reported so far ("language: key"), each once, and forgetting them (tests).
+std::vector<std::wstring> ReportedMissingTextKeys();
+void ForgetReportedMissingTextKeys();
+
 // Every line written so far, in order (each once), and forgetting them (tests).
 std::vector<std::wstring> ReportedSkinNames();
 void ForgetReportedSkinNames();

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "MouseWindow.h"
 #include "app/DialogNames.h"
 #include "app/MsgWnd.h"
 #include "app/window/NumberedMessage.h"
 #include "ui/UILib.h"
+#include "ui/UISkinLog.h"
 
 namespace {
 
@@ -47,6 +49,9 @@ TEST_F(NumberedMessage, TranslatedThroughTheHiddenLabelAndShownAsAReadyText) {
         EXPECT_EQ(box.mode, CMsgWnd::kConfirmOnly);
         EXPECT_FALSE(app.State(DialogNames::StrTest).visible) << "the label is never shown";
     }
+    // The lacking key is the one gap the library reports, and only once; it is this test's own doing.
+    EXPECT_EQ(DuiLib::ReportedMissingTextKeys(), std::vector<std::wstring>{L"lan_cn.xml: message_text_99"});
+    DuiLib::ForgetReportedMissingTextKeys();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "MouseWindow.h"
 #include "app/window/MainWndMessages.h"
 #include "app/window/MainWndWindowNames.h"
+#include "common/WindowShot.h"
 #include "e2e/Placement.h"
 #include "e2e/OutsideSender.h"
 
@@ -105,6 +106,11 @@ TEST_F(TitleBarAndTray, TrayIconRightClickOpensTheMenuWithItsItems) {
         EXPECT_TRUE(state.visible) << state;
         EXPECT_FALSE(state.text.empty()) << state;
     }
+    const HWND menuWindow = app.wnd.GetTrayMenu()->GetHWND();
+    ASSERT_TRUE(::IsWindow(menuWindow));
+    ::RedrawWindow(menuWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    app.Settle();
+    EXPECT_TRUE(testsupport::WindowShot(menuWindow).SavePng(L"tray_menu.png"));
     DuiLib::CMenuWnd::DestroyMenu();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "ui/UISkinLog.h"
 
 using namespace DuiLib;
 using uitest::DetachedUi;
@@ -81,6 +82,39 @@ TEST_F(Language, QueryInterfaceComesFirst) {
     rm->SetTextQueryInterface(&query);
     EXPECT_STREQ(rm->GetText(L"confirm_text"), L"from window");
     EXPECT_STREQ(rm->GetText(L"software_rev_text"), L"Version: ");
+}
+
+TEST_F(Language, AMissingKeyIsLoggedOncePerLanguageAndPlainTextNever) {
+    ForgetReportedMissingTextKeys();
+    // No table yet: every text shows as itself and nothing is a gap.
+    EXPECT_EQ(rm->GetText(L"unknown_key"), nullptr);
+    EXPECT_TRUE(ReportedMissingTextKeys().empty());
+
+    ASSERT_TRUE(rm->LoadLanguage(L"lang_en.xml"));
+    const struct {
+        const wchar_t* text;
+        bool logged;
+    } rows[] = {{L"unknown_key", true},   {L"Confirm_Text", true}, {L"NoSuchInfoText", true},
+                {L"confirm_text", false}, {L"not a key", false},   {L"800", false},
+                {L"Text", false},         {L"_leading", false},    {L"Version: 1.0", false},
+                {L"macro name", false},   {L"DPI", false},         {L"\u9F20\u6807_x", false}};
+    for (const auto& r : rows) {
+        rm->GetText(r.text);
+        rm->GetText(r.text);
+    }
+    std::vector<std::wstring> expected;
+    for (const auto& r : rows)
+        if (r.logged) expected.push_back(std::wstring(L"lang_en.xml: ") + r.text);
+    EXPECT_EQ(ReportedMissingTextKeys(), expected);
+
+    // The same key missing from the other language is that language's gap.
+    ASSERT_TRUE(rm->LoadLanguage(L"lang_de.xml"));
+    DetachedUi ui(L"<Label name=\"gap\" text=\"unknown_key\"/>");
+    EXPECT_EQ(ui.Find(L"gap")->GetText(), L"unknown_key");
+    EXPECT_EQ(ui.Find(L"gap")->GetText(), L"unknown_key");
+    expected.push_back(L"lang_de.xml: unknown_key");
+    EXPECT_EQ(ReportedMissingTextKeys(), expected);
+    ForgetReportedMissingTextKeys();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "devices/mouse/TavrinMouseDevice.h"
 #include "e2e/UserInput.h"
 #include "ui/UILib.h"
+#include "ui/UISkinLog.h"
 
 namespace e2e {
 
@@ -76,6 +77,8 @@ AppHarness::AppHarness(WindowSetup setup) : m_setup(std::move(setup)) {
     // registered messages; and the language table, which the window's set-up loads as well.
     InitUiResources(::GetModuleHandleW(nullptr));
     DuiLib::CResourceManager::GetInstance()->LoadLanguage(kLanguageFile);
+    // Each window's test answers for the text keys its own window showed without a text.
+    DuiLib::ForgetReportedMissingTextKeys();
     RegisterAppMessages();
     wnd.layout = m_setup.layout;
     testsupport::ParkPointer();
@@ -83,6 +86,10 @@ AppHarness::AppHarness(WindowSetup setup) : m_setup(std::move(setup)) {
 
 AppHarness::~AppHarness() {
     Stop();
+    // A key shown without its text, in whichever language the window showed, is a gap in a language file.
+    for (const std::wstring& line : DuiLib::ReportedMissingTextKeys())
+        ADD_FAILURE() << "a text key has no text: " << Utf8(line.c_str());
+    DuiLib::ForgetReportedMissingTextKeys();
     SetMessageBoxOwner(nullptr);
     SetAudioMessageBoxShower(nullptr);
     DuiLib::CResourceManager::Release();
