@@ -7,6 +7,7 @@
 #include "../light_effects/ScriptedLightClock.h"
 #include "PadTestSupport.h"
 #include "base/ScopedHandle.h"
+#include "common/TempDir.h"
 #include "devices/light/AreaEffects.h"
 
 using namespace padtest;
@@ -42,12 +43,33 @@ void FreshPlayer() {
     new (&player) CAreaEffects();
 }
 
+// A profile whose zones 0-4 have an area effect each (breathing, static, flash, colour cycle, off) and
+// the rest none.
+std::string LayeredProfile() {
+    const char* layers[] = {
+        R"({"LEDREGMode": 0, "LEDBrightness": 4, "LEDSpeed": 2, "LEDDirection": 1, "LEDMultiColor": 1})",
+        R"({"LEDREGMode": 1, "LEDBrightness": 3, "LEDSpeed": 0, "red": 200, "green": 10, "blue": 5})",
+        R"({"LEDREGMode": 2, "LEDBrightness": 4, "LEDSpeed": 4, "LEDMultiColor": 1})",
+        R"({"LEDREGMode": 3, "LEDBrightness": 2, "LEDSpeed": 1})",
+        R"({"LEDREGMode": 4})",
+    };
+    std::string list;
+    for (const char* layer : layers) list += std::string(list.empty() ? "" : ",") + layer;
+    return R"({"Device": [{"LightList": [)" + list + ", null, null]}]}";
+}
+
 // One run on a fresh pad: light first, the changed light at kChangeAt, then synchronised lighting that
-// writes a zone of its own.
-Outcome RunPad(const LightSettings& light, const LightSettings& changed, bool batching) {
+// writes a zone of its own; with the area layers of LayeredProfile when layered.
+Outcome RunPad(const LightSettings& light, const LightSettings& changed, bool batching,
+               bool layered = false) {
     FreshPlayer();
     PadBench bench;
     EXPECT_TRUE(bench.Connect());
+    testsupport::TempDir folder;
+    if (layered) {
+        testsupport::WriteBytes(folder.File(L"layered.Json"), LayeredProfile());
+        bench.pad.ProfileData().LoadProfile(DuiLib::CDuiString(folder.File(L"layered.Json").c_str()));
+    }
     ScriptedClock clock;
     bench.pad.LightEngine().SetClock(&clock);
     const std::vector<CustomStep> steps = {Step(255, 0, 300), Step(0, 200, 170), Step(90, 90, 420)};
@@ -88,6 +110,22 @@ TEST(PadLightBatching, EveryModeShowsTheSameColoursAtTheSameTimesAsOnePassAtATim
             EXPECT_EQ(batched.shown, oneByOne.shown);
             EXPECT_LE(batched.waits, oneByOne.waits);
         }
+    }
+}
+
+// The area layers are composed at every pass over each mode's own steps.
+TEST(PadLightBatching, AreaLayersOverEveryModeShowTheSameColoursAtTheSameTimes) {
+    for (int mode : {0, 1, 2, 3, 4, 5, 6, 7, 8}) {
+        SCOPED_TRACE(::testing::Message() << "mode " << mode);
+        const LightSettings light = Light(mode, 3, 4, 1, 1);
+        const LightSettings changed = Light(mode, 0, 2, 0, 0);
+        const Outcome oneByOne = RunPad(light, changed, false, true);
+        const Outcome batched = RunPad(light, changed, true, true);
+        ASSERT_GE(oneByOne.shown.size(), 3u);
+        // The layers are there: zone 1 in its static red, zone 4 off.
+        EXPECT_EQ(oneByOne.shown.back().zones[1] & 0xFF, 200u);
+        EXPECT_EQ(oneByOne.shown.back().zones[4], 0u);
+        EXPECT_EQ(batched.shown, oneByOne.shown);
     }
 }
 
