@@ -9,6 +9,8 @@
 // wait that follows it.
 CTavrinUSBDevice::CTavrinUSBDevice() : m_lightWake(::CreateEventW(nullptr, FALSE, FALSE, nullptr)) {
     m_engine.SetChangeSignal(m_lightWake.Get());
+    // A light thread whose channel was closed waits for it to open again.
+    m_commandChannel.SetOpenSignal(m_lightWake.Get());
 }
 
 // Device classes stop their light and listener threads in their own destructors, before this runs: the

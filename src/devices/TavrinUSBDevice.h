@@ -260,6 +260,8 @@ public:
     void SetLightBatching(bool on) { m_lightBatching = on; }
     // Any thread: the light thread runs a pass now instead of at the end of its wait.
     void WakeLightThread();
+    // After the command channel opened or closed.
+    void NoticeChannelState();
     // Synchronised lighting's hold on the zones; a change wakes the light thread.
     void SetLightSync(int on);
     // Any thread: synchronised lighting changed the zones, so a watched preview asks for a frame.

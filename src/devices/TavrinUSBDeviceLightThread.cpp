@@ -3,6 +3,7 @@
 // steady one none at all until something it shows changes.
 #include "base/DebugOutput.h"
 #include "devices/TavrinUSBDevice.h"
+#include "devices/light/LightSyncWake.h"
 
 void CTavrinUSBDevice::StartLightThread() {
     StopLightThread();
@@ -27,6 +28,13 @@ void CTavrinUSBDevice::WakeLightThread() {
 void CTavrinUSBDevice::SetLightSync(int on) {
     m_commandChannel.lightSync = on;
     WakeLightThread();
+    WakeLightSync();
+}
+
+// A light thread whose channel is closed, and the light sync while no synced device is open, wait for this.
+void CTavrinUSBDevice::NoticeChannelState() {
+    WakeLightThread();
+    WakeLightSync();
 }
 
 LightPass CTavrinUSBDevice::LightPassHold() {

@@ -74,6 +74,8 @@ public:
     // opened again (Kept) or, when that fails too, the channel stays closed (Lost).
     enum class SwitchOutcome { Switched, Kept, Lost };
     SwitchOutcome SwitchWay(const wchar_t* path, int way);
+    // Set each time a way opens (not owned): whoever waits for the channel to come back needs no polling.
+    void SetOpenSignal(HANDLE event) { openSignal.store(event); }
     // Closes one way's object; when the channel used that way it is closed.
     void CloseWay(int way);
     // Closes both ways. Without ioLock: closing cancels a transfer that waits, which may hold that lock.
@@ -112,6 +114,7 @@ private:
     // isOpen, the HID objects, receiverMode and chunkSize: written by the opening methods under ioLock;
     // the transfers run on the transacting thread, also under ioLock; the flags are read by every thread.
     std::atomic<int> isOpen;
+    std::atomic<HANDLE> openSignal{nullptr};
     CHidDevice wiredDevice;
     CHidDevice receiverDevice;
     CCriticalSection ioLock;
@@ -122,6 +125,7 @@ private:
 
     CHidDevice& WayObject(int way);
     const CHidDevice& WayObject(int way) const;
+    void SignalOpened();
 
     DWORD m_wiredTimeoutMs = HID_WIRED_TIMEOUT_MS;
     DWORD m_receiverTimeoutMs = HID_RECEIVER_TIMEOUT_MS;

@@ -28,6 +28,7 @@ bool CHidCommandChannel::OpenWay(const wchar_t* path, int way) {
     }
     if (way != HID_INTERFACE_UNSET) SetInterfaceType(way);
     isOpen = 1;
+    SignalOpened();
     return true;
 }
 
@@ -41,11 +42,18 @@ CHidCommandChannel::SwitchOutcome CHidCommandChannel::SwitchWay(const wchar_t* p
     if (path && to.Open(path, 1, 1, 1, 0)) {
         SetInterfaceType(way);
         isOpen = 1;
+        SignalOpened();
         return SwitchOutcome::Switched;
     }
     if (!from.Reopen()) return SwitchOutcome::Lost;
     isOpen = 1;
+    SignalOpened();
     return SwitchOutcome::Kept;
+}
+
+void CHidCommandChannel::SignalOpened() {
+    const HANDLE signal = openSignal.load();
+    if (signal) ::SetEvent(signal);
 }
 
 void CHidCommandChannel::CloseWay(int way) {

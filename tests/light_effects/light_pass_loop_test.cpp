@@ -16,8 +16,9 @@ TEST(LightPassLoop, TheWaitAfterAPass) {
         uint32_t wait;
     };
     const Case cases[] = {
-        {"away", LightPass::Idle, {kNow, 0, 7, false}, true, kLightIdleMs},
-        {"held", LightPass::Held, {kNow, 0, 7, false}, true, kLightHeldMs},
+        {"away: until a wake", LightPass::Idle, {kNow, 0, 7, false}, true, kLightWaitForever},
+        {"away, one by one", LightPass::Idle, {kNow, 0, 7, false}, false, kLightIdleMs},
+        {"held: until a wake", LightPass::Held, {kNow, 0, 7, false}, true, kLightWaitForever},
         {"held, one by one", LightPass::Held, {kNow, 0, 7, false}, false, 1},
         {"unwatched", LightPass::Unwatched, {kNow, 0, 7, false}, true, kLightWaitForever},
         {"stepped: a whole step's passes", LightPass::Stepped, {kNow, 0, 7, false}, true, 14},

@@ -229,6 +229,7 @@ TEST_F(LightSyncTest, NothingFlaggedIdlesASecondAtATimeOnTheStopEvent) {
     std::unique_ptr<void, decltype(&::CloseHandle)> stop(::CreateEventW(nullptr, TRUE, FALSE, nullptr),
                                                          &::CloseHandle);
     clock.stopAfterWaits = 7;
+    engine.SetBatching(false);
     engine.Run(stop.get(), Lists());
     EXPECT_EQ(clock.waits, (std::vector<uint32_t>{1, 1000, 1, 1000, 1, 1000, 1}));
     EXPECT_EQ(mouse.Zones(), AllZones(ZoneColor{0, 0, 0, 0}));
@@ -242,6 +243,7 @@ TEST_F(LightSyncTest, TheThreadEndsOnItsStopEventWhileSyncing) {
     std::unique_ptr<void, decltype(&::CloseHandle)> stop(::CreateEventW(nullptr, TRUE, FALSE, nullptr),
                                                          &::CloseHandle);
     clock.stopAfterWaits = 100;
+    engine.SetBatching(false);
     engine.Run(stop.get(), Lists());
     EXPECT_EQ(clock.waits, std::vector<uint32_t>(100, 1)) << "a synced thread waits 1 ms before each pass";
     // 99 passes, a tick every other one: seven steps of seven ticks.

@@ -71,6 +71,7 @@ bool CDeviceDiscovery::AttachTwoWayDevice(int slotIndex, std::vector<CTavrinUSBD
     }
     if (!channel.OpenWay(slot.devicePath, receiver ? kReceiverInterface : kWiredInterface)) return false;
     device->SetDeviceSlot(GetSlot(keySlot));
+    device->NoticeChannelState();
     // Through the receiver the entry waits for the link poll to find the device.
     ShowAttachedEntry(device, !receiver);
     return true;
@@ -104,6 +105,7 @@ bool CDeviceDiscovery::AttachOneWayDevice(int slotIndex, std::vector<CTavrinUSBD
     if (!channel.IsOpen()) {
         if (!channel.OpenWay(slot.devicePath, HID_INTERFACE_UNSET)) return false;
         device->SetDeviceSlot(slot);
+        device->NoticeChannelState();
     }
     OpenCommandPathListener(slotIndex, device);
     ShowAttachedEntry(device, true);
@@ -134,6 +136,7 @@ void CDeviceDiscovery::DetachOneWayDevice(int slotIndex, std::vector<CTavrinUSBD
 
 void CDeviceDiscovery::CloseAndHide(CTavrinUSBDevice* device) {
     device->GetCommandChannel().Close();
+    device->NoticeChannelState();
     m_window.HideDeviceEntry(m_window.EntryIndexOfDevice(device));
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/DebugOutput.h"
 #include "devices/light/LightStep.h"
+#include "devices/light/LightSyncWake.h"
 #include "devices/light/LightTables.h"
 
 namespace {
@@ -9,6 +10,9 @@ namespace {
 constexpr uint8_t kSyncWheelSize = 192;
 constexpr uint8_t kBreathingColorStep = 16;
 constexpr uint8_t kFlashColorStep = 14;
+
+// Their step shows the same colour until the settings change.
+bool IsSteadyEffect(uint8_t effect) { return effect == SyncEffectStatic || effect == SyncEffectOff; }
 
 ZoneColor Shown(RgbColor c, uint8_t level) { return ZoneColor{c.red, c.green, c.blue, level}; }
 
@@ -116,12 +120,35 @@ LightSyncPass CLightSyncEngine::RunPass(const LightSyncLists& lists) {
     return LightSyncPass::Stepped;
 }
 
+LightPass CLightSyncEngine::RunLoopPass(LightPassCounter& counter, const LightSyncLists& lists) {
+    if (!FindSyncedDevice(lists)) return LightPass::Idle;
+    CountLightPass(counter, m_clock->NowMs());
+    const LightSyncSettings s = GetLightSyncSettings();
+    const int due = StepTicks(s.effect, s.speed);
+    // An effect type outside the five runs one by one: its counter must stand where that run leaves it.
+    counter.threshold = due;
+    if (due == 0) return LightPass::Counted;
+    counter.steady = IsSteadyEffect(s.effect);
+    if (counter.count < due) return LightPass::Counted;
+    counter.count = 0;
+    RunStep(s.effect, lists);
+    return LightPass::Stepped;
+}
+
 void CLightSyncEngine::Run(HANDLE stop, const LightSyncLists& lists) {
+    if (m_batching)
+        RunLightPassLoop(*m_clock, stop, LightSyncWakeEvent(), true,
+                         [this, &lists](LightPassCounter& counter) { return RunLoopPass(counter, lists); });
+    else
+        RunOneByOne(stop, lists);
+    DebugOutput(L"同步灯光线程设定退出");
+}
+
+void CLightSyncEngine::RunOneByOne(HANDLE stop, const LightSyncLists& lists) {
     ResetTicks();
     for (;;) {
         if (m_clock->WaitMs(stop, nullptr, kLightSyncPassMs) == LightWake::Stopped) break;
         if (RunPass(lists) != LightSyncPass::Idle) continue;
         if (m_clock->WaitMs(stop, nullptr, kLightSyncIdleMs) == LightWake::Stopped) break;
     }
-    DebugOutput(L"同步灯光线程设定退出");
 }

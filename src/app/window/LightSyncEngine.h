@@ -11,6 +11,7 @@
 #include "app/window/LightSyncLists.h"
 #include "app/window/LightSyncSettings.h"
 #include "devices/light/LightClock.h"
+#include "devices/light/LightPassLoop.h"
 
 // The thread's idle check while no device is synced, and the wait before each pass.
 constexpr uint32_t kLightSyncIdleMs = 1000;
@@ -33,6 +34,9 @@ public:
     explicit CLightSyncEngine(ILightClock& clock = SystemLightClock()) : m_clock(&clock) {}
     // Before the thread starts.
     void SetClock(ILightClock& clock) { m_clock = &clock; }
+    // Off: a pass after every 1 ms wait and a second's look while nothing is synced, as the batched
+    // thread must match.
+    void SetBatching(bool on) { m_batching = on; }
     ILightClock& Clock() { return *m_clock; }
 
     // The five steps: each computes the colour the settings give now and hands it to every flagged device.
@@ -54,6 +58,9 @@ public:
     static int StepTicks(uint8_t effect, uint8_t speed);
     // The thread's pass: the search for a synced device, the tick counter, the step when it is due.
     LightSyncPass RunPass(const LightSyncLists& lists);
+    // The batched thread's pass on the loop's counter: Idle while no open device is synced; otherwise it
+    // leaves the step plan on the counter for the loop to wait out.
+    LightPass RunLoopPass(LightPassCounter& counter, const LightSyncLists& lists);
     // The thread body: passes until the stop event is signalled; the idle second is a wait on it.
     void Run(HANDLE stop, const LightSyncLists& lists);
     // The counter a new run starts from.
@@ -63,7 +70,10 @@ public:
     int TickCount() const { return m_ticks; }
 
 private:
+    void RunOneByOne(HANDLE stop, const LightSyncLists& lists);
+
     ILightClock* m_clock;
+    bool m_batching = true;
     LightSyncState m_state{};
     int m_ticks = 0;
     uint32_t m_lastTickMs = 0;

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "base/LittleEndian.h"
+#include "devices/light/LightSyncWake.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ LightSyncSettings Unpack(uint64_t word) {
 
 }  // namespace
 
-void SetLightSyncSettings(const LightSyncSettings& settings) { settingsWord.store(Pack(settings)); }
+void SetLightSyncSettings(const LightSyncSettings& settings) {
+    settingsWord.store(Pack(settings));
+    WakeLightSync();
+}
 
 LightSyncSettings GetLightSyncSettings() { return Unpack(settingsWord.load()); }

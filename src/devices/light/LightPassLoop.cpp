@@ -14,10 +14,12 @@ void CountLightPass(LightPassCounter& counter, uint32_t now) {
 
 uint32_t LightWaitAfter(LightPass pass, const LightPassCounter& counter, uint32_t now, bool batching) {
     switch (pass) {
+        // Away or held, the thread computes nothing until a channel or the sync flag changes, and both wake
+        // it.
         case LightPass::Idle:
-            return kLightIdleMs;
+            return batching ? kLightWaitForever : kLightIdleMs;
         case LightPass::Held:
-            return batching ? kLightHeldMs : kLightPassMs;
+            return batching ? kLightWaitForever : kLightPassMs;
         case LightPass::Unwatched:
             return batching ? kLightWaitForever : kLightPassMs;
         default:

@@ -24,9 +24,8 @@ struct LightPassCounter {
 
 constexpr uint32_t kLightPassMs = 1;   // the wait before each pass run one by one
 constexpr uint32_t kLightCountMs = 2;  // a pass counts once the clock moved on by more than 1 ms
+// One by one, a thread whose device is away looks again this often.
 constexpr uint32_t kLightIdleMs = 100;
-// A held thread still looks again now and then: synchronised lighting may be ended without a wake.
-constexpr uint32_t kLightHeldMs = 100;
 constexpr DWORD kLightStopMs = 1000;
 
 void CountLightPass(LightPassCounter& counter, uint32_t now);
