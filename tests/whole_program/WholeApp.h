@@ -16,6 +16,7 @@
 #include "app/discovery/DeviceOptionUI.h"
 #include "app/dispatch/MainWndNotifyNames.h"
 #include "app/window/MainWndMessages.h"
+#include "app/window/MainWndWindowNames.h"
 #include "base/DeviceKind.h"
 #include "base/KeyInfo.h"
 #include "base/ProgramFolder.h"
@@ -31,6 +32,7 @@
 #include "e2e/UserInput.h"
 #include "macro/MacroFiles.h"
 #include "panels/ControlBinder.h"
+#include "panels/KeySetControls.h"
 #include "panels/LightControlUI.h"
 #include "panels/LightControls.h"
 #include "profile/ProfileKeys.h"
@@ -46,6 +48,8 @@ constexpr wchar_t kKeyFunctionCombo[] = L"keyset_function_combo";
 constexpr wchar_t kKeyMediaCombo[] = L"keyset_media_combo";
 constexpr int kMediaPlayItem = 1;
 constexpr uint16_t kMediaPlayUsage = 0x00CD;
+// The first item of the macro panel's play-mode combo: the macro plays once.
+constexpr int kFirstPlayMode = 0;
 
 // The audio endpoints the stand-in plays: the headset's output and its microphone.
 inline const testsupport::Identity kOutput = {0x10, 1, 0, 1};
@@ -267,6 +271,19 @@ public:
         app.Settle();
         return step;
     }
+    // On the key panel (already shown) the key `n` plays the first macro of the list once.
+    ::testing::AssertionResult PutFirstMacroOn(int kind, int n) {
+        CTavrinUSBDevice* device = Object(kind);
+        ::testing::AssertionResult step = e2e::ClickIn(device, Indexed(L"key_", n).c_str());
+        if (step) step = e2e::PickIn(device, kKeyFunctionCombo, FuncMacro);
+        if (step) step = e2e::PickIn(device, KeySetPanelNames::Of(KeyCombo::Macro), 0);
+        if (step) step = e2e::PickIn(device, KeySetPanelNames::Of(KeyCombo::MacroOver), kFirstPlayMode);
+        if (!step) return step;
+        const KeyInfo key = device->GetKeyList().at(static_cast<size_t>(n)).Current;
+        if (key.Type != KeyTypeMacro || key.Param1 != 0 || key.Param2 != kFirstPlayMode)
+            return ::testing::AssertionFailure() << "key " << n << " holds " << AssignmentWord(key);
+        return ::testing::AssertionSuccess();
+    }
     // The macros the kind's folder lists.
     std::vector<MacroListEntry> SavedMacros(int kind) {
         std::vector<MacroListEntry> macros;
@@ -407,6 +424,38 @@ public:
         if (!app.PumpUntil([&] { return app.wnd.GetTrayMenu() != nullptr; }, 2000))
             return ::testing::AssertionFailure() << "the tray menu did not open";
         return e2e::Click(*app.wnd.GetTrayMenu()->GetManager(), item);
+    }
+
+    // "Exit" in the tray menu ends the window and every light thread of `kinds`; a second start's window on
+    // the same per-user folder, with the same devices still plugged, then connects each of them. From here
+    // on the helpers act on that window.
+    ::testing::AssertionResult ExitAndStartAgain(SecondWindow& second, const std::vector<int>& kinds) {
+        const HWND first = app.hwnd;
+        ::testing::AssertionResult step = PickFromTrayMenu(MainWndWindowNames::ExitItem);
+        if (!step) return step;
+        if (!app.PumpUntil([&] { return !::IsWindow(first); }, 4000))
+            return ::testing::AssertionFailure() << "the window is still there";
+        for (int kind : kinds)
+            if (Object(kind)->IsLightThreadRunning())
+                return ::testing::AssertionFailure() << "kind " << kind << " still runs its light thread";
+        app.Stop();
+        step = second.Open();
+        if (!step) return step;
+        Use(second.wnd);
+        const auto allConnected = [&] {
+            for (int kind : kinds)
+                if (!Connected(kind)) return false;
+            return true;
+        };
+        if (!app.AdvanceUntil(allConnected, 15000, 15000)) {
+            ::testing::AssertionResult failed = ::testing::AssertionFailure();
+            failed << "not every kind came back:";
+            for (int kind : kinds) failed << " kind " << kind << " " << View(kind) << ";";
+            return failed;
+        }
+        app.AdvanceTimers(1000);
+        app.Settle();
+        return ::testing::AssertionSuccess();
     }
 
     AudioStandIn audio;  // before the program: it must find the library as the test set it up

@@ -3,10 +3,10 @@
 // kind's page.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 #include "WholeApp.h"
-#include "app/window/MainWndWindowNames.h"
 #include "common/WindowShot.h"
 #include "devices/keyboard/KeyboardPageNames.h"
 #include "devices/mouse/TavrinMouseDevicePageNames.h"
@@ -49,11 +49,6 @@ protected:
     }
     ::testing::AssertionResult OpenMagicTab() {
         return OpenTab(KindUsbHeadset, NotifyNames::MagicTab, MagicPanelNames::EnableOption);
-    }
-    bool AllConnected() {
-        for (int kind : kKinds)
-            if (!Connected(kind)) return false;
-        return true;
     }
 };
 
@@ -99,22 +94,10 @@ TEST_F(Restart, ExitFromTheTrayThenASecondWindowShowsEveryChange) {
     ASSERT_TRUE(SetOption(KindUsbHeadset, MagicPanelNames::EnableOption));
     EXPECT_EQ(app.boxes.Count(), 0u);
 
-    // "Exit" ends the window; the program would end with it.
-    const HWND first = app.hwnd;
-    ASSERT_TRUE(PickFromTrayMenu(MainWndWindowNames::ExitItem));
-    ASSERT_TRUE(app.PumpUntil([&] { return !::IsWindow(first); }, 4000)) << "the window is still there";
-    for (int kind : kKinds) EXPECT_FALSE(Object(kind)->IsLightThreadRunning()) << "kind " << kind;
-    app.Stop();
-
-    // Started again: the devices are still plugged, the per-user folder is the same.
+    // "Exit" ends the window (the program would end with it); started again, the devices are still
+    // plugged and the per-user folder is the same.
     whole::SecondWindow second;
-    ASSERT_TRUE(second.Open());
-    Use(second.wnd);
-    ASSERT_TRUE(app.AdvanceUntil([&] { return AllConnected(); }, 15000, 15000))
-        << "keyboard " << View(KindKeyboard) << ", pad " << View(KindMousePad) << ", mouse "
-        << View(KindMouse) << ", headset " << View(KindUsbHeadset);
-    app.AdvanceTimers(1000);
-    app.Settle();
+    ASSERT_TRUE(ExitAndStartAgain(second, std::vector<int>(std::begin(kKinds), std::end(kKinds))));
 
     for (const LightChange& change : lights) {
         SCOPED_TRACE(::testing::Message() << "kind " << change.kind);
