@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "WholeApp.h"
+#include "devices/mouse/TavrinMouseDevicePageNames.h"
 #include "macro/EventBlockArea.h"
 #include "macro/MacroFiles.h"
 #include "profile/JsonFileHelper.h"
@@ -49,6 +50,10 @@ TEST_F(KeyboardMacro, ARecordedMacroOnAKeyReachesTheKeyboardAndComesBackAfterARe
     ASSERT_TRUE(app.StartShown());
     ASSERT_TRUE(Plug(KindKeyboard, sim::SimPort::Wired, HID_WIRED_CHUNK));
     ASSERT_TRUE(Select(KindKeyboard));
+    // The tip under the page (named as on the mouse's page) speaks of the keyboard's picture.
+    const std::wstring tip = PageState(KindKeyboard, kMouseTipControl).text;
+    EXPECT_FALSE(tip.empty());
+    EXPECT_NE(tip, PageState(KindMouse, kMouseTipControl).text);
 
     // Recorded: "A" pressed and released, kept in the keyboard's own folder.
     ASSERT_TRUE(OpenFunctionTab(KindKeyboard, NotifyNames::MacroTab, FunctionPageMacros));
