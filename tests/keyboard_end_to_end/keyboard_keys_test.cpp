@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "KeyboardAppSupport.h"
 #include "base/KeyInfo.h"
 #include "devices/light/RecordLightBytes.h"
+#include "e2e/KeyPanel.h"
 #include "e2e/UserInput.h"
 #include "panels/KeySetControls.h"
 #include "sim/SimKeyboard.h"
@@ -20,22 +20,10 @@ namespace {
 
 using keyboard_e2e::Way;
 
-constexpr wchar_t kFunctionCombo[] = L"keyset_function_combo";
-constexpr wchar_t kMediaCombo[] = L"keyset_media_combo";
-constexpr wchar_t kKeyField[] = L"keyset_keyboard_text_edit";
-constexpr int kMediaPlayItem = 1;
-constexpr uint16_t kMediaPlayUsage = 0x00CD;
 constexpr int kPageKey = 64;
 constexpr uint8_t kCustomLightMode = 20;
 constexpr int kDeviceProfile = 2;
 constexpr uint16_t kProfileChanged = 0x1000 | kDeviceProfile;
-
-std::vector<uint8_t> Collapsed(std::vector<uint8_t> commands) {
-    commands.erase(std::unique(commands.begin(), commands.end()), commands.end());
-    return commands;
-}
-
-int AssignmentWord(const KeyInfo& key) { return key.Type << 16 | key.Param1 << 8 | key.Param2; }
 
 class KeyboardKeys : public ::testing::TestWithParam<Way>, public keyboard_e2e::KeyboardApp {
 protected:
@@ -66,29 +54,23 @@ TEST_P(KeyboardKeys, AReassignedKeyReachesTheDeviceAndTheFile) {
     ASSERT_TRUE(OpenPage(NotifyNames::KeyTab, FunctionPageKeys));
     ASSERT_TRUE(ClickKey(kPageKey));
     ASSERT_EQ(Keyboard()->GetSelectedKey(), kPageKey);
-    ASSERT_TRUE(Pick(kFunctionCombo, FuncMedia));
-    ASSERT_TRUE(Pick(kMediaCombo, kMediaPlayItem));
+    ASSERT_TRUE(Pick(KeySetPanelNames::Of(KeyCombo::Function), FuncMedia));
+    ASSERT_TRUE(Pick(KeySetPanelNames::Of(KeyCombo::Media), e2e::kMediaPlayItem));
     const KeyInfo media = CurrentKey(kPageKey);
     EXPECT_EQ(media.Type, KeyTypeMedia);
-    EXPECT_EQ(media.Param1 | media.Param2 << 8, kMediaPlayUsage);
+    EXPECT_EQ(media.Param1 | media.Param2 << 8, e2e::kMediaPlayUsage);
     EXPECT_FALSE(app.wnd.IsEditIdle());
 
     e2e::FrameWatch watch(Firmware());
     ASSERT_TRUE(ClickInPage(NotifyNames::KeyProSaveBtn));
     const std::vector<e2e::DeviceFrame> frames = e2e::WithoutPolls(watch.Frames());
-    EXPECT_EQ(Collapsed(e2e::Commands(frames)),
+    EXPECT_EQ(e2e::Collapsed(e2e::Commands(frames)),
               (std::vector<uint8_t>{CMD_GET_DEVICE_INFO, CMD_BEGIN, CMD_WRITE_KEY_TABLE, CMD_END}))
         << frames;
     const std::vector<uint8_t> written = e2e::JoinedData(e2e::Only(frames, {CMD_WRITE_KEY_TABLE}));
-    std::vector<uint8_t> expected = sim::SimKeyboardKeyLayout();
-    expected.resize(written.size());
-    const size_t at = static_cast<size_t>(sim::SimKeyboardDeviceKeyOf(kPageKey)) * 3;
-    ASSERT_LE(at + 3, expected.size());
-    expected[at] = KeyTypeMedia;
-    expected[at + 1] = kMediaPlayUsage & 0xFF;
-    expected[at + 2] = kMediaPlayUsage >> 8;
-    EXPECT_EQ(written, expected);
-    EXPECT_EQ(FileAssignment(kPageKey), AssignmentWord(media));
+    EXPECT_TRUE(e2e::IsLayoutWithKey(written, sim::SimKeyboardKeyLayout(),
+                                     sim::SimKeyboardDeviceKeyOf(kPageKey), e2e::MediaPlayEntry()));
+    EXPECT_EQ(FileAssignment(kPageKey), e2e::AssignmentWord(media));
     EXPECT_TRUE(app.wnd.IsEditIdle());
     EXPECT_FALSE(PageState(NotifyNames::KeyProSaveBtn).enabled);
     EXPECT_EQ(app.boxes.Count(), 0u);
@@ -97,28 +79,8 @@ TEST_P(KeyboardKeys, AReassignedKeyReachesTheDeviceAndTheFile) {
 TEST_P(KeyboardKeys, TheKeyFieldCatchesACombinationAndAModifier) {
     ASSERT_TRUE(PlugAndConnect(way()));
     ASSERT_TRUE(OpenPage(NotifyNames::KeyTab, FunctionPageKeys));
-    ASSERT_TRUE(ClickKey(kPageKey));
-    ASSERT_TRUE(Pick(kFunctionCombo, FuncKeyboard));
-    ASSERT_TRUE(ClickInPage(kKeyField));
-    ASSERT_TRUE(app.PumpUntil([&] { return app.wnd.IsKeyCaptureOn(); }, 1000));
-
-    ASSERT_TRUE(e2e::SystemKeyDown(VK_LCONTROL));
-    ASSERT_TRUE(e2e::SystemKeyDown('A'));
-    ASSERT_TRUE(e2e::SystemKeyUp('A'));
-    ASSERT_TRUE(e2e::SystemKeyUp(VK_LCONTROL));
-    KeyInfo key = CurrentKey(kPageKey);
-    EXPECT_EQ(key.Type, KeyTypeKeyboard);
-    EXPECT_EQ(key.Param1, 0x01) << "Ctrl";
-    EXPECT_EQ(key.Param2, 0x04) << "the usage of A";
-    EXPECT_TRUE(PageState(keyboard_e2e::Indexed(KeySetPanelNames::ModifierPrefix, 1).c_str()).selected);
-    EXPECT_EQ(PageState(kKeyField).text, L"A");
-
-    ASSERT_TRUE(e2e::SystemKeyPress(VK_RMENU));
-    EXPECT_TRUE(PageState(keyboard_e2e::Indexed(KeySetPanelNames::ModifierPrefix, 3).c_str()).selected);
-    EXPECT_EQ(PageState(kKeyField).text, L"");
-    key = CurrentKey(kPageKey);
-    EXPECT_EQ(key.Param1, 0x04) << "Alt";
-    EXPECT_EQ(key.Param2, 0x00);
+    ASSERT_NO_FATAL_FAILURE(e2e::ExpectKeyFieldCatchesCtrlAThenAlt(app.wnd, Keyboard(), kPageKey,
+                                                                   [&] { return CurrentKey(kPageKey); }));
 }
 
 // On the lighting page a click paints the key: in the preview, in the profile's custom colours and, by

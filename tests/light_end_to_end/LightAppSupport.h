@@ -13,10 +13,11 @@
 #include "app/discovery/DeviceOptionUI.h"
 #include "base/DeviceKind.h"
 #include "devices/TavrinUSBDevice.h"
-#include "devices/light/RecordLightBytes.h"
 #include "e2e/AppHarness.h"
 #include "e2e/DeviceFrames.h"
 #include "e2e/DeviceView.h"
+#include "e2e/LightOutput.h"
+#include "e2e/SettingsRecords.h"
 #include "e2e/UserInput.h"
 #include "panels/LightControlUI.h"
 #include "panels/LightControls.h"
@@ -94,34 +95,6 @@ public:
             return ::testing::AssertionFailure() << "the page is not shown: " << app.View(device);
         app.Settle();
         return ::testing::AssertionSuccess();
-    }
-
-    // The settings writes among frames, joined again: one record a write.
-    static std::vector<std::vector<uint8_t>> Records(const std::vector<e2e::DeviceFrame>& frames) {
-        std::vector<std::vector<uint8_t>> records;
-        std::vector<e2e::DeviceFrame> current;
-        for (const e2e::DeviceFrame& frame : e2e::Only(frames, {CMD_WRITE_SETTINGS})) {
-            if (frame.offset == 0 && !current.empty()) {
-                records.push_back(e2e::JoinedData(current));
-                current.clear();
-            }
-            // A write of another record starts at its own address: only record 0 is the one this program
-            // writes after a light change.
-            current.push_back(frame);
-        }
-        if (!current.empty()) records.push_back(e2e::JoinedData(current));
-        return records;
-    }
-
-    // The light bytes a device's record carries for these settings.
-    static std::vector<uint8_t> RecordLight(const LightParams& light) {
-        return {light.Mode,      light.Brightness, static_cast<uint8_t>(kRecordMaxLevel - light.Speed),
-                light.Direction, light.MultiColor, light.Red,
-                light.Green,     light.Blue};
-    }
-    static std::vector<uint8_t> LightOf(const std::vector<uint8_t>& record) {
-        if (record.size() < kRecordLightEnd) return {};
-        return std::vector<uint8_t>(record.begin() + RecordLightMode, record.begin() + kRecordLightEnd);
     }
 
     // The "LightInfo" of the device's profile file as it is on disk now.

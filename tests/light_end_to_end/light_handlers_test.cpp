@@ -26,7 +26,7 @@ int IntOf(const Json::Value& value) { return value.isInt() ? value.asInt() : -1;
 ::testing::AssertionResult SavedAndSent(LightApp& t, int kind, const LightSettings& want,
                                         const std::vector<e2e::DeviceFrame>& frames, size_t recordSize) {
     const LightSettings have = t.Object(kind)->GetLightSettings();
-    if (LightApp::RecordLight(have) != LightApp::RecordLight(want))
+    if (e2e::LightBytesFor(have) != e2e::LightBytesFor(want))
         return ::testing::AssertionFailure() << "the device object holds another light";
     const Json::Value info = t.SavedLightInfo(kind);
     const int saved[] = {IntOf(info[ProfileKey::SelectItem]), IntOf(info[ProfileKey::Light]),
@@ -40,14 +40,14 @@ int IntOf(const Json::Value& value) { return value.isInt() ? value.asInt() : -1;
             return ::testing::AssertionFailure()
                    << "LightInfo byte " << i << " is " << saved[i] << " on disk, not " << wanted[i] << ": "
                    << info.toStyledString();
-    const std::vector<std::vector<uint8_t>> records = LightApp::Records(frames);
+    const std::vector<std::vector<uint8_t>> records = e2e::SettingsRecords(frames);
     if (records.size() != 1) return ::testing::AssertionFailure() << records.size() << " writes: " << frames;
     if (records[0].size() != recordSize)
         return ::testing::AssertionFailure() << "a record of " << records[0].size() << " bytes: " << frames;
     // The mode byte may be one the firmware does not know; the values after it go as they are, but for the
     // direction, which the pad's and the headset's records keep a byte of their own in place of.
-    std::vector<uint8_t> sent = LightApp::LightOf(records[0]);
-    std::vector<uint8_t> expected = LightApp::RecordLight(want);
+    std::vector<uint8_t> sent = e2e::LightBytesOf(records[0]);
+    std::vector<uint8_t> expected = e2e::LightBytesFor(want);
     if (sent.size() != expected.size()) return ::testing::AssertionFailure() << "a short record: " << frames;
     sent[0] = expected[0];
     if (kind == KindMousePad || kind == KindUsbHeadset) sent[3] = expected[3];
@@ -174,7 +174,7 @@ TEST_P(LightHandlers, OnlyThePickedDirectionActs) {
     panel->SetDirection(1);
     e2e::FrameWatch watch(t.Firmware(GetParam().kind));
     t.app.wnd.OnLightDirectionCheck(0);
-    EXPECT_TRUE(LightApp::Records(watch.Frames()).empty()) << watch.Frames();
+    EXPECT_TRUE(e2e::SettingsRecords(watch.Frames()).empty()) << watch.Frames();
     EXPECT_EQ(device->GetLightSettings().Direction, 0);
     // A user's click on the other check: one write, that direction.
     ASSERT_TRUE(e2e::ClickIn(device, LightPanelNames::DirectionRight));
@@ -192,9 +192,9 @@ TEST_P(LightHandlers, AColourPickWithMulticolourOnWritesTwice) {
     e2e::FrameWatch watch(t.Firmware(GetParam().kind));
     t.app.wnd.OnLightPresetColor(1);
     t.app.Settle();
-    const std::vector<std::vector<uint8_t>> records = LightApp::Records(watch.Frames());
+    const std::vector<std::vector<uint8_t>> records = e2e::SettingsRecords(watch.Frames());
     ASSERT_EQ(records.size(), 2u) << watch.Frames();
-    EXPECT_EQ(LightApp::LightOf(records[1])[4], 0) << "the last write has multicolour off";
+    EXPECT_EQ(e2e::LightBytesOf(records[1])[4], 0) << "the last write has multicolour off";
     EXPECT_EQ(device->GetLightSettings().MultiColor, 0);
     EXPECT_EQ(panel->IsMultiColor(), 0);
     EXPECT_EQ(SyncFlag(device), 0) << "unticking the check ends the sync";
@@ -259,7 +259,7 @@ TEST_P(LightHandlers, ThePresetColourChoiceIsTheKeyboardsOnly) {
     panel->SelectZZCCMode(1);
     t.app.wnd.OnZZCCModeSelect();
     t.app.Settle();
-    const size_t writes = LightApp::Records(watch.Frames()).size();
+    const size_t writes = e2e::SettingsRecords(watch.Frames()).size();
     EXPECT_EQ(SyncFlag(device), 1);
     if (kind == KindKeyboard) {
         EXPECT_EQ(writes, 1u) << watch.Frames();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LightAppSupport.h"
+#include "devices/light/RecordLightBytes.h"
 #include "app/commands/LightSaveChain.h"
 #include "app/window/LightSyncModes.h"
 #include "app/window/LightSyncSettings.h"
@@ -119,9 +120,9 @@ TEST_P(LightSyncAll, EveryOpenDeviceTakesTheEffectInItsOwnMode) {
         EXPECT_EQ(have.Blue, 30);
         EXPECT_EQ(device->GetLightPanel()->GetSelectedMode(), mode);
         EXPECT_EQ(IntOf(t.SavedLightInfo(kind)[ProfileKey::SelectItem]), mode);
-        const std::vector<std::vector<uint8_t>> records = LightApp::Records(watches.Of(kind).Frames());
+        const std::vector<std::vector<uint8_t>> records = e2e::SettingsRecords(watches.Of(kind).Frames());
         ASSERT_EQ(records.size(), 1u) << watches.Of(kind).Frames();
-        const std::vector<uint8_t> light = LightApp::LightOf(records[0]);
+        const std::vector<uint8_t> light = e2e::LightBytesOf(records[0]);
         ASSERT_EQ(light.size(), 8u);
         EXPECT_EQ(light[1], 3);
         EXPECT_EQ(light[2], kRecordMaxLevel - 2);
@@ -139,7 +140,7 @@ TEST_P(LightSyncAll, EveryOpenDeviceTakesTheEffectInItsOwnMode) {
     t.app.Settle();
     for (int kind : kKinds) {
         EXPECT_EQ(SyncFlag(t.Object(kind)), 1) << kind;
-        EXPECT_TRUE(LightApp::Records(watches.Of(kind).Frames()).empty()) << kind;
+        EXPECT_TRUE(e2e::SettingsRecords(watches.Of(kind).Frames()).empty()) << kind;
     }
 
     // A palette pick ends the sync for its own device only.
@@ -200,7 +201,7 @@ TEST_F(LightSyncEdges, AMouseInModeThreeStartsNothing) {
     t.app.Settle();
     for (int kind : kKinds) {
         EXPECT_EQ(SyncFlag(t.Object(kind)), 0) << kind;
-        EXPECT_TRUE(LightApp::Records(watches.Of(kind).Frames()).empty()) << kind;
+        EXPECT_TRUE(e2e::SettingsRecords(watches.Of(kind).Frames()).empty()) << kind;
     }
     const LightSyncSettings after = GetLightSyncSettings();
     EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);

@@ -2,7 +2,6 @@
 // clicked reach the device's profile and its settings record, and the page shows them.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -34,7 +33,7 @@ TEST_P(LightByHand, AModePickAndAPresetColourReachTheDevice) {
     t.app.Settle();
     EXPECT_EQ(device->GetLightSettings().Mode, GetParam().staticMode);
     EXPECT_EQ(IntOf(t.SavedLightInfo(kind)[ProfileKey::SelectItem]), GetParam().staticMode);
-    std::vector<std::vector<uint8_t>> records = LightApp::Records(watch.Frames());
+    std::vector<std::vector<uint8_t>> records = e2e::SettingsRecords(watch.Frames());
     ASSERT_EQ(records.size(), 1u) << watch.Frames();
     EXPECT_EQ(records[0].size(), GetParam().recordSize);
 
@@ -51,9 +50,9 @@ TEST_P(LightByHand, AModePickAndAPresetColourReachTheDevice) {
     EXPECT_EQ(t.Panel(kind)->GetPaletteColor(), preset);
     EXPECT_EQ(std::wstring(t.Panel(kind)->GetRedText().GetData()), std::to_wstring((preset >> 16) & 0xFF));
     // A multicolour effect is switched off first, which writes on its own.
-    records = LightApp::Records(watch.Frames());
+    records = e2e::SettingsRecords(watch.Frames());
     ASSERT_EQ(records.size(), multiColorWasOn ? 2u : 1u) << watch.Frames();
-    const std::vector<uint8_t> light = LightApp::LightOf(records.back());
+    const std::vector<uint8_t> light = e2e::LightBytesOf(records.back());
     ASSERT_EQ(light.size(), 8u);
     EXPECT_EQ(light[4], 0);
     EXPECT_EQ(light[5], (preset >> 16) & 0xFF);
@@ -62,15 +61,6 @@ TEST_P(LightByHand, AModePickAndAPresetColourReachTheDevice) {
     t.app.Settle();
     EXPECT_TRUE(t.app.Screenshot(
         L"light_" + std::wstring(GetParam().name, GetParam().name + std::strlen(GetParam().name)) + L".png"));
-}
-
-// Whether a shown colour is the picked one's hue: dark exactly where the pick is.
-bool SameHue(uint8_t r, uint8_t g, uint8_t b, DWORD pick) {
-    const uint8_t want[3] = {uint8_t(pick >> 16), uint8_t(pick >> 8), uint8_t(pick)};
-    const uint8_t have[3] = {r, g, b};
-    for (int i = 0; i < 3; ++i)
-        if ((want[i] == 0) != (have[i] == 0)) return false;
-    return true;
 }
 
 // The pad's light frames and the headset's bursts show the static colour the user picked.
@@ -86,28 +76,9 @@ TEST(LightOutput, ThePadsFramesAndTheHeadsetsBurstsFollowTheChange) {
         ASSERT_TRUE(e2e::ClickIn(device, IndexedControlName(LightPanelNames::PresetColorPrefix, 5)));
         t.app.Settle();
         if (kind.kind == KindMousePad) {
-            e2e::FrameWatch watch(t.Firmware(KindMousePad));
-            t.app.AdvanceTimers(200);
-            t.app.Settle();
-            const std::vector<e2e::DeviceFrame> frames = e2e::Only(watch.Frames(), {CMD_LIGHT_FRAME});
-            ASSERT_GE(frames.size(), 2u) << watch.Frames();
-            const std::vector<uint8_t> zones = e2e::JoinedData({frames[frames.size() - 2], frames.back()});
-            ASSERT_EQ(zones.size(), 45u);
-            for (size_t z = 0; z + 2 < zones.size(); z += 3)
-                EXPECT_TRUE(SameHue(zones[z], zones[z + 1], zones[z + 2], pick)) << z / 3 << " " << frames;
+            ASSERT_NO_FATAL_FAILURE(e2e::ExpectPadFramesOfHue(t.app, pick));
         } else {
-            sim::SimHeadset& headset = t.app.rig.headset;
-            headset.ClearLightReports();
-            t.app.AdvanceTimers(200);
-            ASSERT_TRUE(headset.WaitForLightReports(2 * sim::kSimHeadsetBurstReports, 2000));
-            const std::vector<sim::SimHeadsetBurst> bursts = headset.Bursts();
-            ASSERT_GE(bursts.size(), 2u);
-            const sim::SimHeadsetBurst& burst = bursts[bursts.size() - 2];
-            ASSERT_TRUE(burst.Whole());
-            for (int zone = 0; zone < sim::kSimHeadsetZoneCount; ++zone) {
-                const std::array<uint8_t, 3> c = burst.Zone(zone);
-                EXPECT_TRUE(SameHue(c[0], c[1], c[2], pick)) << zone;
-            }
+            ASSERT_NO_FATAL_FAILURE(e2e::ExpectHeadsetBurstsOfHue(t.app, pick));
         }
     }
 }
@@ -138,7 +109,7 @@ TEST(LightThroughReceiver, AMouseLightChangeGoesInReceiverChunks) {
     EXPECT_EQ(writes[0].port, sim::SimPort::Receiver);
     const std::vector<uint8_t> record = e2e::JoinedData(writes);
     ASSERT_EQ(record.size(), kMouseRecordReceiverWrite);
-    EXPECT_EQ(LightApp::LightOf(record), LightApp::RecordLight(mouse->GetLightSettings()));
+    EXPECT_EQ(e2e::LightBytesOf(record), e2e::LightBytesFor(mouse->GetLightSettings()));
     EXPECT_EQ(mouse->GetLightSettings().Brightness, 1);
     EXPECT_EQ(IntOf(t.SavedLightInfo(KindMouse)[ProfileKey::Light]), 1);
 }

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
-#include <algorithm>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "app/DialogNames.h"
 #include "base/KeyInfo.h"
 #include "controls/DeviceKeyButtonUI.h"
+#include "e2e/KeyPanel.h"
 #include "e2e/UserInput.h"
 #include "macro/EventBlockArea.h"
 #include "macro/MacroFiles.h"
@@ -24,28 +24,15 @@ namespace {
 
 using mouse_e2e::Way;
 
-constexpr wchar_t kFunctionCombo[] = L"keyset_function_combo";
-constexpr wchar_t kMediaCombo[] = L"keyset_media_combo";
-constexpr wchar_t kMouseKeyCombo[] = L"keyset_mousekey_combo";
-constexpr wchar_t kMacroCombo[] = L"keyset_macro_combo";
-constexpr wchar_t kPlayModeCombo[] = L"keyset_macro_over_combo";
-constexpr wchar_t kKeyField[] = L"keyset_keyboard_text_edit";
-constexpr wchar_t kKeyInfoList[] = L"device_setkeyinfo_list";
-// Items of the skin's combos: the function ids, "media_play" (usage 0x00CD), the left button.
-constexpr int kMediaPlayItem = 1;
+// The skin's mouse-key combo lists the left button first.
 constexpr int kLeftButtonItem = 0;
-constexpr int kFirstPlayMode = 0;
-constexpr uint16_t kMediaPlayUsage = 0x00CD;
+using e2e::kFirstPlayMode;
 // "media_play" as the language file shows it.
 constexpr wchar_t kMediaPlayCaption[] = L"\u64ad\u653e/\u6682\u505c";
 constexpr int kMacroUnitBytes = 128;
 
-std::vector<uint8_t> Collapsed(std::vector<uint8_t> commands) {
-    commands.erase(std::unique(commands.begin(), commands.end()), commands.end());
-    return commands;
-}
-
-int AssignmentWord(const KeyInfo& key) { return key.Type << 16 | key.Param1 << 8 | key.Param2; }
+const wchar_t* const kFunctionCombo = KeySetPanelNames::Of(KeyCombo::Function);
+const wchar_t* const kMacroCombo = KeySetPanelNames::Of(KeyCombo::Macro);
 
 Json::Value KeyEvents(int count) {
     Json::Value events(Json::arrayValue);
@@ -130,7 +117,7 @@ protected:
         ASSERT_TRUE(ClickKey(n));
         ASSERT_TRUE(Pick(kFunctionCombo, FuncMacro));
         ASSERT_TRUE(Pick(kMacroCombo, 0));
-        ASSERT_TRUE(Pick(kPlayModeCombo, kFirstPlayMode));
+        ASSERT_TRUE(Pick(KeySetPanelNames::Of(KeyCombo::MacroOver), kFirstPlayMode));
         const KeyInfo key = CurrentKey(n);
         ASSERT_EQ(key.Type, KeyTypeMacro);
         ASSERT_EQ(key.Param1, 0);
@@ -141,7 +128,7 @@ protected:
         ASSERT_TRUE(OpenKeyTab());
         ASSERT_TRUE(ClickKey(3));
         ASSERT_TRUE(Pick(kFunctionCombo, FuncMedia));
-        ASSERT_TRUE(Pick(kMediaCombo, kMediaPlayItem));
+        ASSERT_TRUE(Pick(KeySetPanelNames::Of(KeyCombo::Media), e2e::kMediaPlayItem));
     }
 
     // A numbered message as the program's translation shows it.
@@ -168,7 +155,7 @@ TEST_P(KeyPage, AReassignedButtonReachesTheDeviceAndTheFile) {
     ASSERT_NO_FATAL_FAILURE(PutMediaPlayOnButton3());
     const KeyInfo media = CurrentKey(3);
     EXPECT_EQ(media.Type, KeyTypeMedia);
-    EXPECT_EQ(media.Param1 | media.Param2 << 8, kMediaPlayUsage);
+    EXPECT_EQ(media.Param1 | media.Param2 << 8, e2e::kMediaPlayUsage);
     EXPECT_FALSE(app.wnd.IsEditIdle()) << "the change waits for the write";
     EXPECT_TRUE(WriteButtonEnabled());
     auto* button = static_cast<CDeviceKeyButtonUI*>(Mouse().GetKeyButton(3));
@@ -179,19 +166,13 @@ TEST_P(KeyPage, AReassignedButtonReachesTheDeviceAndTheFile) {
     ASSERT_TRUE(Write());
     const std::vector<e2e::DeviceFrame> frames = e2e::WithoutPolls(watch.Frames());
     // The macro write has nothing to send; its device info read and the chunks collapse.
-    EXPECT_EQ(Collapsed(e2e::Commands(frames)),
+    EXPECT_EQ(e2e::Collapsed(e2e::Commands(frames)),
               (std::vector<uint8_t>{CMD_GET_DEVICE_INFO, CMD_BEGIN, CMD_WRITE_KEY_TABLE, CMD_END}))
         << frames;
     const std::vector<uint8_t> written = e2e::JoinedData(e2e::Only(frames, {CMD_WRITE_KEY_TABLE}));
-    std::vector<uint8_t> expected = sim::SimMouseKeyLayout();
-    expected.resize(written.size());
-    const size_t at = static_cast<size_t>(DeviceKeyOfButton(3)) * 3;
-    ASSERT_LE(at + 3, expected.size());
-    expected[at] = KeyTypeMedia;
-    expected[at + 1] = kMediaPlayUsage & 0xFF;
-    expected[at + 2] = kMediaPlayUsage >> 8;
-    EXPECT_EQ(written, expected);
-    EXPECT_EQ(FileAssignment(3), AssignmentWord(media));
+    EXPECT_TRUE(
+        e2e::IsLayoutWithKey(written, sim::SimMouseKeyLayout(), DeviceKeyOfButton(3), e2e::MediaPlayEntry()));
+    EXPECT_EQ(FileAssignment(3), e2e::AssignmentWord(media));
     EXPECT_TRUE(app.wnd.IsEditIdle());
     EXPECT_FALSE(WriteButtonEnabled());
     EXPECT_EQ(app.boxes.Count(), 0u);
@@ -200,30 +181,8 @@ TEST_P(KeyPage, AReassignedButtonReachesTheDeviceAndTheFile) {
 TEST_P(KeyPage, TheKeyFieldCatchesACombinationAndAModifier) {
     ASSERT_TRUE(PlugAndConnect(way()));
     ASSERT_TRUE(OpenKeyTab());
-    ASSERT_TRUE(ClickKey(3));
-    ASSERT_TRUE(Pick(kFunctionCombo, FuncKeyboard));
-    ASSERT_TRUE(ClickInPage(kKeyField));
-    ASSERT_TRUE(app.PumpUntil([&] { return app.wnd.IsKeyCaptureOn(); }, 1000));
-
-    ASSERT_TRUE(e2e::SystemKeyDown(VK_LCONTROL));
-    ASSERT_TRUE(e2e::SystemKeyDown('A'));
-    ASSERT_TRUE(e2e::SystemKeyUp('A'));
-    ASSERT_TRUE(e2e::SystemKeyUp(VK_LCONTROL));
-    KeyInfo key = CurrentKey(3);
-    EXPECT_EQ(key.Type, KeyTypeKeyboard);
-    EXPECT_EQ(key.Param1, 0x01) << "Ctrl";
-    EXPECT_EQ(key.Param2, 0x04) << "the usage of A";
-    EXPECT_TRUE(PageState(mouse_e2e::Indexed(KeySetPanelNames::ModifierPrefix, 1)).selected);
-    EXPECT_EQ(PageState(kKeyField).text, L"A");
-    EXPECT_FALSE(app.wnd.IsEditIdle());
-
-    ASSERT_TRUE(e2e::SystemKeyPress(VK_RMENU));
-    EXPECT_TRUE(PageState(mouse_e2e::Indexed(KeySetPanelNames::ModifierPrefix, 3)).selected) << "Alt";
-    EXPECT_EQ(PageState(kKeyField).text, L"");
-    key = CurrentKey(3);
-    EXPECT_EQ(key.Type, KeyTypeKeyboard);
-    EXPECT_EQ(key.Param1, 0x04) << "Alt, as the editor writes it";
-    EXPECT_EQ(key.Param2, 0x00);
+    ASSERT_NO_FATAL_FAILURE(
+        e2e::ExpectKeyFieldCatchesCtrlAThenAlt(app.wnd, app.Mouse(), 3, [&] { return CurrentKey(3); }));
 }
 
 TEST_P(KeyPage, AMacroOnAButtonGoesOutBeforeTheKeyTable) {
@@ -247,7 +206,7 @@ TEST_P(KeyPage, AMacroOnAButtonGoesOutBeforeTheKeyTable) {
     ASSERT_TRUE(Write());
     const std::vector<e2e::DeviceFrame> frames = e2e::WithoutPolls(watch.Frames());
     EXPECT_EQ(
-        Collapsed(
+        e2e::Collapsed(
             e2e::Commands(e2e::Only(frames, {CMD_BEGIN, CMD_WRITE_MACROS, CMD_WRITE_KEY_TABLE, CMD_END}))),
         (std::vector<uint8_t>{CMD_BEGIN, CMD_WRITE_MACROS, CMD_END, CMD_BEGIN, CMD_WRITE_KEY_TABLE, CMD_END}))
         << frames;
@@ -257,7 +216,7 @@ TEST_P(KeyPage, AMacroOnAButtonGoesOutBeforeTheKeyTable) {
     EXPECT_EQ(e2e::JoinedData(e2e::Only(frames, {CMD_WRITE_MACROS})), area);
     const std::vector<uint8_t> table = e2e::JoinedData(e2e::Only(frames, {CMD_WRITE_KEY_TABLE}));
     EXPECT_EQ(Entry(table, 4), (std::vector<uint8_t>{KeyTypeMacro, 0, kFirstPlayMode})) << "block 0";
-    EXPECT_EQ(FileAssignment(4), AssignmentWord(CurrentKey(4)));
+    EXPECT_EQ(FileAssignment(4), e2e::AssignmentWord(CurrentKey(4)));
     EXPECT_TRUE(app.wnd.IsEditIdle());
     EXPECT_EQ(app.boxes.Count(), 0u);
 }
@@ -296,8 +255,8 @@ TEST_P(KeyPage, TheOnlyLeftButtonStaysUntilAnotherKeyHasOne) {
     EXPECT_EQ(Mouse().GetSelectedKey(), 3) << "the selection stays";
 
     ASSERT_TRUE(Pick(kFunctionCombo, FuncMouseButton));
-    ASSERT_TRUE(Pick(kMouseKeyCombo, kLeftButtonItem));
-    ASSERT_EQ(AssignmentWord(CurrentKey(3)), AssignmentWord(CurrentKey(0)));
+    ASSERT_TRUE(Pick(KeySetPanelNames::Of(KeyCombo::MouseKey), kLeftButtonItem));
+    ASSERT_EQ(e2e::AssignmentWord(CurrentKey(3)), e2e::AssignmentWord(CurrentKey(0)));
     ASSERT_TRUE(ClickKey(0));
     EXPECT_EQ(app.boxes.Count(), 1u);
     EXPECT_EQ(Mouse().GetSelectedKey(), 0);
@@ -345,7 +304,7 @@ TEST_P(KeyPage, ARefusedKeyTableIsToldOnceAndStaysPending) {
     ASSERT_TRUE(Write());
     EXPECT_EQ(BoxesWithText(L"message_text_7").size(), 1u);
     EXPECT_EQ(app.boxes.Count(), 1u);
-    EXPECT_EQ(FileAssignment(3), AssignmentWord(CurrentKey(3)));
+    EXPECT_EQ(FileAssignment(3), e2e::AssignmentWord(CurrentKey(3)));
     EXPECT_EQ(CurrentKey(3).Type, KeyTypeMedia);
     EXPECT_FALSE(app.wnd.IsEditIdle());
     EXPECT_TRUE(WriteButtonEnabled());
@@ -360,7 +319,7 @@ TEST_P(KeyPage, AnUnplugDuringTheWriteIsToldOnce) {
     ASSERT_TRUE(Write());
     EXPECT_EQ(BoxesWithText(L"message_text_7").size(), 1u);
     EXPECT_EQ(app.boxes.Count(), 1u);
-    EXPECT_EQ(FileAssignment(4), AssignmentWord(CurrentKey(4)));
+    EXPECT_EQ(FileAssignment(4), e2e::AssignmentWord(CurrentKey(4)));
     EXPECT_EQ(CurrentKey(4).Type, KeyTypeMacro);
     EXPECT_FALSE(app.wnd.IsEditIdle());
     EXPECT_TRUE(WriteButtonEnabled());

@@ -15,6 +15,7 @@
 #include "app/window/FileDialogs.h"
 #include "e2e/UserInput.h"
 #include "macro/MacroFiles.h"
+#include "panels/KeySetControls.h"
 #include "panels/ProfileStore.h"
 #include "profile/JsonFileHelper.h"
 #include "profile/MouseProfiledata.h"
@@ -23,7 +24,6 @@ namespace {
 
 using mouse_e2e::kByCable;
 
-constexpr wchar_t kKeyMacroCombo[] = L"keyset_macro_combo";
 constexpr wchar_t kDeleteQuestion[] = L"message_text_4";
 constexpr wchar_t kInUseQuestion[] = L"message_text_2";
 constexpr int kAnswerOk = 1;
@@ -153,7 +153,7 @@ protected:
     }
     std::vector<std::wstring> KeyMacroNames() {
         std::vector<std::wstring> names;
-        DuiLib::CContainerUI* combo = Container(kKeyMacroCombo);
+        DuiLib::CContainerUI* combo = Container(KeySetPanelNames::Of(KeyCombo::Macro));
         for (int i = 0; combo && i < combo->GetCount(); ++i)
             names.push_back(combo->GetItemAt(i)->GetText().str());
         return names;
@@ -168,6 +168,14 @@ protected:
         std::map<std::wstring, std::string> files;
         for (const std::wstring& name : e2e::ListFiles(m_folder)) files[name] = FileBytes(m_folder + name);
         return files;
+    }
+    // The dialog asked for: of `kind` over the main window, for macro files.
+    void ExpectMacroDialog(const FileDialogRequest& request, FileDialogKind kind, DWORD flags) {
+        EXPECT_EQ(request.kind, kind);
+        EXPECT_EQ(request.owner, app.hwnd);
+        EXPECT_EQ(request.filter, FileDialogFilter(FileFilters::Macro));
+        EXPECT_EQ(request.flags, flags);
+        EXPECT_EQ(request.defaultExtension, L"mac");
     }
     std::wstring MacroFile(int index) { return CMacroFolder(m_folder).MacroFilePath(m_macros[index].guid); }
     std::wstring TempPath(const wchar_t* name) { return app.UserFile(name); }
@@ -344,12 +352,7 @@ TEST_F(MacroCommands, ImportAddsTheChosenMacroFile) {
     ASSERT_TRUE(app.Click(NotifyNames::MacroImportBtn));
     app.Settle();
     ASSERT_EQ(app.dialogs.Count(), 1u);
-    const FileDialogRequest& request = app.dialogs.Requests()[0];
-    EXPECT_EQ(request.kind, FileDialogKind::Open);
-    EXPECT_EQ(request.owner, app.hwnd);
-    EXPECT_EQ(request.filter, FileDialogFilter(FileFilters::Macro));
-    EXPECT_EQ(request.flags, kOpenDialogFlags);
-    EXPECT_EQ(request.defaultExtension, L"mac");
+    ExpectMacroDialog(app.dialogs.Requests()[0], FileDialogKind::Open, kOpenDialogFlags);
 
     std::vector<MacroListEntry> list;
     CMacroFolder(m_folder).LoadList(list);
@@ -385,12 +388,7 @@ TEST_F(MacroCommands, ExportWritesTheStoredMacroAndCancelWritesNothing) {
     ASSERT_TRUE(app.Click(NotifyNames::MacroExportBtn));
     app.Settle();
     ASSERT_EQ(app.dialogs.Count(), 1u);
-    const FileDialogRequest& request = app.dialogs.Requests()[0];
-    EXPECT_EQ(request.kind, FileDialogKind::Save);
-    EXPECT_EQ(request.owner, app.hwnd);
-    EXPECT_EQ(request.filter, FileDialogFilter(FileFilters::Macro));
-    EXPECT_EQ(request.flags, kSaveDialogFlags);
-    EXPECT_EQ(request.defaultExtension, L"mac");
+    ExpectMacroDialog(app.dialogs.Requests()[0], FileDialogKind::Save, kSaveDialogFlags);
     ASSERT_TRUE(e2e::FileExists(target));
     EXPECT_EQ(FileBytes(target), FileBytes(MacroFile(1)));
 

@@ -22,13 +22,15 @@
 #include "base/ProgramFolder.h"
 #include "devices/DevicePaths.h"
 #include "devices/TavrinUSBDevice.h"
-#include "devices/light/RecordLightBytes.h"
 #include "dlls/osConfLib/OsConfLibStandIn.h"
 #include "e2e/AppHarness.h"
 #include "e2e/DeviceFrames.h"
 #include "e2e/DeviceView.h"
 #include "e2e/Dispatch.h"
+#include "e2e/KeyPanel.h"
+#include "e2e/LightOutput.h"
 #include "e2e/OutsideSender.h"
+#include "e2e/SettingsRecords.h"
 #include "e2e/UserInput.h"
 #include "macro/MacroFiles.h"
 #include "panels/ControlBinder.h"
@@ -41,15 +43,6 @@ namespace whole {
 
 inline std::wstring Indexed(const wchar_t* prefix, int n) { return prefix + std::to_wstring(n); }
 inline int IntOf(const Json::Value& value) { return value.isInt() ? value.asInt() : -1; }
-inline int AssignmentWord(const KeyInfo& key) { return key.Type << 16 | key.Param1 << 8 | key.Param2; }
-
-// The key panel's combos, and "media_play" (usage 0x00CD) as the second item of the skin's media combo.
-constexpr wchar_t kKeyFunctionCombo[] = L"keyset_function_combo";
-constexpr wchar_t kKeyMediaCombo[] = L"keyset_media_combo";
-constexpr int kMediaPlayItem = 1;
-constexpr uint16_t kMediaPlayUsage = 0x00CD;
-// The first item of the macro panel's play-mode combo: the macro plays once.
-constexpr int kFirstPlayMode = 0;
 
 // The audio endpoints the stand-in plays: the headset's output and its microphone.
 inline const testsupport::Identity kOutput = {0x10, 1, 0, 1};
@@ -82,15 +75,6 @@ public:
 private:
     HMODULE m_module = nullptr;
 };
-
-// Whether a shown colour is the picked one's hue: dark exactly where the pick is.
-inline bool SameHue(uint8_t r, uint8_t g, uint8_t b, DWORD pick) {
-    const uint8_t want[3] = {uint8_t(pick >> 16), uint8_t(pick >> 8), uint8_t(pick)};
-    const uint8_t have[3] = {r, g, b};
-    for (int i = 0; i < 3; ++i)
-        if ((want[i] == 0) != (have[i] == 0)) return false;
-    return true;
-}
 
 // A light change a user makes on a page: an effect picked in the mode combo, then a preset colour clicked.
 struct LightPick {
@@ -252,8 +236,8 @@ public:
     ::testing::AssertionResult AssignMediaPlay(int kind, int n) {
         CTavrinUSBDevice* device = Object(kind);
         ::testing::AssertionResult step = e2e::ClickIn(device, Indexed(L"key_", n).c_str());
-        if (step) step = e2e::PickIn(device, kKeyFunctionCombo, FuncMedia);
-        if (step) step = e2e::PickIn(device, kKeyMediaCombo, kMediaPlayItem);
+        if (step) step = e2e::PickIn(device, KeySetPanelNames::Of(KeyCombo::Function), FuncMedia);
+        if (step) step = e2e::PickIn(device, KeySetPanelNames::Of(KeyCombo::Media), e2e::kMediaPlayItem);
         if (!step) return step;
         if (device->GetKeyList().at(static_cast<size_t>(n)).Current.Type != KeyTypeMedia)
             return ::testing::AssertionFailure() << "key " << n << " did not take the media function";
@@ -275,13 +259,13 @@ public:
     ::testing::AssertionResult PutFirstMacroOn(int kind, int n) {
         CTavrinUSBDevice* device = Object(kind);
         ::testing::AssertionResult step = e2e::ClickIn(device, Indexed(L"key_", n).c_str());
-        if (step) step = e2e::PickIn(device, kKeyFunctionCombo, FuncMacro);
+        if (step) step = e2e::PickIn(device, KeySetPanelNames::Of(KeyCombo::Function), FuncMacro);
         if (step) step = e2e::PickIn(device, KeySetPanelNames::Of(KeyCombo::Macro), 0);
-        if (step) step = e2e::PickIn(device, KeySetPanelNames::Of(KeyCombo::MacroOver), kFirstPlayMode);
+        if (step) step = e2e::PickIn(device, KeySetPanelNames::Of(KeyCombo::MacroOver), e2e::kFirstPlayMode);
         if (!step) return step;
         const KeyInfo key = device->GetKeyList().at(static_cast<size_t>(n)).Current;
-        if (key.Type != KeyTypeMacro || key.Param1 != 0 || key.Param2 != kFirstPlayMode)
-            return ::testing::AssertionFailure() << "key " << n << " holds " << AssignmentWord(key);
+        if (key.Type != KeyTypeMacro || key.Param1 != 0 || key.Param2 != e2e::kFirstPlayMode)
+            return ::testing::AssertionFailure() << "key " << n << " holds " << e2e::AssignmentWord(key);
         return ::testing::AssertionSuccess();
     }
     // The macros the kind's folder lists.
@@ -324,12 +308,12 @@ public:
     void ChangeLightAndCheck(int kind, const LightPick& pick, size_t recordSize, DWORD& colour) {
         e2e::FrameWatch watch(Firmware(kind));
         ASSERT_TRUE(ChangeLight(kind, pick, colour));
-        const std::vector<std::vector<uint8_t>> records = Records(watch.Frames());
+        const std::vector<std::vector<uint8_t>> records = e2e::SettingsRecords(watch.Frames());
         ASSERT_FALSE(records.empty()) << watch.Frames();
         EXPECT_EQ(records.back().size(), recordSize);
         // Mode, multicolour (off for a preset colour) and the colour itself, as the settings hold them.
-        const std::vector<uint8_t> written = LightOf(records.back());
-        const std::vector<uint8_t> held = RecordLight(Object(kind)->GetLightSettings());
+        const std::vector<uint8_t> written = e2e::LightBytesOf(records.back());
+        const std::vector<uint8_t> held = e2e::LightBytesFor(Object(kind)->GetLightSettings());
         ASSERT_EQ(written.size(), held.size());
         for (size_t i : {size_t(0), size_t(4), size_t(5), size_t(6), size_t(7)})
             EXPECT_EQ(written[i], held[i]) << "light byte " << i;
@@ -350,35 +334,6 @@ public:
                << e2e::AppHarness::Utf8(name) << " after the click: " << PageState(kind, name);
     }
 
-    // The pad's frames show the zones: 15 of them in two chunks.
-    void ExpectPadFramesOfHue(DWORD colour) {
-        e2e::FrameWatch watch(Firmware(KindMousePad));
-        app.AdvanceTimers(200);
-        app.Settle();
-        const std::vector<e2e::DeviceFrame> frames = e2e::Only(watch.Frames(), {CMD_LIGHT_FRAME});
-        ASSERT_GE(frames.size(), 2u) << watch.Frames();
-        const std::vector<uint8_t> zones = e2e::JoinedData({frames[frames.size() - 2], frames.back()});
-        ASSERT_EQ(zones.size(), 45u) << frames;
-        for (size_t z = 0; z + 2 < zones.size(); z += 3)
-            EXPECT_TRUE(SameHue(zones[z], zones[z + 1], zones[z + 2], colour)) << z / 3 << " " << frames;
-    }
-
-    // The headset's whole bursts show every zone in the colour's hue.
-    void ExpectHeadsetBurstsOfHue(DWORD colour) {
-        sim::SimHeadset& headset = app.rig.headset;
-        headset.ClearLightReports();
-        app.AdvanceTimers(200);
-        ASSERT_TRUE(headset.WaitForLightReports(2 * sim::kSimHeadsetBurstReports, 2000));
-        const std::vector<sim::SimHeadsetBurst> bursts = headset.Bursts();
-        ASSERT_GE(bursts.size(), 2u);
-        const sim::SimHeadsetBurst& burst = bursts[bursts.size() - 2];
-        ASSERT_TRUE(burst.Whole());
-        for (int zone = 0; zone < sim::kSimHeadsetZoneCount; ++zone) {
-            const std::array<uint8_t, 3> c = burst.Zone(zone);
-            EXPECT_TRUE(SameHue(c[0], c[1], c[2], colour)) << zone;
-        }
-    }
-
     // The device's entry in its profile file as it is on disk now.
     Json::Value Entry(int kind) {
         CTavrinUSBDevice* device = Object(kind);
@@ -391,31 +346,6 @@ public:
         const std::wstring folder = app.folders.ProductFolder();
         EXPECT_EQ(file.compare(0, folder.size(), folder), 0) << e2e::AppHarness::Utf8(file.c_str());
         EXPECT_TRUE(e2e::FileExists(file)) << e2e::AppHarness::Utf8(file.c_str());
-    }
-
-    // The settings writes among frames, joined again: one record a write.
-    static std::vector<std::vector<uint8_t>> Records(const std::vector<e2e::DeviceFrame>& frames) {
-        std::vector<std::vector<uint8_t>> records;
-        std::vector<e2e::DeviceFrame> current;
-        for (const e2e::DeviceFrame& frame : e2e::Only(frames, {CMD_WRITE_SETTINGS})) {
-            if (frame.offset == 0 && !current.empty()) {
-                records.push_back(e2e::JoinedData(current));
-                current.clear();
-            }
-            current.push_back(frame);
-        }
-        if (!current.empty()) records.push_back(e2e::JoinedData(current));
-        return records;
-    }
-    // The light bytes a record carries for these settings, and those of a written record.
-    static std::vector<uint8_t> RecordLight(const LightParams& light) {
-        return {light.Mode,      light.Brightness, static_cast<uint8_t>(kRecordMaxLevel - light.Speed),
-                light.Direction, light.MultiColor, light.Red,
-                light.Green,     light.Blue};
-    }
-    static std::vector<uint8_t> LightOf(const std::vector<uint8_t>& record) {
-        if (record.size() < kRecordLightEnd) return {};
-        return std::vector<uint8_t>(record.begin() + RecordLightMode, record.begin() + kRecordLightEnd);
     }
 
     // The tray icon's right click opens the menu; the user picks `item` in it.

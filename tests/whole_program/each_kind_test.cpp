@@ -25,10 +25,10 @@
 
 namespace {
 
-using whole::AssignmentWord;
+using e2e::AssignmentWord;
+using e2e::kMediaPlayUsage;
 using whole::Indexed;
 using whole::IntOf;
-using whole::kMediaPlayUsage;
 using whole::LightPick;
 
 class WholeKind : public whole::WholeApp, public ::testing::Test {};
@@ -83,7 +83,7 @@ TEST_P(MouseWhole, PlugChangeEveryPanelReplugAndSeeItBack) {
     e2e::FrameWatch watch(Firmware(KindMouse));
     ASSERT_TRUE(e2e::DragSlider(Pm(), Indexed(kDpiSliderPrefix, kDpiStage).c_str(), kDpiStep));
     app.Settle();
-    std::vector<std::vector<uint8_t>> records = Records(watch.Frames());
+    std::vector<std::vector<uint8_t>> records = e2e::SettingsRecords(watch.Frames());
     ASSERT_EQ(records.size(), 1u) << watch.Frames();
     ASSERT_EQ(records[0].size(), way.recordLength);
     EXPECT_EQ(records[0][StageDpiOffset(kDpiStage)], kDpiStep);
@@ -95,7 +95,7 @@ TEST_P(MouseWhole, PlugChangeEveryPanelReplugAndSeeItBack) {
     ASSERT_FALSE(PageState(KindMouse, Indexed(kPollingRateOptionPrefix, kPollingRate).c_str()).selected);
     watch.Reset();
     ASSERT_TRUE(SetOption(KindMouse, Indexed(kPollingRateOptionPrefix, kPollingRate).c_str()));
-    records = Records(watch.Frames());
+    records = e2e::SettingsRecords(watch.Frames());
     ASSERT_EQ(records.size(), 1u) << watch.Frames();
     EXPECT_EQ(records[0][MouseRecordPollingRate], kPollingRate);
     EXPECT_EQ(IntOf(Entry(KindMouse)[ProfileKey::ReportStages][ProfileKey::StageActive]), kPollingRate);
@@ -164,7 +164,7 @@ TEST_F(WholeKind, KeyboardPlugChangeEveryPanelReplugAndSeeItBack) {
     ASSERT_TRUE(OpenTab(KindKeyboard, NotifyNames::SystemTab, kKeyboardWinLockOption));
     e2e::FrameWatch watch(Firmware(KindKeyboard));
     ASSERT_TRUE(SetOption(KindKeyboard, kKeyboardWinLockOption));
-    const std::vector<std::vector<uint8_t>> records = Records(watch.Frames());
+    const std::vector<std::vector<uint8_t>> records = e2e::SettingsRecords(watch.Frames());
     ASSERT_EQ(records.size(), 1u) << watch.Frames();
     ASSERT_EQ(records[0].size(), kKeyboardRecordSize);
     EXPECT_EQ(records[0][KeyboardRecordWinFlag], 1);
@@ -210,7 +210,7 @@ TEST_F(WholeKind, PadPlugChangeItsPanelReplugAndSeeItBack) {
 
     DWORD colour = 0;
     ASSERT_NO_FATAL_FAILURE(ChangeLightAndCheck(KindMousePad, kPadLight, kPadRecordSize, colour));
-    ASSERT_NO_FATAL_FAILURE(ExpectPadFramesOfHue(colour));
+    ASSERT_NO_FATAL_FAILURE(e2e::ExpectPadFramesOfHue(app, colour));
     ExpectProfileInUserFolder(KindMousePad);
     EXPECT_TRUE(app.Screenshot(L"whole_pad.png"));
 
@@ -219,7 +219,7 @@ TEST_F(WholeKind, PadPlugChangeItsPanelReplugAndSeeItBack) {
     ASSERT_TRUE(Plug(KindMousePad, sim::SimPort::Wired, 0));
     ASSERT_TRUE(Select(KindMousePad));
     ExpectLightShown(KindMousePad, kPadLight, colour);
-    ASSERT_NO_FATAL_FAILURE(ExpectPadFramesOfHue(colour));
+    ASSERT_NO_FATAL_FAILURE(e2e::ExpectPadFramesOfHue(app, colour));
     EXPECT_EQ(app.boxes.Count(), 0u);
 }
 
@@ -238,7 +238,7 @@ TEST_F(WholeKind, HeadsetPlugChangeEveryPanelReplugAndSeeItBack) {
 
     DWORD colour = 0;
     ASSERT_NO_FATAL_FAILURE(ChangeLightAndCheck(KindUsbHeadset, kHeadsetLight, kHeadsetRecordSize, colour));
-    ASSERT_NO_FATAL_FAILURE(ExpectHeadsetBurstsOfHue(colour));
+    ASSERT_NO_FATAL_FAILURE(e2e::ExpectHeadsetBurstsOfHue(app, colour));
 
     ASSERT_TRUE(OpenTab(KindUsbHeadset, NotifyNames::VoiceTab, VoicePanelNames::MicInSlider));
     ASSERT_TRUE(e2e::DragSlider(Pm(), VoicePanelNames::MicInSlider, kMicLevel));
@@ -266,7 +266,7 @@ TEST_F(WholeKind, HeadsetPlugChangeEveryPanelReplugAndSeeItBack) {
     ASSERT_TRUE(Plug(KindUsbHeadset, sim::SimPort::Wired, 0));
     ASSERT_TRUE(Select(KindUsbHeadset));
     ExpectLightShown(KindUsbHeadset, kHeadsetLight, colour);
-    ASSERT_NO_FATAL_FAILURE(ExpectHeadsetBurstsOfHue(colour));
+    ASSERT_NO_FATAL_FAILURE(e2e::ExpectHeadsetBurstsOfHue(app, colour));
     ASSERT_TRUE(OpenTab(KindUsbHeadset, NotifyNames::VoiceTab, VoicePanelNames::MicInSlider));
     EXPECT_EQ(PageState(KindUsbHeadset, VoicePanelNames::MicInSlider).value, kMicLevel);
     EXPECT_TRUE(PageState(KindUsbHeadset, preset.c_str()).selected);

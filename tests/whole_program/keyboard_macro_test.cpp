@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,19 +17,14 @@
 
 namespace {
 
-using whole::AssignmentWord;
+using e2e::AssignmentWord;
+using e2e::kFirstPlayMode;
 using whole::Indexed;
 using whole::IntOf;
-using whole::kFirstPlayMode;
 
 constexpr int kMacroKey = 64;
 constexpr int kUsageOfA = 0x04;
 constexpr int kKeyEventType = 10;
-
-std::vector<uint8_t> Collapsed(std::vector<uint8_t> commands) {
-    commands.erase(std::unique(commands.begin(), commands.end()), commands.end());
-    return commands;
-}
 
 std::string FileText(const std::wstring& path) { return CJsonFileHelper().ReadFileText(path.c_str()); }
 
@@ -82,7 +76,7 @@ TEST_F(KeyboardMacro, ARecordedMacroOnAKeyReachesTheKeyboardAndComesBackAfterARe
     app.Settle();
     const std::vector<e2e::DeviceFrame> frames = e2e::WithoutPolls(watch.Frames());
     EXPECT_EQ(
-        Collapsed(
+        e2e::Collapsed(
             e2e::Commands(e2e::Only(frames, {CMD_BEGIN, CMD_WRITE_MACROS, CMD_WRITE_KEY_TABLE, CMD_END}))),
         (std::vector<uint8_t>{CMD_BEGIN, CMD_WRITE_MACROS, CMD_END, CMD_BEGIN, CMD_WRITE_KEY_TABLE, CMD_END}))
         << frames;
@@ -110,7 +104,7 @@ TEST_F(KeyboardMacro, ARecordedMacroOnAKeyReachesTheKeyboardAndComesBackAfterARe
     // The key page shows the key playing the macro by its name.
     ASSERT_TRUE(OpenFunctionTab(KindKeyboard, NotifyNames::KeyTab, FunctionPageKeys));
     ASSERT_TRUE(e2e::ClickIn(Object(KindKeyboard), Indexed(L"key_", kMacroKey).c_str()));
-    EXPECT_EQ(PageState(KindKeyboard, whole::kKeyFunctionCombo).curSel, FuncMacro);
+    EXPECT_EQ(PageState(KindKeyboard, KeySetPanelNames::Of(KeyCombo::Function)).curSel, FuncMacro);
     const e2e::ControlState macroCombo = PageState(KindKeyboard, KeySetPanelNames::Of(KeyCombo::Macro));
     EXPECT_EQ(macroCombo.curSel, 0);
     EXPECT_EQ(macroCombo.text, macros[0].name);

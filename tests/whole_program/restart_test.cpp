@@ -105,10 +105,10 @@ TEST_F(Restart, ExitFromTheTrayThenASecondWindowShowsEveryChange) {
         ExpectLightShown(change.kind, change.pick, change.colour);
         // The lights the two kinds with a frame timer show are the colour the user picked before.
         if (change.kind == KindMousePad) {
-            ASSERT_NO_FATAL_FAILURE(ExpectPadFramesOfHue(change.colour));
+            ASSERT_NO_FATAL_FAILURE(e2e::ExpectPadFramesOfHue(app, change.colour));
         }
         if (change.kind == KindUsbHeadset) {
-            ASSERT_NO_FATAL_FAILURE(ExpectHeadsetBurstsOfHue(change.colour));
+            ASSERT_NO_FATAL_FAILURE(e2e::ExpectHeadsetBurstsOfHue(app, change.colour));
         }
     }
     ASSERT_TRUE(Select(KindMouse));
