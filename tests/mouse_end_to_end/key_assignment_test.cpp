@@ -16,7 +16,6 @@
 #include "controls/DeviceKeyButtonUI.h"
 #include "e2e/KeyPanel.h"
 #include "e2e/UserInput.h"
-#include "macro/EventBlockArea.h"
 #include "macro/MacroFiles.h"
 #include "panels/KeySetControls.h"
 
@@ -205,15 +204,8 @@ TEST_P(KeyPage, AMacroOnAButtonGoesOutBeforeTheKeyTable) {
     e2e::FrameWatch watch(app.Firmware());
     ASSERT_TRUE(Write());
     const std::vector<e2e::DeviceFrame> frames = e2e::WithoutPolls(watch.Frames());
-    EXPECT_EQ(
-        e2e::Collapsed(
-            e2e::Commands(e2e::Only(frames, {CMD_BEGIN, CMD_WRITE_MACROS, CMD_WRITE_KEY_TABLE, CMD_END}))),
-        (std::vector<uint8_t>{CMD_BEGIN, CMD_WRITE_MACROS, CMD_END, CMD_BEGIN, CMD_WRITE_KEY_TABLE, CMD_END}))
-        << frames;
     const std::wstring file = CMacroFolder(MacroFolder()).MacroFilePath(MacroList()[0].guid);
-    std::vector<uint8_t> area;
-    ASSERT_TRUE(BuildEventBlockArea({EventsToPackets(LoadMacroEventsAt(file))}, area));
-    EXPECT_EQ(e2e::JoinedData(e2e::Only(frames, {CMD_WRITE_MACROS})), area);
+    ASSERT_NO_FATAL_FAILURE(e2e::ExpectMacroAreaThenKeyTable(frames, file));
     const std::vector<uint8_t> table = e2e::JoinedData(e2e::Only(frames, {CMD_WRITE_KEY_TABLE}));
     EXPECT_EQ(Entry(table, 4), (std::vector<uint8_t>{KeyTypeMacro, 0, kFirstPlayMode})) << "block 0";
     EXPECT_EQ(FileAssignment(4), e2e::AssignmentWord(CurrentKey(4)));

@@ -144,6 +144,13 @@ protected:
         app.Settle();
         return ::testing::AssertionSuccess();
     }
+    // The list's delete button clicked, the questions it asks answered in turn.
+    ::testing::AssertionResult DeleteAnswering(const std::vector<int>& answers) {
+        for (int answer : answers) app.boxes.Answer(answer);
+        ::testing::AssertionResult clicked = app.Click(NotifyNames::MacroNameSubBtn);
+        app.Settle();
+        return clicked;
+    }
     std::vector<std::wstring> MacroNames() {
         std::vector<MacroListEntry> list;
         CMacroFolder(m_folder).LoadList(list);
@@ -198,9 +205,7 @@ TEST_F(MacroCommands, DeletingPosition2RenumbersAnotherProfilesKeys) {
     const std::string current = FileBytes(m_profiles[0]);
     ASSERT_TRUE(PickMacro(2));
     e2e::FrameWatch watch(app.Firmware());
-    app.boxes.Answer(kAnswerOk);
-    ASSERT_TRUE(app.Click(NotifyNames::MacroNameSubBtn));
-    app.Settle();
+    ASSERT_TRUE(DeleteAnswering({kAnswerOk}));
 
     EXPECT_EQ(Questions(), std::vector<std::wstring>{kDeleteQuestion});
     EXPECT_EQ(MacroNames(), (std::vector<std::wstring>{L"m0", L"m1", L"m3", L"m4"}));
@@ -242,9 +247,7 @@ TEST_F(MacroCommands, CancelAtEitherQuestionChangesNoFile) {
         SCOPED_TRACE(c.name);
         app.boxes.Clear();
         e2e::FrameWatch watch(app.Firmware());
-        for (int answer : c.answers) app.boxes.Answer(answer);
-        ASSERT_TRUE(app.Click(NotifyNames::MacroNameSubBtn));
-        app.Settle();
+        ASSERT_TRUE(DeleteAnswering(c.answers));
         EXPECT_EQ(Questions(), c.questions);
         EXPECT_EQ(FolderBytes(), files);
         EXPECT_EQ(MacroNames(), (std::vector<std::wstring>{L"m0", L"m1", L"m2", L"m3", L"m4"}));
@@ -265,10 +268,7 @@ TEST_F(MacroCommands, TheCurrentProfileIsSavedEvenWhenTheWriteStops) {
     ASSERT_TRUE(ConnectAndOpenMacros());
     ASSERT_TRUE(PickMacro(2));
     e2e::FrameWatch watch(app.Firmware());
-    app.boxes.Answer(kAnswerOk);
-    app.boxes.Answer(kAnswerOk);
-    ASSERT_TRUE(app.Click(NotifyNames::MacroNameSubBtn));
-    app.Settle();
+    ASSERT_TRUE(DeleteAnswering({kAnswerOk, kAnswerOk}));
 
     const std::vector<std::wstring> questions = Questions();
     ASSERT_GE(questions.size(), 2u);
@@ -297,10 +297,7 @@ TEST_F(MacroCommands, DeletingAMacroTheCurrentProfilePlaysWritesMacrosThenKeys) 
     ASSERT_TRUE(ConnectAndOpenMacros());
     ASSERT_TRUE(PickMacro(2));
     e2e::FrameWatch watch(app.Firmware());
-    app.boxes.Answer(kAnswerOk);
-    app.boxes.Answer(kAnswerOk);
-    ASSERT_TRUE(app.Click(NotifyNames::MacroNameSubBtn));
-    app.Settle();
+    ASSERT_TRUE(DeleteAnswering({kAnswerOk, kAnswerOk}));
 
     EXPECT_EQ(Questions(), (std::vector<std::wstring>{kDeleteQuestion, kInUseQuestion}));
     const std::vector<e2e::DeviceFrame> writes =
@@ -322,9 +319,7 @@ TEST_F(MacroCommands, AnUnreadableOtherProfileIsSkippedAndKept) {
     ASSERT_TRUE(WriteFileThroughTemp(m_profiles[1], broken));
     ASSERT_TRUE(ConnectAndOpenMacros());
     ASSERT_TRUE(PickMacro(2));
-    app.boxes.Answer(kAnswerOk);
-    ASSERT_TRUE(app.Click(NotifyNames::MacroNameSubBtn));
-    app.Settle();
+    ASSERT_TRUE(DeleteAnswering({kAnswerOk}));
 
     EXPECT_EQ(FileBytes(m_profiles[1]), broken);
     EXPECT_FALSE(e2e::FileExists(m_profiles[1] + L".bak"));

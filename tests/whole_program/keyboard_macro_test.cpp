@@ -10,7 +10,6 @@
 
 #include "WholeApp.h"
 #include "devices/mouse/TavrinMouseDevicePageNames.h"
-#include "macro/EventBlockArea.h"
 #include "macro/MacroFiles.h"
 #include "profile/JsonFileHelper.h"
 #include "sim/SimKeyboard.h"
@@ -75,14 +74,7 @@ TEST_F(KeyboardMacro, ARecordedMacroOnAKeyReachesTheKeyboardAndComesBackAfterARe
     ASSERT_TRUE(e2e::ClickIn(Object(KindKeyboard), NotifyNames::KeyProSaveBtn));
     app.Settle();
     const std::vector<e2e::DeviceFrame> frames = e2e::WithoutPolls(watch.Frames());
-    EXPECT_EQ(
-        e2e::Collapsed(
-            e2e::Commands(e2e::Only(frames, {CMD_BEGIN, CMD_WRITE_MACROS, CMD_WRITE_KEY_TABLE, CMD_END}))),
-        (std::vector<uint8_t>{CMD_BEGIN, CMD_WRITE_MACROS, CMD_END, CMD_BEGIN, CMD_WRITE_KEY_TABLE, CMD_END}))
-        << frames;
-    std::vector<uint8_t> area;
-    ASSERT_TRUE(BuildEventBlockArea({EventsToPackets(events)}, area));
-    EXPECT_EQ(e2e::JoinedData(e2e::Only(frames, {CMD_WRITE_MACROS})), area);
+    ASSERT_NO_FATAL_FAILURE(e2e::ExpectMacroAreaThenKeyTable(frames, file));
     const std::vector<uint8_t> macroEntry = {KeyTypeMacro, 0, kFirstPlayMode};
     EXPECT_EQ(KeyEntry(e2e::JoinedData(e2e::Only(frames, {CMD_WRITE_KEY_TABLE}))), macroEntry) << frames;
     EXPECT_EQ(KeyEntry(app.rig.keyboard.WrittenKeyTable()), macroEntry) << "the keyboard keeps it";

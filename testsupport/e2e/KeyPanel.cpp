@@ -7,6 +7,9 @@
 #include "common/MessagePump.h"
 #include "e2e/ControlState.h"
 #include "e2e/UserInput.h"
+#include "hid/HidCommand.h"
+#include "macro/EventBlockArea.h"
+#include "macro/MacroFiles.h"
 #include "panels/KeySetControls.h"
 
 namespace e2e {
@@ -41,6 +44,16 @@ std::vector<uint8_t> Collapsed(std::vector<uint8_t> commands) {
         if (written[i] != layout[i])
             failed << "byte " << i << " is " << int(written[i]) << ", not " << int(layout[i]) << "; ";
     return failed;
+}
+
+void ExpectMacroAreaThenKeyTable(const std::vector<DeviceFrame>& frames, const std::wstring& macroFile) {
+    EXPECT_EQ(
+        Collapsed(Commands(Only(frames, {CMD_BEGIN, CMD_WRITE_MACROS, CMD_WRITE_KEY_TABLE, CMD_END}))),
+        (std::vector<uint8_t>{CMD_BEGIN, CMD_WRITE_MACROS, CMD_END, CMD_BEGIN, CMD_WRITE_KEY_TABLE, CMD_END}))
+        << frames;
+    std::vector<uint8_t> area;
+    ASSERT_TRUE(BuildEventBlockArea({EventsToPackets(LoadMacroEventsAt(macroFile))}, area));
+    EXPECT_EQ(JoinedData(Only(frames, {CMD_WRITE_MACROS})), area);
 }
 
 void ExpectKeyFieldCatchesCtrlAThenAlt(CMainWnd& wnd, DuiLib::CControlUI* page, int n,

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "base/KeyInfo.h"
+#include "e2e/DeviceFrames.h"
 
 class CMainWnd;
 namespace DuiLib {
@@ -35,6 +37,10 @@ std::vector<uint8_t> Collapsed(std::vector<uint8_t> commands);
 // device key `deviceKey` holding `entry` (its type and two parameter bytes) and nothing else changed.
 ::testing::AssertionResult IsLayoutWithKey(const std::vector<uint8_t>& written, std::vector<uint8_t> layout,
                                            int deviceKey, const std::vector<uint8_t>& entry);
+
+// A write of a key page whose keys play the one macro in `macroFile`: the macro area, that macro's
+// events as block 0, goes out in a transfer of its own before the key table's. Fails fatally.
+void ExpectMacroAreaThenKeyTable(const std::vector<DeviceFrame>& frames, const std::wstring& macroFile);
 
 // On the shown key page of `page`: key `n` clicked, the keyboard function picked and the key field
 // clicked; then Ctrl with A, pressed through the system's input, is caught as Ctrl+A, and a right Alt
