@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +21,8 @@
 #include "base/ProgramFolder.h"
 #include "devices/DevicePaths.h"
 #include "devices/TavrinUSBDevice.h"
+#include "devices/keyboard/KeyboardPageNames.h"
+#include "devices/mouse/TavrinMouseDevicePageNames.h"
 #include "dlls/osConfLib/OsConfLibStandIn.h"
 #include "e2e/AppHarness.h"
 #include "e2e/DeviceFrames.h"
@@ -37,12 +38,24 @@
 #include "panels/KeySetControls.h"
 #include "panels/LightControlUI.h"
 #include "panels/LightControls.h"
+#include "panels/MagicControls.h"
+#include "panels/Voice9170Controls.h"
 #include "profile/ProfileKeys.h"
 
 namespace whole {
 
 inline std::wstring Indexed(const wchar_t* prefix, int n) { return prefix + std::to_wstring(n); }
 inline int IntOf(const Json::Value& value) { return value.isInt() ? value.asInt() : -1; }
+
+// The one change the suites of this folder make on a panel, each not the default profile's.
+constexpr int kButtonsTab = 0;  // the mouse's setting page with its buttons
+constexpr int kDpiTab = 1;      // the mouse's setting page of the DPI stages
+constexpr int kDpiStage = 2;
+constexpr int kDpiStep = 40;
+constexpr int kMouseMediaButton = 3;
+constexpr int kKeyboardMediaKey = 64;
+constexpr int kMicLevel = 40;
+constexpr int kEqPreset = 3;
 
 // The audio endpoints the stand-in plays: the headset's output and its microphone.
 inline const testsupport::Identity kOutput = {0x10, 1, 0, 1};
@@ -215,6 +228,25 @@ public:
         app.AdvanceTimers(100);
         app.Settle();
         return ::testing::AssertionSuccess();
+    }
+
+    // The tabs that show the panels of those changes.
+    ::testing::AssertionResult OpenMouseDpiTab() {
+        return OpenTab(KindMouse, Indexed(kMouseSettingOptionPrefix, kDpiTab).c_str(),
+                       Indexed(kDpiSliderPrefix, kDpiStage).c_str());
+    }
+    ::testing::AssertionResult OpenMouseButtonsTab() {
+        return OpenTab(KindMouse, Indexed(kMouseSettingOptionPrefix, kButtonsTab).c_str(),
+                       Indexed(L"key_", kMouseMediaButton).c_str());
+    }
+    ::testing::AssertionResult OpenKeyboardSystemTab() {
+        return OpenTab(KindKeyboard, NotifyNames::SystemTab, kKeyboardWinLockOption);
+    }
+    ::testing::AssertionResult OpenVoiceTab() {
+        return OpenTab(KindUsbHeadset, NotifyNames::VoiceTab, VoicePanelNames::MicInSlider);
+    }
+    ::testing::AssertionResult OpenMagicTab() {
+        return OpenTab(KindUsbHeadset, NotifyNames::MagicTab, MagicPanelNames::EnableOption);
     }
 
     // An operation tab of the kind's page clicked; the page it shows is `page`.

@@ -4,7 +4,6 @@
 // unplugged and plugged again, the page shows every change.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -23,15 +22,13 @@
 #include "panels/MagicControls.h"
 #include "panels/Voice9170Controls.h"
 
+namespace whole {
 namespace {
 
 using e2e::AssignmentWord;
 using e2e::kMediaPlayUsage;
-using whole::Indexed;
-using whole::IntOf;
-using whole::LightPick;
 
-class WholeKind : public whole::WholeApp, public ::testing::Test {};
+class WholeKind : public WholeApp, public ::testing::Test {};
 
 // ---- The mouse, by cable and through its receiver ----
 
@@ -46,21 +43,12 @@ const MouseWay kMouseWays[] = {
     {"ThroughReceiver", sim::SimPort::Receiver, HID_RECEIVER_CHUNK, kMouseRecordReceiverWrite},
 };
 
-constexpr int kButtonsTab = 0;  // the setting page with the mouse's buttons
-constexpr int kDpiTab = 1;      // the setting page of the DPI stages
-constexpr int kDpiStage = 2;
-constexpr int kDpiStep = 40;
 constexpr int kPollingRate = 1;  // not the default profile's rate
 constexpr LightPick kMouseLight = {2, 4};
-constexpr int kMediaButton = 3;
 
-class MouseWhole : public whole::WholeApp, public ::testing::TestWithParam<MouseWay> {
+class MouseWhole : public WholeApp, public ::testing::TestWithParam<MouseWay> {
 protected:
     static int StageDpiOffset(int stage) { return MouseRecordStageDpi + kMouseRecordDpiStride * stage; }
-    ::testing::AssertionResult OpenDpiTab() {
-        return OpenTab(KindMouse, Indexed(kMouseSettingOptionPrefix, kDpiTab).c_str(),
-                       Indexed(kDpiSliderPrefix, kDpiStage).c_str());
-    }
     ::testing::AssertionResult OpenSystemTab() {
         return OpenTab(KindMouse, NotifyNames::SystemTab,
                        Indexed(kPollingRateOptionPrefix, kPollingRate).c_str());
@@ -78,7 +66,7 @@ TEST_P(MouseWhole, PlugChangeEveryPanelReplugAndSeeItBack) {
     DWORD colour = 0;
     ASSERT_NO_FATAL_FAILURE(ChangeLightAndCheck(KindMouse, kMouseLight, way.recordLength, colour));
 
-    ASSERT_TRUE(OpenDpiTab());
+    ASSERT_TRUE(OpenMouseDpiTab());
     ASSERT_NE(PageState(KindMouse, Indexed(kDpiSliderPrefix, kDpiStage).c_str()).value, kDpiStep);
     e2e::FrameWatch watch(Firmware(KindMouse));
     ASSERT_TRUE(e2e::DragSlider(Pm(), Indexed(kDpiSliderPrefix, kDpiStage).c_str(), kDpiStep));
@@ -103,19 +91,18 @@ TEST_P(MouseWhole, PlugChangeEveryPanelReplugAndSeeItBack) {
     // Keys: the button's new function goes out with the page's write button, in the device's key table.
     CTavrinMouseDevice* mouse = ObjectAs<CTavrinMouseDevice>(KindMouse);
     ASSERT_TRUE(OpenFunctionTab(KindMouse, NotifyNames::KeyTab, FunctionPageKeys));
-    ASSERT_TRUE(OpenTab(KindMouse, Indexed(kMouseSettingOptionPrefix, kButtonsTab).c_str(),
-                        Indexed(L"key_", kMediaButton).c_str()));
+    ASSERT_TRUE(OpenMouseButtonsTab());
     watch.Reset();
-    ASSERT_TRUE(AssignMediaPlay(KindMouse, kMediaButton));
-    const KeyInfo media = mouse->GetKeyList().at(kMediaButton).Current;
+    ASSERT_TRUE(AssignMediaPlay(KindMouse, kMouseMediaButton));
+    const KeyInfo media = mouse->GetKeyList().at(kMouseMediaButton).Current;
     const std::vector<uint8_t> table = e2e::JoinedData(e2e::Only(watch.Frames(), {CMD_WRITE_KEY_TABLE}));
-    const size_t at = static_cast<size_t>(sim::kSimMouseButtonKeys[kMediaButton]) * 3;
+    const size_t at = static_cast<size_t>(sim::kSimMouseButtonKeys[kMouseMediaButton]) * 3;
     ASSERT_LE(at + 3, table.size()) << watch.Frames();
     EXPECT_EQ(table[at], KeyTypeMedia);
     EXPECT_EQ(table[at + 1], kMediaPlayUsage & 0xFF);
     EXPECT_EQ(table[at + 2], kMediaPlayUsage >> 8);
     const Json::Value keys = Entry(KindMouse)[ProfileKey::KeyList];
-    EXPECT_EQ(IntOf(keys[kMediaButton][ProfileKey::Assignment]), AssignmentWord(media));
+    EXPECT_EQ(IntOf(keys[kMouseMediaButton][ProfileKey::Assignment]), AssignmentWord(media));
 
     // Macros: one key press recorded, from the system's input, is kept in the mouse's folder.
     ASSERT_TRUE(OpenFunctionTab(KindMouse, NotifyNames::MacroTab, FunctionPageMacros));
@@ -134,12 +121,12 @@ TEST_P(MouseWhole, PlugChangeEveryPanelReplugAndSeeItBack) {
     ASSERT_TRUE(Plug(KindMouse, way.port, way.chunk));
     ASSERT_TRUE(Select(KindMouse));
     ExpectLightShown(KindMouse, kMouseLight, colour);
-    ASSERT_TRUE(OpenDpiTab());
+    ASSERT_TRUE(OpenMouseDpiTab());
     EXPECT_EQ(PageState(KindMouse, Indexed(kDpiSliderPrefix, kDpiStage).c_str()).value, kDpiStep);
     ASSERT_TRUE(OpenSystemTab());
     EXPECT_TRUE(PageState(KindMouse, Indexed(kPollingRateOptionPrefix, kPollingRate).c_str()).selected);
     EXPECT_EQ(app.rig.mouse.Record(0)[StageDpiOffset(kDpiStage)], kDpiStep) << "the device keeps it too";
-    EXPECT_EQ(mouse->GetKeyList().at(kMediaButton).Current.Type, KeyTypeMedia);
+    EXPECT_EQ(mouse->GetKeyList().at(kMouseMediaButton).Current.Type, KeyTypeMedia);
     ASSERT_TRUE(OpenFunctionTab(KindMouse, NotifyNames::MacroTab, FunctionPageMacros));
     EXPECT_EQ(CountIn(KindMouse, NotifyNames::MacroNameList), 1);
     EXPECT_EQ(app.boxes.Count(), 0u);
@@ -151,7 +138,6 @@ INSTANTIATE_TEST_SUITE_P(Ways, MouseWhole, ::testing::ValuesIn(kMouseWays),
 // ---- The keyboard, by cable ----
 
 constexpr LightPick kKeyboardLight = {6, 4};
-constexpr int kKeyboardMediaKey = 64;
 
 TEST_F(WholeKind, KeyboardPlugChangeEveryPanelReplugAndSeeItBack) {
     ASSERT_TRUE(app.StartShown());
@@ -161,7 +147,7 @@ TEST_F(WholeKind, KeyboardPlugChangeEveryPanelReplugAndSeeItBack) {
     DWORD colour = 0;
     ASSERT_NO_FATAL_FAILURE(ChangeLightAndCheck(KindKeyboard, kKeyboardLight, kKeyboardRecordSize, colour));
 
-    ASSERT_TRUE(OpenTab(KindKeyboard, NotifyNames::SystemTab, kKeyboardWinLockOption));
+    ASSERT_TRUE(OpenKeyboardSystemTab());
     e2e::FrameWatch watch(Firmware(KindKeyboard));
     ASSERT_TRUE(SetOption(KindKeyboard, kKeyboardWinLockOption));
     const std::vector<std::vector<uint8_t>> records = e2e::SettingsRecords(watch.Frames());
@@ -191,7 +177,7 @@ TEST_F(WholeKind, KeyboardPlugChangeEveryPanelReplugAndSeeItBack) {
     ASSERT_TRUE(Plug(KindKeyboard, sim::SimPort::Wired, HID_WIRED_CHUNK));
     ASSERT_TRUE(Select(KindKeyboard));
     ExpectLightShown(KindKeyboard, kKeyboardLight, colour);
-    ASSERT_TRUE(OpenTab(KindKeyboard, NotifyNames::SystemTab, kKeyboardWinLockOption));
+    ASSERT_TRUE(OpenKeyboardSystemTab());
     EXPECT_TRUE(PageState(KindKeyboard, kKeyboardWinLockOption).selected);
     EXPECT_EQ(keyboard->GetKeyList().at(kKeyboardMediaKey).Current.Type, KeyTypeMedia);
     EXPECT_EQ(app.boxes.Count(), 0u);
@@ -227,8 +213,6 @@ TEST_F(WholeKind, PadPlugChangeItsPanelReplugAndSeeItBack) {
 
 constexpr LightPick kHeadsetLight = {3, 5};
 constexpr size_t kHeadsetRecordSize = 21;
-constexpr int kMicLevel = 40;
-constexpr int kEqPreset = 3;  // not the default profile's
 
 TEST_F(WholeKind, HeadsetPlugChangeEveryPanelReplugAndSeeItBack) {
     ASSERT_TRUE(audio.Loaded());
@@ -240,7 +224,7 @@ TEST_F(WholeKind, HeadsetPlugChangeEveryPanelReplugAndSeeItBack) {
     ASSERT_NO_FATAL_FAILURE(ChangeLightAndCheck(KindUsbHeadset, kHeadsetLight, kHeadsetRecordSize, colour));
     ASSERT_NO_FATAL_FAILURE(e2e::ExpectHeadsetBurstsOfHue(app, colour));
 
-    ASSERT_TRUE(OpenTab(KindUsbHeadset, NotifyNames::VoiceTab, VoicePanelNames::MicInSlider));
+    ASSERT_TRUE(OpenVoiceTab());
     ASSERT_TRUE(e2e::DragSlider(Pm(), VoicePanelNames::MicInSlider, kMicLevel));
     app.Settle();
     EXPECT_EQ(audio.Capture(L"VolumeScalarControl", -1), L"0.4");
@@ -252,10 +236,10 @@ TEST_F(WholeKind, HeadsetPlugChangeEveryPanelReplugAndSeeItBack) {
     const std::wstring preset = Indexed(VoicePanelNames::EqOptionPrefix, kEqPreset);
     ASSERT_FALSE(PageState(KindUsbHeadset, preset.c_str()).selected);
     ASSERT_TRUE(SetOption(KindUsbHeadset, preset.c_str()));
-    EXPECT_EQ(audio.standIn.Value(whole::kOutput, L"Enable_EQ_GFX", 0), L"1");
+    EXPECT_EQ(audio.standIn.Value(kOutput, L"Enable_EQ_GFX", 0), L"1");
     EXPECT_EQ(stage(ProfileKey::EqType), kEqPreset);
 
-    ASSERT_TRUE(OpenTab(KindUsbHeadset, NotifyNames::MagicTab, MagicPanelNames::EnableOption));
+    ASSERT_TRUE(OpenMagicTab());
     ASSERT_TRUE(SetOption(KindUsbHeadset, MagicPanelNames::EnableOption));
     EXPECT_EQ(audio.Capture(L"Enable_MAGICVOICE", 0), L"1");
     EXPECT_EQ(stage(ProfileKey::MagicEnable), 1);
@@ -267,12 +251,13 @@ TEST_F(WholeKind, HeadsetPlugChangeEveryPanelReplugAndSeeItBack) {
     ASSERT_TRUE(Select(KindUsbHeadset));
     ExpectLightShown(KindUsbHeadset, kHeadsetLight, colour);
     ASSERT_NO_FATAL_FAILURE(e2e::ExpectHeadsetBurstsOfHue(app, colour));
-    ASSERT_TRUE(OpenTab(KindUsbHeadset, NotifyNames::VoiceTab, VoicePanelNames::MicInSlider));
+    ASSERT_TRUE(OpenVoiceTab());
     EXPECT_EQ(PageState(KindUsbHeadset, VoicePanelNames::MicInSlider).value, kMicLevel);
     EXPECT_TRUE(PageState(KindUsbHeadset, preset.c_str()).selected);
-    ASSERT_TRUE(OpenTab(KindUsbHeadset, NotifyNames::MagicTab, MagicPanelNames::EnableOption));
+    ASSERT_TRUE(OpenMagicTab());
     EXPECT_TRUE(PageState(KindUsbHeadset, MagicPanelNames::EnableOption).selected);
     EXPECT_EQ(app.boxes.Count(), 0u);
 }
 
 }  // namespace
+}  // namespace whole

@@ -14,12 +14,8 @@
 #include "profile/JsonFileHelper.h"
 #include "sim/SimKeyboard.h"
 
+namespace whole {
 namespace {
-
-using e2e::AssignmentWord;
-using e2e::kFirstPlayMode;
-using whole::Indexed;
-using whole::IntOf;
 
 constexpr int kMacroKey = 64;
 constexpr int kUsageOfA = 0x04;
@@ -27,7 +23,7 @@ constexpr int kKeyEventType = 10;
 
 std::string FileText(const std::wstring& path) { return CJsonFileHelper().ReadFileText(path.c_str()); }
 
-class KeyboardMacro : public whole::WholeApp, public ::testing::Test {
+class KeyboardMacro : public WholeApp, public ::testing::Test {
 protected:
     CMacroFolder Folder() { return CMacroFolder(Object(KindKeyboard)->GetUserDataFolder().str()); }
     std::wstring MacroFile(const MacroListEntry& macro) { return Folder().MacroFilePath(macro.guid); }
@@ -75,20 +71,20 @@ TEST_F(KeyboardMacro, ARecordedMacroOnAKeyReachesTheKeyboardAndComesBackAfterARe
     app.Settle();
     const std::vector<e2e::DeviceFrame> frames = e2e::WithoutPolls(watch.Frames());
     ASSERT_NO_FATAL_FAILURE(e2e::ExpectMacroAreaThenKeyTable(frames, file));
-    const std::vector<uint8_t> macroEntry = {KeyTypeMacro, 0, kFirstPlayMode};
+    const std::vector<uint8_t> macroEntry = {KeyTypeMacro, 0, e2e::kFirstPlayMode};
     EXPECT_EQ(KeyEntry(e2e::JoinedData(e2e::Only(frames, {CMD_WRITE_KEY_TABLE}))), macroEntry) << frames;
     EXPECT_EQ(KeyEntry(app.rig.keyboard.WrittenKeyTable()), macroEntry) << "the keyboard keeps it";
     EXPECT_EQ(IntOf(Entry(KindKeyboard)[ProfileKey::KeyList][kMacroKey][ProfileKey::Assignment]),
-              AssignmentWord(key));
+              e2e::AssignmentWord(key));
     EXPECT_TRUE(Wnd().IsEditIdle());
     EXPECT_TRUE(Firmware(KindKeyboard).ProtocolErrors().empty());
     EXPECT_TRUE(app.Screenshot(L"whole_keyboard_macro.png"));
 
-    whole::SecondWindow second;
+    SecondWindow second;
     ASSERT_TRUE(ExitAndStartAgain(second, {KindKeyboard}));
     ASSERT_TRUE(Select(KindKeyboard));
     const KeyInfo back = Object(KindKeyboard)->GetKeyList().at(kMacroKey).Current;
-    EXPECT_EQ(AssignmentWord(back), AssignmentWord(key));
+    EXPECT_EQ(e2e::AssignmentWord(back), e2e::AssignmentWord(key));
     ASSERT_TRUE(OpenFunctionTab(KindKeyboard, NotifyNames::MacroTab, FunctionPageMacros));
     EXPECT_EQ(CountIn(KindKeyboard, NotifyNames::MacroNameList), 1);
     ASSERT_EQ(SavedMacros(KindKeyboard).size(), 1u);
@@ -104,3 +100,4 @@ TEST_F(KeyboardMacro, ARecordedMacroOnAKeyReachesTheKeyboardAndComesBackAfterARe
 }
 
 }  // namespace
+}  // namespace whole

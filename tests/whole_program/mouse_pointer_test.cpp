@@ -12,6 +12,7 @@
 #include "WholeApp.h"
 #include "devices/mouse/MouseSettingNames.h"
 
+namespace whole {
 namespace {
 
 // The computer's pointer settings that the page's rows are named after.
@@ -55,7 +56,7 @@ constexpr int kPointerSpeed = 16;
 constexpr int kWheelLines = 7;
 constexpr int kDoubleClickPosition = 8;
 
-class MousePointer : public whole::WholeApp, public ::testing::Test {
+class MousePointer : public WholeApp, public ::testing::Test {
 protected:
     void SetUp() override { m_before = SystemPointer::Now(); }
     void TearDown() override {
@@ -65,7 +66,7 @@ protected:
     ::testing::AssertionResult OpenSystemTab() {
         return OpenTab(KindMouse, NotifyNames::SystemTab, kPointerSpeedSlider);
     }
-    int Stage(const char* key) { return whole::IntOf(Entry(KindMouse)[ProfileKey::SystemStages][key]); }
+    int Stage(const char* key) { return IntOf(Entry(KindMouse)[ProfileKey::SystemStages][key]); }
     // The page as the user left it.
     void ExpectShown() {
         EXPECT_EQ(PageState(KindMouse, kPointerSpeedSlider).value, kPointerSpeed);
@@ -113,7 +114,7 @@ TEST_F(MousePointer, TheRowsAreKeptInTheProfileAndLeaveTheComputersSettingsAlone
     ExpectShown();
     ExpectSystemUnchanged();
 
-    whole::SecondWindow second;
+    SecondWindow second;
     ASSERT_TRUE(ExitAndStartAgain(second, {KindMouse}));
     ASSERT_TRUE(Select(KindMouse));
     ASSERT_TRUE(OpenSystemTab());
@@ -124,3 +125,4 @@ TEST_F(MousePointer, TheRowsAreKeptInTheProfileAndLeaveTheComputersSettingsAlone
 }
 
 }  // namespace
+}  // namespace whole

@@ -8,24 +8,9 @@
 
 #include "WholeApp.h"
 #include "common/WindowShot.h"
-#include "devices/keyboard/KeyboardPageNames.h"
-#include "devices/mouse/TavrinMouseDevicePageNames.h"
-#include "panels/MagicControls.h"
-#include "panels/Voice9170Controls.h"
 
+namespace whole {
 namespace {
-
-using whole::Indexed;
-using whole::LightPick;
-
-constexpr int kDpiTab = 1;
-constexpr int kDpiStage = 2;
-constexpr int kDpiStep = 40;
-constexpr int kMicLevel = 40;
-constexpr int kEqPreset = 3;
-constexpr int kButtonsTab = 0;
-constexpr int kMouseMediaButton = 3;
-constexpr int kKeyboardMediaKey = 64;
 
 constexpr int kKinds[] = {KindKeyboard, KindMousePad, KindMouse, KindUsbHeadset};
 
@@ -35,22 +20,7 @@ struct LightChange {
     DWORD colour;
 };
 
-class Restart : public whole::WholeApp, public ::testing::Test {
-protected:
-    ::testing::AssertionResult OpenDpiTab() {
-        return OpenTab(KindMouse, Indexed(kMouseSettingOptionPrefix, kDpiTab).c_str(),
-                       Indexed(kDpiSliderPrefix, kDpiStage).c_str());
-    }
-    ::testing::AssertionResult OpenKeyboardSystemTab() {
-        return OpenTab(KindKeyboard, NotifyNames::SystemTab, kKeyboardWinLockOption);
-    }
-    ::testing::AssertionResult OpenVoiceTab() {
-        return OpenTab(KindUsbHeadset, NotifyNames::VoiceTab, VoicePanelNames::MicInSlider);
-    }
-    ::testing::AssertionResult OpenMagicTab() {
-        return OpenTab(KindUsbHeadset, NotifyNames::MagicTab, MagicPanelNames::EnableOption);
-    }
-};
+class Restart : public WholeApp, public ::testing::Test {};
 
 TEST_F(Restart, ExitFromTheTrayThenASecondWindowShowsEveryChange) {
     ASSERT_TRUE(audio.Loaded());
@@ -70,12 +40,11 @@ TEST_F(Restart, ExitFromTheTrayThenASecondWindowShowsEveryChange) {
     }
     // And one on each other panel.
     ASSERT_TRUE(Select(KindMouse));
-    ASSERT_TRUE(OpenDpiTab());
+    ASSERT_TRUE(OpenMouseDpiTab());
     ASSERT_TRUE(e2e::DragSlider(Pm(), Indexed(kDpiSliderPrefix, kDpiStage).c_str(), kDpiStep));
     app.Settle();
     ASSERT_TRUE(OpenFunctionTab(KindMouse, NotifyNames::KeyTab, FunctionPageKeys));
-    ASSERT_TRUE(OpenTab(KindMouse, Indexed(kMouseSettingOptionPrefix, kButtonsTab).c_str(),
-                        Indexed(L"key_", kMouseMediaButton).c_str()));
+    ASSERT_TRUE(OpenMouseButtonsTab());
     ASSERT_TRUE(AssignMediaPlay(KindMouse, kMouseMediaButton));
     ASSERT_TRUE(OpenFunctionTab(KindMouse, NotifyNames::MacroTab, FunctionPageMacros));
     ASSERT_TRUE(RecordOneKeyMacro(KindMouse));
@@ -96,7 +65,7 @@ TEST_F(Restart, ExitFromTheTrayThenASecondWindowShowsEveryChange) {
 
     // "Exit" ends the window (the program would end with it); started again, the devices are still
     // plugged and the per-user folder is the same.
-    whole::SecondWindow second;
+    SecondWindow second;
     ASSERT_TRUE(ExitAndStartAgain(second, std::vector<int>(std::begin(kKinds), std::end(kKinds))));
 
     for (const LightChange& change : lights) {
@@ -112,7 +81,7 @@ TEST_F(Restart, ExitFromTheTrayThenASecondWindowShowsEveryChange) {
         }
     }
     ASSERT_TRUE(Select(KindMouse));
-    ASSERT_TRUE(OpenDpiTab());
+    ASSERT_TRUE(OpenMouseDpiTab());
     EXPECT_EQ(PageState(KindMouse, Indexed(kDpiSliderPrefix, kDpiStage).c_str()).value, kDpiStep);
     EXPECT_EQ(Object(KindMouse)->GetKeyList().at(kMouseMediaButton).Current.Type, KeyTypeMedia);
     ASSERT_TRUE(OpenFunctionTab(KindMouse, NotifyNames::MacroTab, FunctionPageMacros));
@@ -134,3 +103,4 @@ TEST_F(Restart, ExitFromTheTrayThenASecondWindowShowsEveryChange) {
 }
 
 }  // namespace
+}  // namespace whole
