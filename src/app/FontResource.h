@@ -20,11 +20,11 @@ public:
     bool Load(const wchar_t* relativeName);
     // Removes the font added by Load, if any.
     void Release();
-    bool IsLoaded() const { return m_font != nullptr; }
+    bool IsLoaded() const { return !m_addedPath.empty(); }
     const std::wstring& Path() const { return m_path; }
 
 private:
     std::wstring m_folder;
     std::wstring m_path;
-    HANDLE m_font = nullptr;
+    std::wstring m_addedPath;  // empty while no font is held
 };

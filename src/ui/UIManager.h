@@ -145,7 +145,7 @@ public:
     const CDPI* GetDPIObj() const { return &m_dpi; }
     void SetDPI(int iDPI);  // a window keeps its look: it is resized by the change of scale
     static void SetAllDPI(int iDPI);
-    void ResetDPIAssets();  // fonts and images again at the current scale
+    void ResetDPIAssets();  // fonts and image drawings again at the current scale
 
     // Fonts by id; shared fonts belong to every manager of the process.
     HFONT AddFont(int id, LPCTSTR pStrFontName, int nSize, bool bBold, bool bUnderline, bool bItalic,

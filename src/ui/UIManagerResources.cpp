@@ -182,7 +182,10 @@ void CPaintManagerUI::ResetDPIAssets() {
     for (auto& f : SharedFonts()) RecreateFont(*f.second);
     if (m_pDefaultFont) RecreateFont(*m_pDefaultFont);
     if (SharedDefaultFont()) RecreateFont(*SharedDefaultFont());
-    RemoveAllImages();
+    // An image is decoded at its own size whatever the scale; only the drawings made at the old scale go.
+    // The window's placement passes through 96 DPI on its way to the monitor's, so decoding again would
+    // cost every image twice per placement.
+    if (m_pImageCache) m_pImageCache->Clear();
     if (m_pRoot) m_pRoot->NeedUpdate();
     NeedUpdate();
 }

@@ -250,6 +250,20 @@ TEST_F(MainWindow, ForgedMenuLanguageAndKeyHookMessagesChangeNothing) {
     EXPECT_FALSE(b.wnd.IsKeyCaptureOn());
 }
 
+// The scan's first pass may end before the placement timer: the window it shows is placed already, and
+// the timer, with nothing left to do, is gone.
+TEST(MainWindowStart, AWindowShownBeforeItsPlacementTimerIsPlacedFirst) {
+    Bench b;
+    b.hwnd = b.wnd.Create(nullptr, kProductName, WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0,
+                          0, 0, 800, 572);
+    ASSERT_NE(b.hwnd, nullptr);
+    b.wnd.GetPaintManager()->UpdateLayout();
+    ASSERT_TRUE(b.wnd.IsMainTimerArmed(CMainWnd::TIMER_MAIN_PLACEMENT));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return b.Visible(); }, 4000));
+    e2e::ExpectPlacedForTheMonitor(b.wnd);
+    EXPECT_FALSE(b.wnd.IsMainTimerArmed(CMainWnd::TIMER_MAIN_PLACEMENT));
+}
+
 // A top-level window of another program, as the light tools have: it hears the announcement at start.
 TEST(MainWindowStart, AnnouncesThatItDrivesTheLights) {
     static std::vector<std::pair<WPARAM, LPARAM>> heard;

@@ -2,6 +2,11 @@
 // that it drives the device lights, a second start only brings the first to the front, and missing fonts
 // or a missing skin index do not stop it. Every start ends with WM_CLOSE and exit code 0.
 #include <gtest/gtest.h>
+#include <windows.h>
+#include <tlhelp32.h>
+
+#include <string>
+#include <vector>
 
 #include "ProcessTestSupport.h"
 #include "ScreenGrab.h"
@@ -15,6 +20,29 @@ namespace {
 
 constexpr int kLayoutWidth = 1000;
 constexpr int kLayoutHeight = 640;
+
+// The file names, in lower case, of the modules a process has loaded.
+std::vector<std::wstring> LoadedModules(DWORD processId) {
+    std::vector<std::wstring> names;
+    HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, processId);
+    if (snapshot == INVALID_HANDLE_VALUE) return names;
+    MODULEENTRY32W entry = {};
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = ::Module32FirstW(snapshot, &entry); more; more = ::Module32NextW(snapshot, &entry)) {
+        std::wstring name = entry.szModule;
+        for (auto& c : name) c = static_cast<wchar_t>(towlower(c));
+        names.push_back(name);
+    }
+    ::CloseHandle(snapshot);
+    return names;
+}
+
+bool Holds(const std::vector<std::wstring>& names, const wchar_t* name) {
+    for (const auto& n : names) {
+        if (n == name) return true;
+    }
+    return false;
+}
 
 class ProgramStartTest : public ::testing::Test {
 protected:
@@ -71,6 +99,16 @@ TEST_F(ProgramStartTest, TheWindowIsSizedByTheDpiRuleAndCentred) {
         << "window at " << rc.left << "," << rc.top << " size " << rc.right - rc.left << " x "
         << rc.bottom - rc.top << ", wanted " << wantWidth << " x " << wantHeight << " centred on a "
         << monitorWidth << " x " << monitorHeight << " monitor";
+    CloseWithCodeZero(window);
+}
+
+// The common dialog library, and the printing libraries it brings, wait for the first file dialog.
+TEST_F(ProgramStartTest, TheFileDialogLibraryWaitsForTheFirstDialog) {
+    HWND window = StartShown(BinFolder() + kSimProgram);
+    ASSERT_NE(window, nullptr);
+    const std::vector<std::wstring> modules = LoadedModules(m_program.Id());
+    ASSERT_TRUE(Holds(modules, L"user32.dll")) << "the module list of the program could not be read";
+    EXPECT_FALSE(Holds(modules, L"comdlg32.dll"));
     CloseWithCodeZero(window);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "ui/UIImage.h"
+#include "ui/UIImageCache.h"
 #include "ui/UIParse.h"
 
 using namespace DuiLib;
@@ -110,6 +112,24 @@ TEST(Images, LoadedFromTheSkinAndCached) {
     EXPECT_EQ(pm.GetImageEx(L"dot.png"), image);
     EXPECT_EQ(pm.GetImageEx(L"missing.png"), nullptr);
     EXPECT_EQ(pm.GetImageEx(L"window.xml"), nullptr);  // not an image
+}
+
+// A new scale draws the images again but keeps them decoded: the same image, not a second read.
+TEST(Images, ADpiChangeKeepsTheDecodedImages) {
+    CPaintManagerUI::SetResourcePath(uitest::SkinDir().c_str());
+    CPaintManagerUI pm;
+    const TImageInfo* image = pm.GetImageEx(L"dot.png");
+    ASSERT_NE(image, nullptr);
+    const uint64_t serial = image->uSerial;
+    ASSERT_NE(pm.GetImageCache()->Add(TImageCacheKey{}, 4, 4), nullptr);
+    for (int dpi : {144, 96}) {
+        SCOPED_TRACE(dpi);
+        pm.SetDPI(dpi);
+        EXPECT_EQ(pm.GetImageCache()->GetCount(), 0u);  // drawn at the old scale
+        const TImageInfo* again = pm.GetImageEx(L"dot.png");
+        ASSERT_EQ(again, image);
+        EXPECT_EQ(again->uSerial, serial);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/window/FileDialogs.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -29,11 +30,28 @@ FileDialogRequest RequestOf(FileDialogKind kind, const OPENFILENAMEW& record) {
     return request;
 }
 
+using FileDialogCall = BOOL(WINAPI*)(OPENFILENAMEW*);
+
+// The common dialog library is loaded on the first dialog, from the system folder, and kept: linked at
+// start it brings the printing libraries with it (several megabytes under Wine) to a program that may
+// never open a dialog.
+FileDialogCall SystemFileDialog(FileDialogKind kind) {
+    static HMODULE library = [] {
+        wchar_t folder[MAX_PATH] = {};
+        const UINT length = ::GetSystemDirectoryW(folder, MAX_PATH);
+        if (length == 0 || length >= MAX_PATH) return HMODULE{};
+        return ::LoadLibraryW((std::wstring(folder, length) + L"\\comdlg32.dll").c_str());
+    }();
+    if (!library) return nullptr;
+    const char* name = kind == FileDialogKind::Save ? "GetSaveFileNameW" : "GetOpenFileNameW";
+    return reinterpret_cast<FileDialogCall>(reinterpret_cast<void*>(::GetProcAddress(library, name)));
+}
+
 // The answerer's or the system's answer for a filled record.
 bool RunFileDialog(FileDialogKind kind, OPENFILENAMEW& record, std::wstring& chosen) {
     if (Answerer()) return Answerer()(RequestOf(kind, record), chosen);
-    const bool confirmed =
-        (kind == FileDialogKind::Save ? ::GetSaveFileNameW(&record) : ::GetOpenFileNameW(&record)) != 0;
+    const FileDialogCall call = SystemFileDialog(kind);
+    const bool confirmed = call && call(&record) != 0;
     if (confirmed) chosen.assign(record.lpstrFile);
     return confirmed;
 }

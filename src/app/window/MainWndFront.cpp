@@ -17,6 +17,9 @@ void CMainWnd::BringToFront() {
     if (DuiLib::CControlUI* noDevice = m_pm.FindControl(MainWndNames::NoDevice))
         noDevice->SetVisible(count == 0);
     if (!m_hWnd || m_stopping) return;
+    // Shown before its placement timer ran (a scan pass that ends early), the window would be drawn once
+    // at the layout's size and again at the monitor's: it is placed first, and the timer has nothing left.
+    if (IsMainTimerArmed(TIMER_MAIN_PLACEMENT)) OnTimer(TIMER_MAIN_PLACEMENT);
     ::SendMessageW(m_hWnd, WM_SYSCOMMAND, SC_RESTORE, 0);
     if (!::IsWindowVisible(m_hWnd)) ::ShowWindow(m_hWnd, SW_SHOW);
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
