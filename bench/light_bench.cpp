@@ -605,18 +605,19 @@ struct RunResult {
 };
 
 void PrintResults(const std::vector<RunResult>& results) {
-    wprintf(L"\n%-17ls %-20ls %17ls %17ls %17ls %17ls\n", L"kind", L"mode (speed 4)", L"passes/s b | 1x1",
-            L"steps/s b | 1x1", L"wake-ups/s b | 1x1", L"thread CPU % b|1x1");
+    wprintf(
+        L"\nPer second, and the thread's own CPU in %% of one core from 1 s after its start to 1 s before "
+        L"its "
+        L"stop;\neach pair: passes batched / one by one. Passes: counts of the counter the effect steps by, "
+        L"those\ncredited after a batched wait included. Wake-ups: waits that returned.\n\n");
+    wprintf(
+        L"| kind | mode (speed 4) | passes/s | steps/s | wake-ups/s | thread CPU %% |\n"
+        L"|---|---|---|---|---|---|\n");
     for (const RunResult& r : results) {
-        wprintf(L"%-17hs %-20hs %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f %8.2f %8.2f\n", r.kind.c_str(),
+        wprintf(L"| %hs | %hs | %.0f / %.0f | %.1f / %.1f | %.1f / %.1f | %.2f / %.2f |\n", r.kind.c_str(),
                 r.mode.c_str(), r.batched.passes, r.oneByOne.passes, r.batched.steps, r.oneByOne.steps,
                 r.batched.wakes, r.oneByOne.wakes, r.batched.cpuPercent, r.oneByOne.cpuPercent);
     }
-    wprintf(
-        L"(b: passes batched; 1x1: one by one. Passes: counts of the counter the effect steps by, those\n"
-        L"credited after a batched wait included; wake-ups: waits that returned; thread CPU from 1 s after "
-        L"the\n"
-        L"start to 1 s before the stop, in %% of one core, in Wine's 10 ms steps)\n");
 }
 
 void RecordResult(std::vector<RunResult>& results, const bench::LightRun& run) {

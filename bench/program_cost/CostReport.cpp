@@ -28,6 +28,14 @@ std::map<std::wstring, uint64_t> ByLabel(const RowResult& result) {
     return labels;
 }
 
+// How many threads a label stands for ("light" is one per device object).
+std::wstring CountedLabel(const RowResult& result, const std::wstring& label) {
+    size_t count = 0;
+    for (const auto& entry : result.threads)
+        if (ThreadLabel(result, entry.first, entry.second) == label) ++count;
+    return count > 1 ? label + L" (" + std::to_wstring(count) + L" threads)" : label;
+}
+
 const wchar_t* Verdict(double value, double goal) { return value <= goal ? L"met" : L"over"; }
 
 }  // namespace
@@ -94,7 +102,7 @@ void PrintPair(const RowPair& pair) {
     for (const auto& entry : labelsA) labels[entry.first] = true;
     for (const auto& entry : labelsB) labels[entry.first] = true;
     for (const auto& entry : labels) {
-        wprintf(L"   %-40ls", entry.first.c_str());
+        wprintf(L"   %-40ls", CountedLabel(a.measured ? a : b, entry.first).c_str());
         PrintCell(a, LabelPercent(a, labelsA, entry.first));
         PrintCell(b, LabelPercent(b, labelsB, entry.first));
         wprintf(L"\n");
@@ -113,14 +121,21 @@ void PrintPair(const RowPair& pair) {
 }
 
 void PrintSummary(const std::vector<RowPair>& pairs) {
-    wprintf(L"\n%-52ls %21ls %6ls %15ls %15ls %15ls %7ls\n", L"row (CPU in % of one core)",
-            L"program: batch / 1x1", L"goal", L"scan", L"other", L"server", L"peak MB");
+    wprintf(L"\nCPU in %% of one core; each pair: light passes batched / one by one\n\n");
+    wprintf(
+        L"| row | program threads (scan aside) | goal | scan | other threads | wine server | peak MB |\n"
+        L"|---|---|---|---|---|---|---|\n");
     for (const RowPair& pair : pairs) {
         const RowSums a = SumRow(pair.batched), b = SumRow(pair.oneByOne);
-        wprintf(L"%-52ls %10.3f %10.3f %6.1f %7.3f %7.3f %7.3f %7.3f %7.3f %7.3f %7.1f  %ls\n",
-                pair.batched.row.name.c_str(), a.program, b.program, pair.batched.row.goalPercent, a.scan,
-                b.scan, a.other, b.other, a.server, b.server, pair.batched.peakWorkingSet / kBytesPerMb,
-                pair.batched.measured ? Verdict(a.program, pair.batched.row.goalPercent) : L"not measured");
+        wprintf(L"| %ls | %.3f / %.3f | %.1f (%ls) | %.3f / %.3f | %.3f / %.3f | ",
+                pair.batched.row.name.c_str(), a.program, b.program, pair.batched.row.goalPercent,
+                pair.batched.measured ? Verdict(a.program, pair.batched.row.goalPercent) : L"not measured",
+                a.scan, b.scan, a.other, b.other);
+        if (a.server >= 0 && b.server >= 0) {
+            wprintf(L"%.3f / %.3f", a.server, b.server);
+        } else {
+            wprintf(L"n/a");
+        }
+        wprintf(L" | %.1f |\n", pair.batched.peakWorkingSet / kBytesPerMb);
     }
-    wprintf(L"(each pair of figures: light passes batched / run one by one; server -1: not read)\n");
 }
