@@ -29,6 +29,7 @@
 #include "devices/pad/TavrinMousePadDevice.h"
 #include "common/LightRuns.h"
 #include "common/LoadAverage.h"
+#include "program_cost/ServerCpu.h"
 #include "devices/keyboard/TavrinKeyboardDevice.h"
 #include "devices/light/LightSyncWake.h"
 #include "sim/SimKeyboard.h"
@@ -295,9 +296,6 @@ struct PadRig {
         pad.SetLightSettings(light);
         pad.ApplyLightSettings();
     }
-    CTavrinRecordLightDevice& Object() { return pad; }
-    std::wstring EventsPath() { return rig.pad.EventsOf(sim::SimPort::Wired)->Path(); }
-    static constexpr int kKind = KindMousePad;
     sim::SimPadRig rig;
     CTavrinMousePadDevice pad;
 };
@@ -332,10 +330,6 @@ struct HeadsetRig {
         headset.SetLightSettings(light);
         headset.ApplyLightSettings();
     }
-    CTavrinRecordLightDevice& Object() { return headset; }
-    // The headset's one collection carries its events too.
-    std::wstring EventsPath() { return rig.headset.VendorOf(sim::SimPort::Wired)->Path(); }
-    static constexpr int kKind = KindUsbHeadset;
     sim::SimHeadsetRig rig;
     CTavrinHS9170Device headset;
 };
@@ -582,21 +576,54 @@ std::vector<RunPair> DevicePairs(Sims& sims) {
     return pairs;
 }
 
-// Each group takes at most one light-sync pair (its effect's settings are shared), then device pairs.
+// Batched and one-by-one threads run in groups of their own, so that a group's process and wine-server CPU
+// belong to one way. A group takes at most one light-sync thread, as their effect's settings are shared.
 std::vector<std::vector<bench::LightRunMaker>> Groups(const std::vector<RunPair>& syncs,
-                                                      const std::vector<RunPair>& devices, size_t together) {
+                                                      const std::vector<RunPair>& devices, size_t way,
+                                                      size_t together) {
     std::vector<std::vector<bench::LightRunMaker>> groups;
     size_t nextSync = 0, nextDevice = 0;
     while (nextSync < syncs.size() || nextDevice < devices.size()) {
         std::vector<bench::LightRunMaker> group;
-        if (nextSync < syncs.size()) group = syncs[nextSync++].makers;
-        while (nextDevice < devices.size() && group.size() + devices[nextDevice].makers.size() <= together)
-            for (auto& maker : devices[nextDevice++].makers) group.push_back(maker);
-        if (group.empty() && nextDevice < devices.size())
-            for (auto& maker : devices[nextDevice++].makers) group.push_back(maker);
+        if (nextSync < syncs.size()) group.push_back(syncs[nextSync++].makers[way]);
+        while (nextDevice < devices.size() && group.size() < together)
+            group.push_back(devices[nextDevice++].makers[way]);
         groups.push_back(group);
     }
     return groups;
+}
+
+struct GroupResult {
+    bool batching;
+    size_t threads;
+    double ownCpu;
+    bench::GroupFigures figures;
+};
+
+void PrintGroups(const std::vector<GroupResult>& groups) {
+    wprintf(
+        L"\nEach group's CPU in %% of one core over its window: the bench process, the light threads' own "
+        L"share of it,\nand the wine server (which every wait and wake of a Wine thread goes through)\n\n");
+    wprintf(
+        L"| group | passes | threads | process CPU %% | threads' own %% | wine server %% |\n"
+        L"|---|---|---|---|---|---|\n");
+    double process[2] = {}, own[2] = {}, server[2] = {};
+    size_t threads[2] = {};
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const GroupResult& r = groups[g];
+        wprintf(L"| %zu | %ls | %zu | %.2f | %.2f | %.2f |\n", g + 1, r.batching ? L"batched" : L"one by one",
+                r.threads, r.figures.processPercent, r.ownCpu, r.figures.serverPercent);
+        const int way = r.batching ? 0 : 1;
+        process[way] += r.figures.processPercent, own[way] += r.ownCpu,
+            server[way] += r.figures.serverPercent;
+        threads[way] += r.threads;
+    }
+    for (int way = 0; way < 2; ++way) {
+        if (!threads[way]) continue;
+        const double n = static_cast<double>(threads[way]);
+        wprintf(L"| per thread | %ls | 1 | %.3f | %.3f | %.3f |\n", way == 0 ? L"batched" : L"one by one",
+                process[way] / n, own[way] / n, server[way] / n);
+    }
 }
 
 struct RunResult {
@@ -641,23 +668,38 @@ void LightThreadRows(DWORD runMs, const char* filter, size_t together) {
         if (matches(pair)) syncs.push_back(pair);
     for (auto& pair : DevicePairs(sims))
         if (matches(pair)) devices.push_back(pair);
-    const auto groups = Groups(syncs, devices, together);
+    std::vector<std::vector<bench::LightRunMaker>> groups;
+    const auto batched = Groups(syncs, devices, 0, together);
+    const auto oneByOne = Groups(syncs, devices, 1, together);
+    for (size_t g = 0; g < batched.size() || g < oneByOne.size(); ++g) {
+        if (g < batched.size()) groups.push_back(batched[g]);
+        if (g < oneByOne.size()) groups.push_back(oneByOne[g]);
+    }
+    const DWORD serverPid = FindWineServer();
     wprintf(
         L"\nLight threads at speed 4, each mode batched and one by one, up to %zu threads at once for %lu "
         L"ms\n"
-        L"per group (%zu groups); load average at start: %hs\n",
-        together, static_cast<unsigned long>(runMs), groups.size(), bench::LoadAverage().c_str());
+        L"per group (%zu groups); wine server %ls; load average at start: %hs\n",
+        together, static_cast<unsigned long>(runMs), groups.size(),
+        serverPid ? (L"pid " + std::to_wstring(serverPid)).c_str() : L"not found",
+        bench::LoadAverage().c_str());
     std::vector<RunResult> results;
+    std::vector<GroupResult> groupResults;
     for (size_t g = 0; g < groups.size(); ++g) {
         std::vector<std::unique_ptr<bench::LightRun>> runs;
         for (const auto& maker : groups[g]) runs.push_back(maker());
-        const double process = bench::RunGroup(runs, runMs);
+        const bench::GroupFigures figures = bench::RunGroup(runs, runMs, serverPid);
         double threads = 0;
         for (auto& run : runs) threads += run->figures.cpuPercent, RecordResult(results, *run);
-        wprintf(L"  group %zu/%zu: %zu threads, process CPU %.2f %% of one core, their own %.2f %%\n", g + 1,
-                groups.size(), runs.size(), process, threads);
+        groupResults.push_back(GroupResult{runs.front()->batching, runs.size(), threads, figures});
+        wprintf(
+            L"  group %zu/%zu (%ls): %zu threads, process CPU %.2f %% of one core, their own %.2f %%, "
+            L"wine server %.2f %%\n",
+            g + 1, groups.size(), runs.front()->batching ? L"batched" : L"one by one", runs.size(),
+            figures.processPercent, threads, figures.serverPercent);
         fflush(stdout);
     }
+    PrintGroups(groupResults);
     PrintResults(results);
     wprintf(L"load average at end: %hs\n", bench::LoadAverage().c_str());
 }

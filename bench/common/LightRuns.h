@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../program_cost/ServerCpu.h"
 #include "PassTally.h"
 
 namespace bench {
@@ -106,8 +107,21 @@ inline RunFigures Between(const RunSample& a, const RunSample& b) {
                       (b.wakes - a.wakes) / seconds, 100.0 * (b.cpu - a.cpu) / seconds};
 }
 
-// Runs one group for runMs; returns the process's CPU over the window in percent of one core.
-inline double RunGroup(std::vector<std::unique_ptr<LightRun>>& runs, DWORD runMs) {
+// In percent of one core over a group's window; the server's -1 when it could not be read.
+struct GroupFigures {
+    double processPercent = 0;
+    double serverPercent = -1;
+};
+
+inline bool ServerSeconds(DWORD serverPid, double& seconds) {
+    uint64_t cpu100ns = 0;
+    if (!serverPid || !ReadLinuxCpuTime(serverPid, cpu100ns)) return false;
+    seconds = static_cast<double>(cpu100ns) / 1e7;
+    return true;
+}
+
+// Runs one group for runMs; serverPid names the wine server's Linux process (0: not read).
+inline GroupFigures RunGroup(std::vector<std::unique_ptr<LightRun>>& runs, DWORD runMs, DWORD serverPid) {
     const DWORD edgeMs = 1000;
     HANDLE stop = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     std::vector<GroupArgs> args;
@@ -117,11 +131,17 @@ inline double RunGroup(std::vector<std::unique_ptr<LightRun>>& runs, DWORD runMs
         runs[i]->thread = CreateThread(nullptr, 0, LightRunThread, &args[i], 0, nullptr);
     Sleep(edgeMs);
     std::vector<RunSample> first;
+    double server0 = 0, server1 = 0;
+    const bool serverStart = ServerSeconds(serverPid, server0);
     const double process0 = ProcessCpuSeconds(), wall0 = NowSeconds();
     for (auto& run : runs) first.push_back(Sample(*run));
     Sleep(runMs > 3 * edgeMs ? runMs - 2 * edgeMs : edgeMs);
     for (size_t i = 0; i < runs.size(); ++i) runs[i]->figures = Between(first[i], Sample(*runs[i]));
-    const double process = 100.0 * (ProcessCpuSeconds() - process0) / (NowSeconds() - wall0);
+    GroupFigures figures;
+    const double wall = NowSeconds() - wall0;
+    figures.processPercent = 100.0 * (ProcessCpuSeconds() - process0) / wall;
+    if (serverStart && ServerSeconds(serverPid, server1))
+        figures.serverPercent = 100.0 * (server1 - server0) / wall;
     Sleep(edgeMs);
     SetEvent(stop);
     for (auto& run : runs) {
@@ -131,7 +151,7 @@ inline double RunGroup(std::vector<std::unique_ptr<LightRun>>& runs, DWORD runMs
         run->thread = nullptr;
     }
     CloseHandle(stop);
-    return process;
+    return figures;
 }
 
 }  // namespace bench
