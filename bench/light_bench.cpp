@@ -10,6 +10,7 @@
 //   16]
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -581,14 +582,16 @@ std::vector<RunPair> DevicePairs(Sims& sims) {
 std::vector<std::vector<bench::LightRunMaker>> Groups(const std::vector<RunPair>& syncs,
                                                       const std::vector<RunPair>& devices, size_t way,
                                                       size_t together) {
-    std::vector<std::vector<bench::LightRunMaker>> groups;
-    size_t nextSync = 0, nextDevice = 0;
-    while (nextSync < syncs.size() || nextDevice < devices.size()) {
-        std::vector<bench::LightRunMaker> group;
-        if (nextSync < syncs.size()) group.push_back(syncs[nextSync++].makers[way]);
-        while (nextDevice < devices.size() && group.size() < together)
-            group.push_back(devices[nextDevice++].makers[way]);
-        groups.push_back(group);
+    const size_t total = syncs.size() + devices.size();
+    const size_t count = std::max(syncs.size(), (total + together - 1) / together);
+    std::vector<std::vector<bench::LightRunMaker>> groups(count);
+    for (size_t i = 0; i < syncs.size(); ++i) groups[i].push_back(syncs[i].makers[way]);
+    // The device threads fill the groups evenly.
+    size_t next = 0;
+    for (const RunPair& pair : devices) {
+        while (groups[next].size() * count > total) next = (next + 1) % count;
+        groups[next].push_back(pair.makers[way]);
+        next = (next + 1) % count;
     }
     return groups;
 }

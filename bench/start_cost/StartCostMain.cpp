@@ -140,6 +140,7 @@ void StartTimes(const Options& options) {
 
 struct Memory {
     bool read = false;
+    std::wstring why;  // when not read
     double peakWorkingSet = 0, workingSet = 0, privateBytes = 0, peakPrivate = 0;
 };
 
@@ -163,7 +164,7 @@ Memory Read(const CChildProgram& child) {
 
 void PrintMemory(const wchar_t* name, const Memory& m) {
     if (!m.read) {
-        wprintf(L"| %ls | not measured | | | |\n", name);
+        wprintf(L"| %ls | not measured: %ls | | | |\n", name, m.why.c_str());
     } else {
         wprintf(L"| %ls | %.1f | %.1f | %.1f | %.1f |\n", name, m.peakWorkingSet, m.workingSet,
                 m.privateBytes, m.peakPrivate);
@@ -189,9 +190,14 @@ void MemoryRows(const Options& options) {
     for (const Program& program : programs) {
         CChildProgram child;
         Memory memory;
-        if (child.Start(program.exe, program.options) && child.WaitForMainWindow(kWindowBoundMs)) {
+        memory.why = L"could not start";
+        if (child.Start(program.exe, program.options)) memory.why = L"no main window";
+        if (child.IsRunning() && child.WaitForMainWindow(kWindowBoundMs)) {
             ::Sleep(options.memorySeconds * 1000);
             memory = Read(child);
+            DWORD code = 0;
+            if (!memory.read && ::GetExitCodeProcess(child.Process(), &code))
+                memory.why = L"ended by itself, exit code " + std::to_wstring(code);
         }
         PrintMemory(program.name, memory);
         if (&program == &programs.front()) PrintMemory(L"bare window", bareStarted ? Read(bare) : Memory{});
