@@ -405,7 +405,7 @@ public:
     Device device;
 };
 
-struct KindSpec {
+struct KindRig {
     const char* kind;
     int zones;
     std::function<bool(CHidCommandChannel&)> open;
@@ -413,13 +413,13 @@ struct KindSpec {
 
 // mode -1: the device is away (its channel closed), the rest as a device at speed 4.
 template <class Device>
-bench::LightRunMaker DeviceRunMaker(const KindSpec& spec, int mode, const char* name, bool batching) {
-    return [spec, mode, name, batching]() -> std::unique_ptr<bench::LightRun> {
-        auto run = std::make_unique<DeviceRun<Device>>(spec.kind, name, batching);
+bench::LightRunMaker DeviceRunMaker(const KindRig& rig, int mode, const char* name, bool batching) {
+    return [rig, mode, name, batching]() -> std::unique_ptr<bench::LightRun> {
+        auto run = std::make_unique<DeviceRun<Device>>(rig.kind, name, batching);
         Device& device = run->device;
-        device.SetZoneCount(spec.zones);
+        device.SetZoneCount(rig.zones);
         device.LightEngine().SetClock(&run->clock);
-        if (mode >= 0) spec.open(device.GetCommandChannel());
+        if (mode >= 0) rig.open(device.GetCommandChannel());
         device.SetLightSettings(MouseLight(mode < 0 ? 1 : mode));
         device.ApplyLightSettings();
         device.SetLightBatching(batching);
@@ -435,6 +435,7 @@ struct NamedMode {
 // The same row batched and one by one, with the kind its name can be picked by.
 struct RunPair {
     std::string kind;
+    std::string mode;
     std::vector<bench::LightRunMaker> makers;
 };
 
@@ -464,13 +465,14 @@ std::vector<NamedMode> KeyboardModes() {
 
 // A pair of runs per mode, batched first, after the kind's "(away)" pair.
 template <class Device>
-void AddKindPairs(std::vector<RunPair>& pairs, const KindSpec& spec, const std::vector<NamedMode>& modes) {
+void AddKindPairs(std::vector<RunPair>& pairs, const KindRig& rig, const std::vector<NamedMode>& modes) {
     std::vector<NamedMode> all = {NamedMode{-1, "(away)"}};
     all.insert(all.end(), modes.begin(), modes.end());
     for (const NamedMode& m : all)
-        pairs.push_back(RunPair{spec.kind,
-                                {DeviceRunMaker<Device>(spec, m.mode, m.name, true),
-                                 DeviceRunMaker<Device>(spec, m.mode, m.name, false)}});
+        pairs.push_back(RunPair{rig.kind,
+                                m.name,
+                                {DeviceRunMaker<Device>(rig, m.mode, m.name, true),
+                                 DeviceRunMaker<Device>(rig, m.mode, m.name, false)}});
 }
 
 // The light-sync thread with a mouse (open) and a keyboard object (away) of its own, both flagged or none;
@@ -548,25 +550,25 @@ std::vector<RunPair> SyncPairs(Sims& sims) {
                 return std::make_unique<SyncRun>(*s, r.effect, r.name, r.flagged, batching);
             };
         };
-        pairs.push_back(RunPair{"light sync", {maker(true), maker(false)}});
+        pairs.push_back(RunPair{"light sync", r.name, {maker(true), maker(false)}});
     }
     return pairs;
 }
 
 std::vector<RunPair> DevicePairs(Sims& sims) {
     Sims* s = &sims;
-    const KindSpec cable{"mouse (cable)", kMouseZones,
-                         [s](CHidCommandChannel& c) { return s->mouse.OpenChannel(c, HID_INTERFACE_WIRED); }};
-    const KindSpec receiver{"mouse (receiver)", kMouseZones, [s](CHidCommandChannel& c) {
-                                return s->mouse.OpenChannel(c, HID_INTERFACE_RECEIVER);
-                            }};
-    const KindSpec keyboard{"keyboard", kKeyboardLightKeys, [s](CHidCommandChannel& c) {
-                                return s->keyboard.OpenChannel(c, HID_INTERFACE_WIRED);
-                            }};
-    const KindSpec pad{"mouse pad", sim::kSimPadZoneCount,
-                       [s](CHidCommandChannel& c) { return s->pad.OpenChannel(c); }};
-    const KindSpec headset{"headset", sim::kSimHeadsetZoneCount,
-                           [s](CHidCommandChannel& c) { return s->headset.OpenChannel(c); }};
+    const KindRig cable{"mouse (cable)", kMouseZones,
+                        [s](CHidCommandChannel& c) { return s->mouse.OpenChannel(c, HID_INTERFACE_WIRED); }};
+    const KindRig receiver{"mouse (receiver)", kMouseZones, [s](CHidCommandChannel& c) {
+                               return s->mouse.OpenChannel(c, HID_INTERFACE_RECEIVER);
+                           }};
+    const KindRig keyboard{"keyboard", kKeyboardLightKeys, [s](CHidCommandChannel& c) {
+                               return s->keyboard.OpenChannel(c, HID_INTERFACE_WIRED);
+                           }};
+    const KindRig pad{"mouse pad", sim::kSimPadZoneCount,
+                      [s](CHidCommandChannel& c) { return s->pad.OpenChannel(c); }};
+    const KindRig headset{"headset", sim::kSimHeadsetZoneCount,
+                          [s](CHidCommandChannel& c) { return s->headset.OpenChannel(c); }};
     const std::vector<NamedMode> recordModes(std::begin(kRecordModes), std::end(kRecordModes));
     std::vector<RunPair> pairs;
     AddKindPairs<CTavrinMouseDevice>(pairs, cable, MouseModes());
@@ -686,7 +688,10 @@ void LightThreadRows(DWORD runMs, const char* filter, size_t together) {
         together, static_cast<unsigned long>(runMs), groups.size(),
         serverPid ? (L"pid " + std::to_wstring(serverPid)).c_str() : L"not found",
         bench::LoadAverage().c_str());
+    // The table keeps the order of the kinds and their modes, whatever group ran them.
     std::vector<RunResult> results;
+    for (const auto* pairs : {&devices, &syncs})
+        for (const RunPair& pair : *pairs) results.push_back(RunResult{pair.kind, pair.mode, {}, {}});
     std::vector<GroupResult> groupResults;
     for (size_t g = 0; g < groups.size(); ++g) {
         std::vector<std::unique_ptr<bench::LightRun>> runs;
