@@ -1,21 +1,23 @@
-// Light engine cost: the time of one light-thread pass per effect for each device category's zone count,
-// and the CPU share of a light thread that animates an effect for 10 s the way the pad's thread does
-// (1 ms wait on its stop event, 1 ms sleep, a step when the pass counter reaches the speed row, then the
-// area layers). Then the mouse's own light thread as the program runs it, on the simulated mouse: the cost
-// of each of its steps, and its clock reads and CPU share per mode, and while the mouse is away. Last the
-// keyboard's light engine: the cost of one step of each of its modes on 126 keys, and the CPU share of a
-// light thread that animates it for 10 s on the shared pass loop. Then the light-sync thread: one pass
-// with a mouse and a keyboard flagged, and its CPU share over 10 s with both flagged and with none. Then the
-// mouse pad on the simulated pad: the UI thread's cost of one light-timer tick (a frame of 15 zones in two
-// chunks), and the CPU of its threads (light thread and listener) over 10 s per mode. Last the headset on
-// the simulated headset: the UI thread's cost of one light-timer tick (a burst of twelve 17-byte light
-// reports), and the CPU of its threads over 10 s per mode.
+// Light engine cost. First what one pass or step costs with no waits: a light-thread pass per effect for
+// each device category's zone count, each mouse and keyboard mode's step, a light-sync pass, and the UI
+// thread's light-timer tick of the mouse pad and the headset on their simulated devices. Then the light
+// threads themselves, as each device kind runs them on its simulated device at speed 4, every mode once with
+// its passes batched and once one by one, and the light-sync thread per effect: passes its counter
+// counted, steps and wake-ups per second, and the thread's own CPU. Many threads run at once, each with
+// its own device object, so that windows long enough for Wine's 10 ms CPU steps still end within minutes.
+//
+//   light_bench.exe [group ms, 22000] [steps | threads | mouse | keyboard | pad | headset | sync] [at once,
+//   16]
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "app/discovery/DeviceTables.h"
@@ -26,6 +28,12 @@
 #include "devices/mouse/TavrinMouseDevice.h"
 #include "devices/headset/TavrinHS9170Device.h"
 #include "devices/pad/TavrinMousePadDevice.h"
+#include "common/LightRuns.h"
+#include "common/LoadAverage.h"
+#include "program_cost/ServerCpu.h"
+#include "devices/keyboard/TavrinKeyboardDevice.h"
+#include "devices/light/LightSyncWake.h"
+#include "sim/SimKeyboard.h"
 #include "sim/SimMouse.h"
 #include "sim/SimHeadset.h"
 #include "sim/SimPad.h"
@@ -96,16 +104,8 @@ void Prepare(CZoneLightEngine& engine, CAreaEffects& effects, int zones) {
     effects.ResetAreaLayers(engine);
 }
 
-double NowSeconds() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
+using bench::NowSeconds;
+using bench::ProcessCpuSeconds;
 
 double PassNanoseconds(const Effect& effect, int zones) {
     CZoneLightEngine engine;
@@ -117,84 +117,6 @@ double PassNanoseconds(const Effect& effect, int zones) {
     for (int i = 0; i < passes; ++i) effect.pass(engine, effects);
     return (NowSeconds() - start) * 1e9 / passes;
 }
-
-struct ThreadArgs {
-    CZoneLightEngine* engine;
-    CAreaEffects* effects;
-    HANDLE stop;
-    long long passes;
-    long long steps;
-    FILETIME kernel;  // the thread's own times, taken before it ends
-    FILETIME user;
-};
-
-DWORD WINAPI LightThread(void* param) {
-    ThreadArgs& args = *static_cast<ThreadArgs*>(param);
-    int counter = 0;
-    while (WaitForSingleObject(args.stop, 1) != WAIT_OBJECT_0) {
-        Sleep(1);
-        ++counter;
-        ++args.passes;
-        if (counter >= SpeedTableValue(2, args.engine->GetEffectSettings().Speed)) {
-            args.engine->StepBreathing();
-            counter = 0;
-            ++args.steps;
-        }
-        args.effects->ComposeAreaLayers(*args.engine);
-    }
-    FILETIME created, exited;
-    GetThreadTimes(GetCurrentThread(), &created, &exited, &args.kernel, &args.user);
-    return 0;
-}
-
-double FileTimeSeconds(const FILETIME& t) {
-    ULARGE_INTEGER v;
-    v.LowPart = t.dwLowDateTime;
-    v.HighPart = t.dwHighDateTime;
-    return static_cast<double>(v.QuadPart) / 1e7;
-}
-
-double ProcessCpuSeconds() {
-    FILETIME created, exited, kernel, user;
-    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
-    return FileTimeSeconds(kernel) + FileTimeSeconds(user);
-}
-
-// zones 0: no light thread at all, the process's own idle cost for comparison.
-void CpuShare(int zones, const wchar_t* name, DWORD runMs) {
-    CZoneLightEngine engine;
-    CAreaEffects effects;
-    Prepare(engine, effects, zones);
-    ThreadArgs args{&engine, &effects, CreateEventW(nullptr, TRUE, FALSE, nullptr), 0, 0, {}, {}};
-    const double process0 = ProcessCpuSeconds();
-    const double start = NowSeconds();
-    HANDLE thread = zones ? CreateThread(nullptr, 0, LightThread, &args, 0, nullptr) : nullptr;
-    Sleep(runMs);
-    SetEvent(args.stop);
-    if (thread) WaitForSingleObject(thread, INFINITE);
-    const double wall = NowSeconds() - start;
-    const double threadCpu = FileTimeSeconds(args.kernel) + FileTimeSeconds(args.user);
-    const double processCpu = ProcessCpuSeconds() - process0;
-    wprintf(
-        L"  %-10ls %3d zones  %6.2f s  passes %6lld (%.0f/s)  steps %5lld  thread CPU %.3f s = %.2f%%  "
-        L"process CPU %.3f s = %.2f%%\n",
-        name, zones, wall, args.passes, args.passes / wall, args.steps, threadCpu, 100.0 * threadCpu / wall,
-        processCpu, 100.0 * processCpu / wall);
-    if (thread) CloseHandle(thread);
-    CloseHandle(args.stop);
-}
-
-// The system clock, counting its reads: the mouse light thread reads it once per pass while the mouse is
-// there.
-class CountingClock : public ILightClock {
-public:
-    uint32_t NowMs() override {
-        ++reads;
-        return GetTickCount();
-    }
-    void SleepMs(uint32_t ms) override { Sleep(ms); }
-    std::atomic<long long> reads{0};
-};
 
 LightSettings MouseLight(int mode) {
     LightSettings light{};
@@ -237,32 +159,6 @@ void MouseStepCosts() {
         for (int i = 0; i < steps; ++i) mouse.RunLightStep(static_cast<uint8_t>(m.mode));
         wprintf(L"  %-18hs %8.0f\n", m.name, (NowSeconds() - start) * 1e9 / steps);
     }
-}
-
-// mode -1: the mouse is away (its channel closed), so the thread idles.
-void MouseThreadShare(int mode, const char* name, DWORD runMs) {
-    sim::SimMouseRig rig;
-    CountingClock clock;
-    CTavrinMouseDevice mouse;
-    mouse.SetZoneCount(kMouseZones);
-    mouse.LightEngine().SetClock(&clock);
-    if (mode >= 0) rig.mouse.OpenChannel(mouse.GetCommandChannel(), HID_INTERFACE_WIRED);
-    mouse.SetLightSettings(MouseLight(mode < 0 ? MsModeBreathing : mode));
-    mouse.ApplyLightSettings();
-    const long long reads0 = clock.reads.load() + 1;  // the thread reads the clock once as it starts
-    const double process0 = ProcessCpuSeconds();
-    const double start = NowSeconds();
-    mouse.StartLightThread();
-    Sleep(runMs);
-    const double stopStart = NowSeconds();
-    mouse.StopLightThread();
-    const double stopMs = (NowSeconds() - stopStart) * 1e3;
-    const double wall = NowSeconds() - start;
-    const double processCpu = ProcessCpuSeconds() - process0;
-    const long long passes = clock.reads.load() > reads0 ? clock.reads.load() - reads0 : 0;
-    wprintf(L"  %-18hs %6.2f s  reads %6lld (%.0f/s)  process CPU %.3f s = %.2f%%  stop %.1f ms, %ls\n", name,
-            wall, passes, passes / wall, processCpu, 100.0 * processCpu / wall, stopMs,
-            mouse.LastLightThreadEnding() == CWorkerThread::Ending::ByItself ? L"by itself" : L"terminated");
 }
 
 // The keyboard's effects with multicolour at speed 4, as the page previews them.
@@ -334,62 +230,6 @@ void KeyboardStepCosts() {
     }
 }
 
-struct KeyboardThreadArgs {
-    CKeyboardLightEngine* light;
-    CZoneLightEngine* zones;
-    HANDLE stop;
-    long long passes;
-    long long steps;
-    FILETIME kernel;
-    FILETIME user;
-};
-
-// The keyboard's pass as the device runs it, on the shared loop with its batched waits and the system
-// clock: the counter, the mode's step when its tick row is reached, nothing else (no area list).
-DWORD WINAPI KeyboardLightThread(void* param) {
-    KeyboardThreadArgs& args = *static_cast<KeyboardThreadArgs*>(param);
-    RunLightPassLoop(SystemLightClock(), args.stop, nullptr, true, [&args](LightPassCounter& counter) {
-        ++args.passes;
-        CountLightPass(counter, SystemLightClock().NowMs());
-        const KeyboardStepPlan plan = args.light->PlanStep();
-        counter.threshold = plan.threshold;
-        counter.steady = plan.steady;
-        if (plan.threshold > 0 && counter.count < plan.threshold) return LightPass::Counted;
-        if (plan.threshold > 0) counter.count = 0;
-        args.light->RunStep(plan.mode);
-        ++args.steps;
-        return LightPass::Stepped;
-    });
-    FILETIME created, exited;
-    GetThreadTimes(GetCurrentThread(), &created, &exited, &args.kernel, &args.user);
-    return 0;
-}
-
-void KeyboardThreadShare(int mode, DWORD runMs) {
-    CZoneLightEngine zones;
-    CKeyboardLightEngine light(zones);
-    zones.SetZoneCount(kKeyboardLightKeys);
-    KeyboardSettings(zones, mode);
-    light.ChangeMode(static_cast<uint8_t>(mode), 4);
-    KeyboardThreadArgs args{&light, &zones, CreateEventW(nullptr, TRUE, FALSE, nullptr), 0, 0, {}, {}};
-    const double process0 = ProcessCpuSeconds();
-    const double start = NowSeconds();
-    HANDLE thread = CreateThread(nullptr, 0, KeyboardLightThread, &args, 0, nullptr);
-    Sleep(runMs);
-    SetEvent(args.stop);
-    WaitForSingleObject(thread, INFINITE);
-    const double wall = NowSeconds() - start;
-    const double threadCpu = FileTimeSeconds(args.kernel) + FileTimeSeconds(args.user);
-    const double processCpu = ProcessCpuSeconds() - process0;
-    wprintf(
-        L"  %2d %-20hs %6.2f s  passes %6lld (%.0f/s)  steps %5lld  thread CPU %.3f s = %.2f%%  "
-        L"process CPU %.3f s = %.2f%%\n",
-        mode, KeyboardModeName(mode), wall, args.passes, args.passes / wall, args.steps, threadCpu,
-        100.0 * threadCpu / wall, processCpu, 100.0 * processCpu / wall);
-    CloseHandle(thread);
-    CloseHandle(args.stop);
-}
-
 // A mouse (open, on the simulated mouse) and a keyboard object (126 zones, its device away), both in the
 // sync unless told otherwise; the keyboard still takes every colour since the mouse keeps the thread up.
 struct SyncRig {
@@ -446,35 +286,6 @@ void LightSyncPassCosts() {
     SetLightSyncSettings(LightSyncSettings{});
 }
 
-// The light-sync thread on the system clock as the window runs it, colour cycle at speed 4.
-void LightSyncThreadShare(bool flagged, DWORD runMs) {
-    SyncRig rig(flagged);
-    CountingClock clock;
-    CLightSyncEngine engine(clock);
-    SetLightSyncSettings(LightSyncSettings{SyncEffectColorCycle, 4, 4, 1, 1, 200, 40, 10});
-    CWorkerThread worker(L"light sync");
-    FILETIME kernel = {}, user = {};
-    const double process0 = ProcessCpuSeconds();
-    const double start = NowSeconds();
-    worker.Start([&](HANDLE stop) {
-        engine.Run(stop, rig.Lists());
-        FILETIME created, exited;
-        GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
-    });
-    Sleep(runMs);
-    worker.Stop();
-    const double wall = NowSeconds() - start;
-    const double threadCpu = FileTimeSeconds(kernel) + FileTimeSeconds(user);
-    const double processCpu = ProcessCpuSeconds() - process0;
-    wprintf(
-        L"  %-18ls %6.2f s  passes %6lld (%.0f/s)  colour position %3d  thread CPU %.3f s = %.2f%%  "
-        L"process CPU %.3f s = %.2f%%, %ls\n",
-        flagged ? L"two flagged" : L"none flagged", wall, clock.reads.load(), clock.reads.load() / wall,
-        engine.State().cyclePosition, threadCpu, 100.0 * threadCpu / wall, processCpu,
-        100.0 * processCpu / wall, worker.EndedByItself() ? L"ended by itself" : L"terminated");
-    SetLightSyncSettings(LightSyncSettings{});
-}
-
 // The pad as the main window connects it, on the simulated pad by cable, light thread not started.
 struct PadRig {
     PadRig() {
@@ -486,9 +297,6 @@ struct PadRig {
         pad.SetLightSettings(light);
         pad.ApplyLightSettings();
     }
-    CTavrinRecordLightDevice& Object() { return pad; }
-    std::wstring EventsPath() { return rig.pad.EventsOf(sim::SimPort::Wired)->Path(); }
-    static constexpr int kKind = KindMousePad;
     sim::SimPadRig rig;
     CTavrinMousePadDevice pad;
 };
@@ -512,63 +320,6 @@ void PadTickCost() {
         wall * 1e6 / ticks, cpu * 1e6 / ticks, bench.rig.pad.device.firmware.LightChunkCount());
 }
 
-// mode -1: the light thread is not started, only the listener waits; -2: the device is away.
-template <class Rig>
-void RecordThreadShare(int mode, const char* name, DWORD runMs) {
-    Rig bench;
-    CTavrinRecordLightDevice& device = bench.Object();
-    CountingClock clock;
-    device.LightEngine().SetClock(&clock);
-    if (mode == -2) sim::SimDevice::CloseChannel(device.GetCommandChannel());
-    bench.Light(mode < 0 ? RecordModeBreathing : mode);
-    const std::wstring events = bench.EventsPath();
-    device.OpenEventListener(events.c_str(), Rig::kKind);
-    const double process0 = ProcessCpuSeconds();
-    const double start = NowSeconds();
-    const long long reads0 = clock.reads.load();
-    if (mode != -1) device.StartLightThread();
-    Sleep(runMs);
-    device.StopLightThread();
-    const double wall = NowSeconds() - start;
-    const double processCpu = ProcessCpuSeconds() - process0;
-    const long long reads = clock.reads.load() - reads0;
-    device.CloseEventListener(Rig::kKind);
-    wprintf(L"  %-22hs %6.2f s  clock reads %6lld (%.0f/s)  process CPU %.3f s = %.2f%%\n", name, wall, reads,
-            reads / wall, processCpu, 100.0 * processCpu / wall);
-}
-
-struct NamedMode {
-    int mode;
-    const char* name;
-};
-
-template <class Rig>
-void RecordThreadRows(const char* away, const std::vector<NamedMode>& modes, DWORD runMs) {
-    RecordThreadShare<Rig>(-2, away, runMs);
-    RecordThreadShare<Rig>(-1, "(listener only)", runMs);
-    for (const NamedMode& m : modes) RecordThreadShare<Rig>(m.mode, m.name, runMs);
-}
-
-}  // namespace
-
-int PadRows(DWORD runMs) {
-    wprintf(L"\nThe mouse pad on the simulated pad (cable), the UI thread's light-timer tick:\n");
-    PadTickCost();
-    wprintf(L"\nThe mouse pad's threads at speed 4 with its listener waiting, %lu ms per mode:\n",
-            static_cast<unsigned long>(runMs));
-    RecordThreadRows<PadRig>("(pad away)",
-                             {{RecordModeZoneWave, "zone wave"},
-                              {RecordModeBreathing, "breathing"},
-                              {RecordModeStatic, "static"},
-                              {RecordModeRingChase, "ring chase"},
-                              {RecordModeMirroredChase, "mirrored chase"},
-                              {RecordModeCustom, "custom (no steps)"}},
-                             runMs);
-    return 0;
-}
-
-namespace {
-
 // The headset as the main window connects it, on the simulated headset by cable, light thread not started.
 struct HeadsetRig {
     HeadsetRig() {
@@ -580,10 +331,6 @@ struct HeadsetRig {
         headset.SetLightSettings(light);
         headset.ApplyLightSettings();
     }
-    CTavrinRecordLightDevice& Object() { return headset; }
-    // The headset's one collection carries its events too.
-    std::wstring EventsPath() { return rig.headset.VendorOf(sim::SimPort::Wired)->Path(); }
-    static constexpr int kKind = KindUsbHeadset;
     sim::SimHeadsetRig rig;
     CTavrinHS9170Device headset;
 };
@@ -607,46 +354,10 @@ void HeadsetTickCost() {
         wall * 1e6 / ticks, cpu * 1e6 / ticks, bench.rig.headset.LightReportCount());
 }
 
-}  // namespace
-
-int HeadsetRows(DWORD runMs) {
-    wprintf(L"\nThe headset on the simulated headset (cable), the UI thread's light-timer tick:\n");
-    HeadsetTickCost();
-    wprintf(L"\nThe headset's threads at speed 4 with its listener waiting, %lu ms per mode:\n",
-            static_cast<unsigned long>(runMs));
-    RecordThreadRows<HeadsetRig>("(headset away)",
-                                 {{RecordModeZoneWave, "zone wave"},
-                                  {RecordModeBreathing, "breathing"},
-                                  {RecordModeStatic, "static"},
-                                  {RecordModeMirroredChase, "mirrored chase"},
-                                  {RecordModeCustom, "custom (no steps)"}},
-                                 runMs);
-    return 0;
-}
-
-int LightSyncRows(DWORD runMs) {
-    LightSyncPassCosts();
-    wprintf(
-        L"\nThe light-sync thread, colour cycle at speed 4, %lu ms each (passes: clock reads, one per\n"
-        L"pass while a device is synced, none while it idles):\n",
-        static_cast<unsigned long>(runMs));
-    LightSyncThreadShare(true, runMs);
-    LightSyncThreadShare(false, runMs);
-    return 0;
-}
-
-int main(int argc, char** argv) {
-    // An optional first argument shortens the CPU run (milliseconds) for quick checks.
-    const DWORD runMs = argc > 1 ? static_cast<DWORD>(atoi(argv[1])) : 10000;
-    // A second argument "sync" runs only the light-sync rows.
-    if (argc > 2 && strcmp(argv[2], "sync") == 0) return LightSyncRows(runMs);
-    // "pad" runs only the mouse pad's rows.
-    if (argc > 2 && strcmp(argv[2], "pad") == 0) return PadRows(runMs);
-    // "headset" runs only the headset's rows.
-    if (argc > 2 && strcmp(argv[2], "headset") == 0) return HeadsetRows(runMs);
+// What one pass or one step costs, on this thread, with no waits.
+void OnePassCosts() {
     const int rows =
         DevicePageTableCount < DeviceCategoryTableCount ? DevicePageTableCount : DeviceCategoryTableCount;
-
     wprintf(L"One light-thread pass (effect step + area layers on every zone), ns:\n");
     wprintf(L"  %-18ls", L"effect");
     for (int r = 0; r < rows; ++r)
@@ -658,31 +369,364 @@ int main(int argc, char** argv) {
             wprintf(L" %13.0f", PassNanoseconds(effect, DevicePageTable[r].ledCount));
         wprintf(L"\n");
     }
-
-    wprintf(L"\nLight thread animating breathing (speed 4) with area layers, %lu ms per device category:\n",
-            static_cast<unsigned long>(runMs));
-    CpuShare(0, L"(idle)", runMs);
-    for (int r = 0; r < rows; ++r)
-        CpuShare(DevicePageTable[r].ledCount, DeviceCategoryTable[r].kindName.GetData(), runMs);
-
     MouseStepCosts();
-    wprintf(
-        L"\nThe mouse light thread at speed 4 on the simulated mouse (cable), %lu ms per mode\n"
-        L"(clock reads, not passes: the loop reads the clock up to three times a pass, the custom mode\n"
-        L"player once more; passes that cannot change a colour are waited out in one wait):\n",
-        static_cast<unsigned long>(runMs));
-    MouseThreadShare(-1, "(mouse away)", runMs);
-    for (int mode : {MsModeBreathing, MsModeStatic, MsModeZoneWave, MsModeRingChase, MsModeCustom})
-        for (const auto& m : kMouseModes)
-            if (m.mode == mode) MouseThreadShare(m.mode, m.name, runMs);
-
     KeyboardStepCosts();
-    wprintf(L"\nThe keyboard light thread animating its effect at speed 4 on 126 keys, %lu ms per mode:\n",
-            static_cast<unsigned long>(runMs));
-    for (int mode : {KbModeColumnWave, KbModeKeyOrderWave, KbModeBreathing, KbModeStatic, KbModeRandomSparkle,
-                     KbModeKeySweep, KbModeReactiveFade})
-        KeyboardThreadShare(mode, runMs);
-    LightSyncRows(runMs);
-    PadRows(runMs);
-    return HeadsetRows(runMs);
+    LightSyncPassCosts();
+    wprintf(L"\nThe mouse pad on the simulated pad (cable), the UI thread's light-timer tick:\n");
+    PadTickCost();
+    wprintf(L"\nThe headset on the simulated headset (cable), the UI thread's light-timer tick:\n");
+    HeadsetTickCost();
+    fflush(stdout);
+}
+
+// ---- Light threads, many at once ----
+
+// One simulated HID class with every kind plugged; each run opens its own channel on it.
+struct Sims {
+    sim::SimHidBackend backend;
+    sim::ScopedHidBackend installed{backend};
+    sim::SimMouse mouse{backend};
+    sim::SimKeyboard keyboard{backend};
+    sim::SimPad pad{backend};
+    sim::SimHeadset headset{backend};
+};
+
+// A device object and its light thread's loop as the device runs it, the bench's tally around each pass.
+// Nothing wakes it, so the wake event is left out.
+template <class Device>
+class DeviceRun : public bench::LightRun {
+public:
+    using bench::LightRun::LightRun;
+    void Body(HANDLE stop) override {
+        RunLightPassLoop(clock, stop, nullptr, batching, bench::TallyPass(tally, [this](LightPassCounter& c) {
+                             return device.RunLightPass(c);
+                         }));
+    }
+    Device device;
+};
+
+struct KindRig {
+    const char* kind;
+    int zones;
+    std::function<bool(CHidCommandChannel&)> open;
+};
+
+// mode -1: the device is away (its channel closed), the rest as a device at speed 4.
+template <class Device>
+bench::LightRunMaker DeviceRunMaker(const KindRig& rig, int mode, const char* name, bool batching) {
+    return [rig, mode, name, batching]() -> std::unique_ptr<bench::LightRun> {
+        auto run = std::make_unique<DeviceRun<Device>>(rig.kind, name, batching);
+        Device& device = run->device;
+        device.SetZoneCount(rig.zones);
+        device.LightEngine().SetClock(&run->clock);
+        if (mode >= 0) rig.open(device.GetCommandChannel());
+        device.SetLightSettings(MouseLight(mode < 0 ? 1 : mode));
+        device.ApplyLightSettings();
+        device.SetLightBatching(batching);
+        return run;
+    };
+}
+
+struct NamedMode {
+    int mode;
+    const char* name;
+};
+
+// The same row batched and one by one, with the kind its name can be picked by.
+struct RunPair {
+    std::string kind;
+    std::string mode;
+    std::vector<bench::LightRunMaker> makers;
+};
+
+const NamedMode kRecordModes[] = {{RecordModeZoneWave, "zone wave"},
+                                  {RecordModeColorCycle, "colour cycle"},
+                                  {RecordModeBreathing, "breathing"},
+                                  {RecordModeStatic, "static"},
+                                  {RecordModeFlash, "flash"},
+                                  {RecordModeCustom, "custom (no steps)"},
+                                  {RecordModeRingChase, "ring chase"},
+                                  {RecordModeMirroredChase, "mirrored chase"},
+                                  {RecordModeOff, "off"}};
+
+std::vector<NamedMode> MouseModes() {
+    std::vector<NamedMode> modes;
+    for (const auto& m : kMouseModes) modes.push_back(NamedMode{m.mode, m.name});
+    return modes;
+}
+
+// Mode 20's colours belong to the device; every other mode as the page previews it.
+std::vector<NamedMode> KeyboardModes() {
+    std::vector<NamedMode> modes;
+    for (int mode = KbModeColumnWave; mode <= KbModeOff; ++mode)
+        if (mode != KbModeCustomLight) modes.push_back(NamedMode{mode, KeyboardModeName(mode)});
+    return modes;
+}
+
+// A pair of runs per mode, batched first, after the kind's "(away)" pair.
+template <class Device>
+void AddKindPairs(std::vector<RunPair>& pairs, const KindRig& rig, const std::vector<NamedMode>& modes) {
+    std::vector<NamedMode> all = {NamedMode{-1, "(away)"}};
+    all.insert(all.end(), modes.begin(), modes.end());
+    for (const NamedMode& m : all)
+        pairs.push_back(RunPair{rig.kind,
+                                m.name,
+                                {DeviceRunMaker<Device>(rig, m.mode, m.name, true),
+                                 DeviceRunMaker<Device>(rig, m.mode, m.name, false)}});
+}
+
+// The light-sync thread with a mouse (open) and a keyboard object (away) of its own, both flagged or none;
+// the keyboard still takes every colour since the mouse keeps the thread up. The effect's settings are
+// shared by every sync thread, so a group holds one effect.
+class SyncRun : public bench::LightRun {
+public:
+    SyncRun(Sims& sims, uint8_t effect, const char* name, bool flagged, bool batching)
+        : LightRun("light sync", name, batching), m_effect(effect) {
+        mouse.SetKindAndRole(KindMouse, 0);
+        mouse.SetZoneCount(kMouseZones);
+        sims.mouse.OpenChannel(mouse.GetCommandChannel(), HID_INTERFACE_WIRED);
+        keyboard.SetKindAndRole(KindKeyboard, 0);
+        keyboard.SetZoneCount(kKeyboardLightKeys);
+        mouse.SetLightSync(flagged ? 1 : 0);
+        keyboard.SetLightSync(flagged ? 1 : 0);
+        mice = {&mouse};
+        keyboards = {&keyboard};
+        engine.SetClock(clock);
+        engine.SetBatching(batching);
+    }
+    void BeforeGroup() override {
+        SetLightSyncSettings(LightSyncSettings{m_effect, 4, 4, 1, 1, 200, 40, 10});
+    }
+    void Body(HANDLE stop) override {
+        if (batching) {
+            RunLightPassLoop(clock, stop, LightSyncWakeEvent(), true,
+                             bench::TallyPass(tally, [this](LightPassCounter& c) {
+                                 return engine.RunLoopPass(c, Lists());
+                             }));
+        } else {
+            RunOneByOne(stop);
+        }
+    }
+
+private:
+    LightSyncLists Lists() { return LightSyncLists{mice, keyboards, none, none}; }
+    // The thread's loop one pass at a time, its tick counter read around each pass.
+    void RunOneByOne(HANDLE stop) {
+        engine.ResetTicks();
+        for (;;) {
+            if (clock.WaitMs(stop, nullptr, kLightSyncPassMs) == LightWake::Stopped) break;
+            const int ticks = engine.TickCount();
+            const LightSyncPass pass = engine.RunPass(Lists());
+            if (pass == LightSyncPass::Stepped) ++tally.steps;
+            if (pass == LightSyncPass::Stepped || engine.TickCount() != ticks) ++tally.counted;
+            if (pass != LightSyncPass::Idle) continue;
+            if (clock.WaitMs(stop, nullptr, kLightSyncIdleMs) == LightWake::Stopped) break;
+        }
+    }
+
+    uint8_t m_effect;
+    CTavrinUSBDevice mouse;
+    CTavrinUSBDevice keyboard;
+    std::vector<CTavrinUSBDevice*> mice, keyboards, none;
+    CLightSyncEngine engine;
+};
+
+std::vector<RunPair> SyncPairs(Sims& sims) {
+    const struct {
+        uint8_t effect;
+        const char* name;
+        bool flagged;
+    } rows[] = {{SyncEffectBreathing, "breathing", true},
+                {SyncEffectStatic, "static", true},
+                {SyncEffectFlash, "flash", true},
+                {SyncEffectColorCycle, "colour cycle", true},
+                {SyncEffectOff, "off", true},
+                {SyncEffectColorCycle, "(none flagged)", false}};
+    std::vector<RunPair> pairs;
+    for (const auto& r : rows) {
+        Sims* s = &sims;
+        auto maker = [s, r](bool batching) -> bench::LightRunMaker {
+            return [s, r, batching] {
+                return std::make_unique<SyncRun>(*s, r.effect, r.name, r.flagged, batching);
+            };
+        };
+        pairs.push_back(RunPair{"light sync", r.name, {maker(true), maker(false)}});
+    }
+    return pairs;
+}
+
+std::vector<RunPair> DevicePairs(Sims& sims) {
+    Sims* s = &sims;
+    const KindRig cable{"mouse (cable)", kMouseZones,
+                        [s](CHidCommandChannel& c) { return s->mouse.OpenChannel(c, HID_INTERFACE_WIRED); }};
+    const KindRig receiver{"mouse (receiver)", kMouseZones, [s](CHidCommandChannel& c) {
+                               return s->mouse.OpenChannel(c, HID_INTERFACE_RECEIVER);
+                           }};
+    const KindRig keyboard{"keyboard", kKeyboardLightKeys, [s](CHidCommandChannel& c) {
+                               return s->keyboard.OpenChannel(c, HID_INTERFACE_WIRED);
+                           }};
+    const KindRig pad{"mouse pad", sim::kSimPadZoneCount,
+                      [s](CHidCommandChannel& c) { return s->pad.OpenChannel(c); }};
+    const KindRig headset{"headset", sim::kSimHeadsetZoneCount,
+                          [s](CHidCommandChannel& c) { return s->headset.OpenChannel(c); }};
+    const std::vector<NamedMode> recordModes(std::begin(kRecordModes), std::end(kRecordModes));
+    std::vector<RunPair> pairs;
+    AddKindPairs<CTavrinMouseDevice>(pairs, cable, MouseModes());
+    AddKindPairs<CTavrinMouseDevice>(pairs, receiver, MouseModes());
+    AddKindPairs<CTavrinKeyboardDevice>(pairs, keyboard, KeyboardModes());
+    AddKindPairs<CTavrinMousePadDevice>(pairs, pad, recordModes);
+    AddKindPairs<CTavrinHS9170Device>(pairs, headset, recordModes);
+    return pairs;
+}
+
+// Batched and one-by-one threads run in groups of their own, so that a group's process and wine-server CPU
+// belong to one way. A group takes at most one light-sync thread, as their effect's settings are shared.
+std::vector<std::vector<bench::LightRunMaker>> Groups(const std::vector<RunPair>& syncs,
+                                                      const std::vector<RunPair>& devices, size_t way,
+                                                      size_t together) {
+    const size_t total = syncs.size() + devices.size();
+    const size_t count = std::max(syncs.size(), (total + together - 1) / together);
+    std::vector<std::vector<bench::LightRunMaker>> groups(count);
+    for (size_t i = 0; i < syncs.size(); ++i) groups[i].push_back(syncs[i].makers[way]);
+    // The device threads fill the groups evenly.
+    size_t next = 0;
+    for (const RunPair& pair : devices) {
+        while (groups[next].size() * count > total) next = (next + 1) % count;
+        groups[next].push_back(pair.makers[way]);
+        next = (next + 1) % count;
+    }
+    return groups;
+}
+
+struct GroupResult {
+    bool batching;
+    size_t threads;
+    double ownCpu;
+    bench::GroupFigures figures;
+};
+
+void PrintGroups(const std::vector<GroupResult>& groups) {
+    wprintf(
+        L"\nEach group's CPU in %% of one core over its window: the bench process, the light threads' own "
+        L"share of it,\nand the wine server (which every wait and wake of a Wine thread goes through)\n\n");
+    wprintf(
+        L"| group | passes | threads | process CPU %% | threads' own %% | wine server %% |\n"
+        L"|---|---|---|---|---|---|\n");
+    double process[2] = {}, own[2] = {}, server[2] = {};
+    size_t threads[2] = {};
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const GroupResult& r = groups[g];
+        wprintf(L"| %zu | %ls | %zu | %.2f | %.2f | %.2f |\n", g + 1, r.batching ? L"batched" : L"one by one",
+                r.threads, r.figures.processPercent, r.ownCpu, r.figures.serverPercent);
+        const int way = r.batching ? 0 : 1;
+        process[way] += r.figures.processPercent, own[way] += r.ownCpu,
+            server[way] += r.figures.serverPercent;
+        threads[way] += r.threads;
+    }
+    for (int way = 0; way < 2; ++way) {
+        if (!threads[way]) continue;
+        const double n = static_cast<double>(threads[way]);
+        wprintf(L"| per thread | %ls | 1 | %.3f | %.3f | %.3f |\n", way == 0 ? L"batched" : L"one by one",
+                process[way] / n, own[way] / n, server[way] / n);
+    }
+}
+
+struct RunResult {
+    std::string kind, mode;
+    bench::RunFigures batched, oneByOne;
+};
+
+void PrintResults(const std::vector<RunResult>& results) {
+    wprintf(
+        L"\nPer second, and the thread's own CPU in %% of one core from 1 s after its start to 1 s before "
+        L"its "
+        L"stop;\neach pair: passes batched / one by one. Passes: counts of the counter the effect steps by, "
+        L"those\ncredited after a batched wait included. Wake-ups: waits that returned.\n\n");
+    wprintf(
+        L"| kind | mode (speed 4) | passes/s | steps/s | wake-ups/s | thread CPU %% |\n"
+        L"|---|---|---|---|---|---|\n");
+    for (const RunResult& r : results) {
+        wprintf(L"| %hs | %hs | %.0f / %.0f | %.1f / %.1f | %.1f / %.1f | %.2f / %.2f |\n", r.kind.c_str(),
+                r.mode.c_str(), r.batched.passes, r.oneByOne.passes, r.batched.steps, r.oneByOne.steps,
+                r.batched.wakes, r.oneByOne.wakes, r.batched.cpuPercent, r.oneByOne.cpuPercent);
+    }
+}
+
+void RecordResult(std::vector<RunResult>& results, const bench::LightRun& run) {
+    for (RunResult& r : results) {
+        if (r.kind != run.kind || r.mode != run.mode) continue;
+        (run.batching ? r.batched : r.oneByOne) = run.figures;
+        return;
+    }
+    RunResult r{run.kind, run.mode, {}, {}};
+    (run.batching ? r.batched : r.oneByOne) = run.figures;
+    results.push_back(r);
+}
+
+void LightThreadRows(DWORD runMs, const char* filter, size_t together) {
+    Sims sims;
+    auto matches = [filter](const RunPair& pair) {
+        return !filter || pair.kind.find(filter) != std::string::npos;
+    };
+    std::vector<RunPair> syncs, devices;
+    for (auto& pair : SyncPairs(sims))
+        if (matches(pair)) syncs.push_back(pair);
+    for (auto& pair : DevicePairs(sims))
+        if (matches(pair)) devices.push_back(pair);
+    std::vector<std::vector<bench::LightRunMaker>> groups;
+    const auto batched = Groups(syncs, devices, 0, together);
+    const auto oneByOne = Groups(syncs, devices, 1, together);
+    for (size_t g = 0; g < batched.size() || g < oneByOne.size(); ++g) {
+        if (g < batched.size()) groups.push_back(batched[g]);
+        if (g < oneByOne.size()) groups.push_back(oneByOne[g]);
+    }
+    const DWORD serverPid = FindWineServer();
+    wprintf(
+        L"\nLight threads at speed 4, each mode batched and one by one, up to %zu threads at once for %lu "
+        L"ms\n"
+        L"per group (%zu groups); wine server %ls; load average at start: %hs\n",
+        together, static_cast<unsigned long>(runMs), groups.size(),
+        serverPid ? (L"pid " + std::to_wstring(serverPid)).c_str() : L"not found",
+        bench::LoadAverage().c_str());
+    // The table keeps the order of the kinds and their modes, whatever group ran them.
+    std::vector<RunResult> results;
+    for (const auto* pairs : {&devices, &syncs})
+        for (const RunPair& pair : *pairs) results.push_back(RunResult{pair.kind, pair.mode, {}, {}});
+    std::vector<GroupResult> groupResults;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        std::vector<std::unique_ptr<bench::LightRun>> runs;
+        for (const auto& maker : groups[g]) runs.push_back(maker());
+        const bench::GroupFigures figures = bench::RunGroup(runs, runMs, serverPid);
+        double threads = 0;
+        for (auto& run : runs) threads += run->figures.cpuPercent, RecordResult(results, *run);
+        groupResults.push_back(GroupResult{runs.front()->batching, runs.size(), threads, figures});
+        wprintf(
+            L"  group %zu/%zu (%ls): %zu threads, process CPU %.2f %% of one core, their own %.2f %%, "
+            L"wine server %.2f %%\n",
+            g + 1, groups.size(), runs.front()->batching ? L"batched" : L"one by one", runs.size(),
+            figures.processPercent, threads, figures.serverPercent);
+        fflush(stdout);
+    }
+    PrintGroups(groupResults);
+    PrintResults(results);
+    wprintf(L"load average at end: %hs\n", bench::LoadAverage().c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // First argument: each group's run in milliseconds (at least 20 s measured, as Wine counts thread time
+    // in 10 ms steps). Second: "steps" for the one-pass costs alone, "threads" for the light threads alone,
+    // or a kind's name ("mouse", "keyboard", "pad", "headset", "sync") for its threads alone. Third: how
+    // many threads run at once.
+    const DWORD runMs = argc > 1 ? static_cast<DWORD>(atoi(argv[1])) : 22000;
+    const char* only = argc > 2 ? argv[2] : nullptr;
+    const size_t together = argc > 3 && atoi(argv[3]) > 0 ? static_cast<size_t>(atoi(argv[3])) : 16;
+    const bool threadsOnly = only && strcmp(only, "steps") != 0;
+    const char* kindFilter =
+        only && strcmp(only, "threads") != 0 && strcmp(only, "steps") != 0 ? only : nullptr;
+    wprintf(L"load average at start: %hs\n", bench::LoadAverage().c_str());
+    if (!threadsOnly) OnePassCosts();
+    if (!only || strcmp(only, "steps") != 0) LightThreadRows(runMs, kindFilter, together);
+    return 0;
 }

@@ -28,6 +28,14 @@ std::map<std::wstring, uint64_t> ByLabel(const RowResult& result) {
     return labels;
 }
 
+// How many threads a label stands for ("light" is one per device object).
+std::wstring CountedLabel(const RowResult& result, const std::wstring& label) {
+    size_t count = 0;
+    for (const auto& entry : result.threads)
+        if (ThreadLabel(result, entry.first, entry.second) == label) ++count;
+    return count > 1 ? label + L" (" + std::to_wstring(count) + L" threads)" : label;
+}
+
 const wchar_t* Verdict(double value, double goal) { return value <= goal ? L"met" : L"over"; }
 
 }  // namespace
@@ -48,45 +56,86 @@ RowSums SumRow(const RowResult& result) {
     return sums;
 }
 
-void PrintRow(const RowResult& result) {
-    wprintf(L"\n== %ls\n   started as: RX7KADriverSim.exe %ls%ls\n", result.row.name.c_str(),
-            result.row.options.c_str(), result.row.tray ? L", then a click on the tray icon" : L"");
-    if (!result.measured) {
-        wprintf(L"   not measured: %ls\n", result.failure.c_str());
-        return;
-    }
-    wprintf(L"   %.1f s measured; CPU in %% of one core\n", result.seconds);
-    for (const auto& entry : ByLabel(result)) {
-        wprintf(L"   %-40ls %8.3f\n", entry.first.c_str(), Percent(entry.second, result.seconds));
-    }
-    const RowSums sums = SumRow(result);
-    wprintf(L"   %-40ls %8.3f   goal <= %.1f: %ls\n", L"program threads without the scan", sums.program,
-            result.row.goalPercent, Verdict(sums.program, result.row.goalPercent));
-    if (sums.server >= 0) {
-        wprintf(L"   %-40ls %8.3f\n", L"wine server (whole prefix)", sums.server);
+namespace {
+
+void PrintCell(const RowResult& result, double percent) {
+    if (result.measured) {
+        wprintf(L" %10.3f", percent);
     } else {
-        wprintf(L"   %-40ls      n/a\n", L"wine server (whole prefix)");
+        wprintf(L" %10ls", L"-");
     }
-    wprintf(L"   %-40ls %8.1f MB\n", L"peak working set", result.peakWorkingSet / kBytesPerMb);
 }
 
-void PrintSummary(const std::vector<RowResult>& results) {
-    wprintf(L"\n%-56ls %9ls %6ls %7ls %7ls %8ls %8ls\n", L"row (CPU in % of one core)", L"program", L"goal",
-            L"scan", L"other", L"server", L"peak MB");
-    for (const RowResult& result : results) {
-        if (!result.measured) {
-            wprintf(L"%-56ls not measured\n", result.row.name.c_str());
-            continue;
-        }
-        const RowSums sums = SumRow(result);
-        wprintf(L"%-56ls %9.3f %6.1f %7.3f %7.3f ", result.row.name.c_str(), sums.program,
-                result.row.goalPercent, sums.scan, sums.other);
-        if (sums.server >= 0) {
-            wprintf(L"%8.3f", sums.server);
+double LabelPercent(const RowResult& result, const std::map<std::wstring, uint64_t>& labels,
+                    const std::wstring& label) {
+    const auto found = labels.find(label);
+    return found == labels.end() ? 0 : Percent(found->second, result.seconds);
+}
+
+void PrintServer(const RowSums& sums) {
+    if (sums.server >= 0) {
+        wprintf(L" %10.3f", sums.server);
+    } else {
+        wprintf(L" %10ls", L"n/a");
+    }
+}
+
+void PrintFailure(const RowResult& result, const wchar_t* run) {
+    if (!result.measured) wprintf(L"   %ls not measured: %ls\n", run, result.failure.c_str());
+}
+
+}  // namespace
+
+void PrintPair(const RowPair& pair) {
+    const RowResult& a = pair.batched;
+    const RowResult& b = pair.oneByOne;
+    wprintf(L"\n== %ls\n   started as: RX7KADriverSim.exe %ls%ls (and with %ls)\n", a.row.name.c_str(),
+            a.row.options.c_str(), a.row.tray ? L", then a click on the tray icon" : L"",
+            b.row.options.substr(a.row.options.size()).c_str());
+    PrintFailure(a, L"batched:");
+    PrintFailure(b, L"one by one:");
+    if (!a.measured && !b.measured) return;
+    wprintf(L"   %.1f s and %.1f s measured; CPU in %% of one core\n", a.seconds, b.seconds);
+    wprintf(L"   %-40ls %10ls %10ls\n", L"thread", L"batched", L"one by one");
+    const std::map<std::wstring, uint64_t> labelsA = ByLabel(a), labelsB = ByLabel(b);
+    std::map<std::wstring, bool> labels;
+    for (const auto& entry : labelsA) labels[entry.first] = true;
+    for (const auto& entry : labelsB) labels[entry.first] = true;
+    for (const auto& entry : labels) {
+        wprintf(L"   %-40ls", CountedLabel(a.measured ? a : b, entry.first).c_str());
+        PrintCell(a, LabelPercent(a, labelsA, entry.first));
+        PrintCell(b, LabelPercent(b, labelsB, entry.first));
+        wprintf(L"\n");
+    }
+    const RowSums sumsA = SumRow(a), sumsB = SumRow(b);
+    wprintf(L"   %-40ls", L"program threads without the scan");
+    PrintCell(a, sumsA.program);
+    PrintCell(b, sumsB.program);
+    wprintf(L"   goal <= %.1f (batched): %ls\n", a.row.goalPercent,
+            a.measured ? Verdict(sumsA.program, a.row.goalPercent) : L"not measured");
+    wprintf(L"   %-40ls", L"wine server (whole prefix)");
+    PrintServer(sumsA);
+    PrintServer(sumsB);
+    wprintf(L"\n   %-40ls %7.1f MB %7.1f MB\n", L"peak working set", a.peakWorkingSet / kBytesPerMb,
+            b.peakWorkingSet / kBytesPerMb);
+}
+
+void PrintSummary(const std::vector<RowPair>& pairs) {
+    wprintf(L"\nCPU in %% of one core; each pair: light passes batched / one by one\n\n");
+    wprintf(
+        L"| row | program threads (scan aside) | goal | scan | other threads | wine server | peak MB |\n"
+        L"|---|---|---|---|---|---|---|\n");
+    for (const RowPair& pair : pairs) {
+        const RowSums a = SumRow(pair.batched), b = SumRow(pair.oneByOne);
+        wprintf(L"| %ls | %.3f / %.3f | %.1f (%ls) | %.3f / %.3f | %.3f / %.3f | ",
+                pair.batched.row.name.c_str(), a.program, b.program, pair.batched.row.goalPercent,
+                pair.batched.measured ? Verdict(a.program, pair.batched.row.goalPercent) : L"not measured",
+                a.scan, b.scan, a.other, b.other);
+        if (a.server >= 0 && b.server >= 0) {
+            wprintf(L"%.3f / %.3f", a.server, b.server);
         } else {
-            wprintf(L"%8ls", L"n/a");
+            wprintf(L"n/a");
         }
-        wprintf(L" %8.1f  %ls\n", result.peakWorkingSet / kBytesPerMb,
-                Verdict(sums.program, result.row.goalPercent));
+        wprintf(L" | %.1f |\n", pair.batched.peakWorkingSet / kBytesPerMb);
     }
 }

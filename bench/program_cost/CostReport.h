@@ -1,5 +1,6 @@
 #pragma once
-// What one row measured and how it is printed: per thread, then the sums the goals speak of.
+// What one row measured and how it is printed: per thread, then the sums the goals speak of, each beside
+// the same row with the light passes run one by one.
 #include <windows.h>
 
 #include <cstdint>
@@ -29,6 +30,13 @@ struct RowSums {
     double server = -1;  // -1 when not read
 };
 
+// One row with its light passes batched and the same row with every pass run one by one.
+struct RowPair {
+    RowResult batched;
+    RowResult oneByOne;
+};
+
 RowSums SumRow(const RowResult& result);
-void PrintRow(const RowResult& result);
-void PrintSummary(const std::vector<RowResult>& results);
+// Per thread, the batched run beside the one-by-one run.
+void PrintPair(const RowPair& pair);
+void PrintSummary(const std::vector<RowPair>& pairs);

@@ -1,37 +1,35 @@
 #include "CostRows.h"
 
-#include "devices/mouse/MouseLightTables.h"
 #include "programs/sim_program/SimProgramOptions.h"
 
 namespace {
 
-constexpr double kPageGoal = 1.0;
+constexpr double kDevicesGoal = 1.0;
 constexpr double kTrayGoal = 0.2;
 constexpr double kNoDeviceGoal = 0.1;
 
-std::wstring Light(MouseLightMode mode) {
-    return std::wstring(SimProgramOptionNames::LightMode) + L" " + std::to_wstring(static_cast<int>(mode));
-}
-
-std::wstring With(const wchar_t* option, const std::wstring& rest) { return option + (L" " + rest); }
+std::wstring With(const wchar_t* option, const wchar_t* value) { return std::wstring(option) + L" " + value; }
 
 }  // namespace
 
-// The page shown after start-up is the device's button and light page, whose picture previews the light.
+// By default the simulated program plugs every kind: the mouse by cable and by receiver, the keyboard,
+// the mouse pad and the headset. The page shown after start-up previews the current device's light.
 std::vector<CostRow> CostRows() {
     using namespace SimProgramOptionNames;
-    const std::wstring cycle = With(MouseOnly, Light(MsModeColorCycle));
+    const std::wstring animated = With(AllLight, AnimatedLight);
+    const std::wstring breathing = With(AllLight, BreathingLight);
     return {
+        {L"every kind, default profiles (animated, speed 2)", animated, false, kDevicesGoal},
+        {L"every kind, breathing at speed 4", breathing, false, kDevicesGoal},
+        {L"every kind in one light sync (breathing, speed 4)", breathing + L" " + LightSync, false,
+         kDevicesGoal},
         {L"no device", NoDevice, false, kNoDeviceGoal},
-        {L"mouse by cable and receiver, page shown, static light", With(MouseOnly, Light(MsModeStatic)), false,
-         kPageGoal},
-        {L"mouse by cable and receiver, page shown, colour cycle", cycle, false, kPageGoal},
-        {L"mouse by cable, page shown, colour cycle", With(CableOnly, cycle), false, kPageGoal},
-        {L"mouse by receiver, page shown, colour cycle", With(ReceiverOnly, cycle), false, kPageGoal},
-        {L"keyboard by cable and receiver, page shown, its own light", KeyboardOnly, false, kPageGoal},
-        {L"mouse and keyboard, both pages built, one shown", L"", false, kPageGoal},
+        {L"tray, every kind, default profiles", animated, true, kTrayGoal},
         {L"tray, no device", NoDevice, true, kNoDeviceGoal},
-        {L"tray, mouse by cable and receiver, colour cycle", cycle, true, kTrayGoal},
-        {L"tray, mouse and keyboard", L"", true, kTrayGoal},
     };
+}
+
+std::wstring OneByOne(const std::wstring& options) {
+    using namespace SimProgramOptionNames;
+    return options + L" " + With(LightBatching, Off);
 }

@@ -1,7 +1,8 @@
 // The program's cost while it runs as a user has it: the simulated program (what scripts/run starts) as a
-// child process, one row per set of simulated devices and window state. After a warm-up it reads the CPU
-// time of each of the child's threads, of the wine server, and the child's peak working set, over a
-// measured window. It reports beside the goals; it never fails on them.
+// child process, one row per set of simulated devices and window state, each run twice: light passes
+// batched, then one by one. After a warm-up it reads the CPU time of each of the child's threads, of the
+// wine server, and the child's peak working set, over a measured window. It reports beside the goals; it
+// never fails on them. The load average is printed at the start and at the end.
 //
 //   scripts/wine-run build/bin/program_cost.exe [--seconds 20] [--warmup 5] [--row text] [--server-pid n]
 //
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/LoadAverage.h"
 #include "ChildProgram.h"
 #include "CostReport.h"
 #include "CostRows.h"
@@ -115,18 +117,23 @@ int wmain() {
         L"program cost: %lu s warm-up, %lu s measured per row; wine server %ls\n",
         static_cast<unsigned long>(options.warmupSeconds), static_cast<unsigned long>(options.seconds),
         serverPid ? (L"pid " + std::to_wstring(serverPid)).c_str() : L"not found (--server-pid n names it)");
-    std::vector<RowResult> results;
+    wprintf(L"load average at start: %hs\n", bench::LoadAverage().c_str());
+    std::vector<RowPair> pairs;
     for (const CostRow& row : CostRows()) {
         if (!options.rowFilter.empty() && row.name.find(options.rowFilter) == std::wstring::npos) continue;
-        RowResult result;
-        result.row = row;
-        CChildProgram child;
-        MeasureRow(child, options, serverPid, result);
-        child.End();
-        PrintRow(result);
+        RowPair pair;
+        for (RowResult* result : {&pair.batched, &pair.oneByOne}) {
+            result->row = row;
+            if (result == &pair.oneByOne) result->row.options = OneByOne(row.options);
+            CChildProgram child;
+            MeasureRow(child, options, serverPid, *result);
+            child.End();
+        }
+        PrintPair(pair);
         fflush(stdout);
-        results.push_back(result);
+        pairs.push_back(pair);
     }
-    PrintSummary(results);
+    PrintSummary(pairs);
+    wprintf(L"load average at end: %hs\n", bench::LoadAverage().c_str());
     return 0;
 }

@@ -2,6 +2,18 @@
 // device lists to the engine, which keeps the effect state and the clock.
 #include "app/window/MainWnd.h"
 
+#include <atomic>
+
+namespace {
+
+std::atomic<bool> g_lightBatching{true};
+
+}  // namespace
+
+void CMainWnd::SetLightBatchingForAll(bool on) { g_lightBatching.store(on); }
+
+bool CMainWnd::IsLightBatchingForAll() { return g_lightBatching.load(); }
+
 LightSyncLists CMainWnd::LightLists() const {
     return LightSyncLists{GetMice(), GetKeyboards(), GetMousePads(), GetHeadsets()};
 }
@@ -20,4 +32,7 @@ void CMainWnd::BroadcastSyncColor(uint8_t red, uint8_t green, uint8_t blue, uint
     ::BroadcastSyncColor(LightLists(), ZoneColor{red, green, blue, level});
 }
 
-void CMainWnd::LightSyncThreadProc(HANDLE stopEvent) { m_lightSync.Run(stopEvent, LightLists()); }
+void CMainWnd::LightSyncThreadProc(HANDLE stopEvent) {
+    if (!IsLightBatchingForAll()) m_lightSync.SetBatching(false);
+    m_lightSync.Run(stopEvent, LightLists());
+}

@@ -468,6 +468,10 @@ public:
     void LightSyncThreadProc(HANDLE stopEvent);
     // The light-sync thread's clock and effect state; tests set a clock before the window starts.
     CLightSyncEngine& LightSyncEngine() { return m_lightSync; }
+    // Off: every device object and the light-sync thread of windows made from now on run their passes one
+    // by one, to measure what batching saves. On leaves each as it is.
+    static void SetLightBatchingForAll(bool on);
+    static bool IsLightBatchingForAll();
 
 private:
     LightSyncLists LightLists() const;

@@ -95,6 +95,7 @@ void CMainWnd::SetUpDevice(CTavrinUSBDevice* device, int categoryRow, const Devi
     device->SetDeviceSlot(slot);
     device->SetDeviceIndex(category.profileDeviceIndex);
     device->SetLightConfigName(page.lightConfigName);
+    if (!IsLightBatchingForAll()) device->SetLightBatching(false);
     m_pm.InitControls(device, pageSwitch);
     device->InitPage();
 }

@@ -15,6 +15,11 @@
 //                                       program starts in that mode
 //   RX7KADriverSim.exe --no-update-service  the update check finds no service (by default a local one
 //                                       offers newer mouse firmware)
+//   RX7KADriverSim.exe --all-light animated   every device's profiles in its kind's animated effect at
+//                                       speed 2 (--all-light breathing: breathing at speed 4)
+//   RX7KADriverSim.exe --light-sync     once every plugged device is in, "same mode for all" from the
+//                                       current device, as a click would
+//   RX7KADriverSim.exe --light-batching off  every light thread runs its passes one by one
 #include <windows.h>
 #include <shellapi.h>
 
@@ -23,8 +28,10 @@
 #include <vector>
 
 #include "app/ProgramMain.h"
+#include "app/window/MainWnd.h"
 #include "base/DebugOutput.h"
 #include "devices/mouse/MouseProfileRecord.h"
+#include "programs/sim_program/SimProgramLight.h"
 #include "programs/sim_program/SimProgramOptions.h"
 #include "sim/SimHeadset.h"
 #include "sim/SimKeyboard.h"
@@ -43,7 +50,17 @@ struct SimProgramOptions {
     bool keyboard = true;
     int lightMode = -1;  // -1: the record as the firmware holds it
     bool updateService = true;
+    bool lightBatching = true;
+    SimAllLight allLight = SimAllLight::AsRecorded;
+    bool lightSync = false;
 };
+
+SimAllLight ParseAllLight(const std::wstring& text) {
+    using namespace SimProgramOptionNames;
+    if (text == AnimatedLight) return SimAllLight::Animated;
+    if (text == BreathingLight) return SimAllLight::Breathing;
+    return SimAllLight::AsRecorded;
+}
 
 // A light mode number 0-255; anything else leaves the record alone.
 int ParseLightMode(const wchar_t* text) {
@@ -79,9 +96,22 @@ SimProgramOptions ParseOptions() {
         if (arg == KeyboardOnly) options.mouse = false;
         if (arg == NoUpdateService) options.updateService = false;
         if (arg == LightMode && i + 1 < count) options.lightMode = ParseLightMode(args[++i]);
+        if (arg == LightBatching && i + 1 < count) options.lightBatching = std::wstring(args[++i]) != Off;
+        if (arg == AllLight && i + 1 < count) options.allLight = ParseAllLight(args[++i]);
+        if (arg == LightSync) options.lightSync = true;
     }
     ::LocalFree(args);
     return options;
+}
+
+// The device kinds plugged, as the main window will count their objects.
+size_t PluggedKinds(const SimProgramOptions& options, bool others, bool keyboardBothWays) {
+    if (options.noDevice) return 0;
+    const size_t mouse = options.mouse ? 1 : 0;
+    const size_t keyboard = options.keyboard ? 1 : 0;
+    const size_t pad = others && keyboardBothWays ? 1 : 0;
+    const size_t headset = others ? 1 : 0;
+    return mouse + keyboard + pad + headset;
 }
 
 }  // namespace
@@ -92,7 +122,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
     const bool noMouse = options.noDevice || !options.mouse;
     if (noMouse || !options.cable) rig.mouse.PlugCable(false);
     if (noMouse || !options.receiver) rig.mouse.PlugReceiver(false);
-    if (options.lightMode >= 0) StartLightIn(rig.mouse, options.lightMode);
     sim::SimKeyboard keyboard(rig.backend);
     const bool noKeyboard = options.noDevice || !options.keyboard;
     if (noKeyboard || !options.cable) keyboard.PlugCable(false);
@@ -109,6 +138,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
         pad.device.ArmFault({sim::SimFaultKind::NoReply, -1, -1, -1, 0});
         headset.device.ArmFault({sim::SimFaultKind::NoReply, -1, -1, -1, 0});
     }
+    PutAllLight(options.allLight, rig.mouse, keyboard, pad, headset);
+    if (options.lightMode >= 0) StartLightIn(rig.mouse, options.lightMode);
+    if (!options.lightBatching) CMainWnd::SetLightBatchingForAll(false);
+    if (options.lightSync) SyncLightsOnceConnected(PluggedKinds(options, others, keyboardBothWays));
     sim::SimUpdateService updateService(options.updateService);
     DebugOutput(L"RX7KA Driver on simulated devices");
     return RunProgram(instance);

@@ -13,4 +13,13 @@ inline constexpr wchar_t KeyboardOnly[] = L"--keyboard-only";
 inline constexpr wchar_t LightMode[] = L"--light-mode";
 // The update service answers no check, as if the machine were offline.
 inline constexpr wchar_t NoUpdateService[] = L"--no-update-service";
+// Followed by "off": every device and the light-sync thread run their light passes one by one.
+inline constexpr wchar_t LightBatching[] = L"--light-batching";
+inline constexpr wchar_t Off[] = L"off";
+// Followed by AnimatedLight or BreathingLight: every profile of every device starts in that light.
+inline constexpr wchar_t AllLight[] = L"--all-light";
+inline constexpr wchar_t AnimatedLight[] = L"animated";    // each kind's animated effect at speed 2
+inline constexpr wchar_t BreathingLight[] = L"breathing";  // each kind's breathing at speed 4
+// Once every plugged device is in, the current device's light becomes every device's (light sync).
+inline constexpr wchar_t LightSync[] = L"--light-sync";
 }  // namespace SimProgramOptionNames
