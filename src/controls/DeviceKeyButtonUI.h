@@ -29,6 +29,8 @@ public:
     void SetKeySetImage(LPCTSTR pStrImage);
     // dwColor packs red | blue << 8 | green << 16; nothing is repainted until the next frame.
     void SetLightColor(DWORD dwColor, int nLevel, bool bShown);
+    // Repaints the button when its light changed since it was last asked to; true when it did.
+    bool RepaintChangedLight();
     void SetKeySetImageHidden(int nHidden);
     void SetRangeSelected(int nSelected);
     int IsRangeSelected() const { return m_nRangeSelected; }
@@ -60,4 +62,9 @@ private:
     DWORD m_dwLightColor = 0x000000FF;
     int m_nLightLevel = 200;
     int m_nRangeSelected = 0;
+    bool m_bLightChanged = false;
 };
+
+// Repaints the light buttons under `root` whose light changed since the last call; a control that holds
+// no light button is repainted whole, as it may show the light some other way.
+void RepaintChangedLights(DuiLib::CControlUI* root);
