@@ -37,6 +37,10 @@ public:
     int GetWidth() const { return m_cx; }
     int GetHeight() const { return m_cy; }
     size_t GetBytes() const { return static_cast<size_t>(m_cx) * static_cast<size_t>(m_cy) * 4u; }
+    // Every pixel at full alpha: drawn at full strength it covers what lies under it, so a plain copy
+    // gives what a blend would.
+    bool IsOpaque() const { return m_opaque; }
+    void SetOpaque(bool opaque) { m_opaque = opaque; }
 
 private:
     HDC m_dc = nullptr;
@@ -45,6 +49,7 @@ private:
     DWORD* m_bits = nullptr;
     int m_cx = 0;
     int m_cy = 0;
+    bool m_opaque = false;
 };
 
 class CImageCache {

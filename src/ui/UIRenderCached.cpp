@@ -48,6 +48,15 @@ TImageCacheKey KeyOf(CPaintManagerUI* pManager, const TImageInfo& image, const T
     return key;
 }
 
+bool AllOpaque(const CImageBitmap& bitmap) {
+    const DWORD* bits = bitmap.GetBits();
+    const size_t count = static_cast<size_t>(bitmap.GetWidth()) * static_cast<size_t>(bitmap.GetHeight());
+    for (size_t i = 0; i < count; ++i) {
+        if ((bits[i] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
 void Fill(CImageBitmap& bitmap, CPaintManagerUI* pManager, const TImageInfo& image, const TDrawInfo& info,
           const RECT& src, const Gdiplus::ColorMatrix* pre) {
     {
@@ -57,6 +66,7 @@ void Fill(CImageBitmap& bitmap, CPaintManagerUI* pManager, const TImageInfo& ima
         RenderImageParts(g, image, info, src, local, pManager->GetDPIObj(), pre);
     }
     ::GdiFlush();  // the bits are read directly when tinted
+    bitmap.SetOpaque(AllOpaque(bitmap));
 }
 
 // 16.16 fixed point factor.
@@ -93,8 +103,13 @@ bool Blit(HDC hDC, CImageCache& cache, const CImageBitmap& bitmap, const RECT& d
     const int x = clip.left - dst.left;
     const int y = clip.top - dst.top;
     if (!scale || (scale[0] == 1.0f && scale[1] == 1.0f && scale[2] == 1.0f)) {
-        const float a = scale ? scale[3] : 1.0f;
-        return Blend(hDC, clip, bitmap.GetDC(), x, y, static_cast<BYTE>(std::lround(a * 255.0f)));
+        const BYTE alpha = static_cast<BYTE>(std::lround((scale ? scale[3] : 1.0f) * 255.0f));
+        // Under Wine a blend costs every pixel its arithmetic; a whole page background is copied instead.
+        if (alpha == 255 && bitmap.IsOpaque()) {
+            return ::BitBlt(hDC, clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top,
+                            bitmap.GetDC(), x, y, SRCCOPY) != FALSE;
+        }
+        return Blend(hDC, clip, bitmap.GetDC(), x, y, alpha);
     }
     const int w = clip.right - clip.left;
     const int h = clip.bottom - clip.top;

@@ -142,6 +142,71 @@ TEST_F(ImageCacheDraw, KeptDrawingFollowsImageSizeAndScale) {
     EXPECT_EQ(Cache().GetCount(), 0u);
 }
 
+// An image without a transparent pixel covers what lies under it: drawn plainly its kept drawing is copied,
+// with the same pixels a blend gives, only inside the paint rectangle and the device context's clip region;
+// faded or tinted it is still blended.
+TEST_F(ImageCacheDraw, OpaqueImageCoversWhatLiesUnder) {
+    imagetest::WritePng(dir.File(L"solid.png"), 12, 12,
+                        [](int x, int y) { return 0xFF000000u | (20u * x) << 16 | (20u * y) << 8 | 0x40; });
+    const RECT rc = {4, 6, 52, 40};
+    const Tint plain = {0, 0, false};
+    const std::vector<DWORD> kept = Draw(L"file='solid.png'", rc, rc, plain);
+    ASSERT_EQ(Cache().GetCount(), 1u);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const bool inside = x >= rc.left && x < rc.right && y >= rc.top && y < rc.bottom;
+            if (inside) {
+                ASSERT_EQ(kept[y * kSize + x] >> 24, 0xFFu) << x << "," << y;
+            } else {
+                ASSERT_EQ(kept[y * kSize + x], Checker(x, y)) << x << "," << y;
+            }
+        }
+    }
+    // What lay under it shows nowhere: over another background the same pixels come out.
+    Canvas white(kSize, kSize);
+    white.Fill([](int, int) { return 0xFFFFFFFFu; });
+    CRenderEngine::DrawImageString(white.dc(), &pm, rc, rc, L"file='solid.png'", nullptr, 0, 0, false);
+    const std::vector<DWORD> overWhite = white.Pixels();
+    for (int y = rc.top; y < rc.bottom; ++y) {
+        for (int x = rc.left; x < rc.right; ++x) ASSERT_EQ(overWhite[y * kSize + x], kept[y * kSize + x]);
+    }
+    // The same pixels as the direct draw, within its rounding.
+    Cache().SetEnabled(false);
+    const std::vector<DWORD> direct = Draw(L"file='solid.png'", rc, rc, plain);
+    Cache().SetEnabled(true);
+    EXPECT_LE(MaxChannelDifference(direct, kept), 2);
+
+    // A clip region of two pieces on the device context: only they change.
+    Canvas clipped(kSize, kSize);
+    clipped.Fill(Checker);
+    HRGN pieces = ::CreateRectRgn(8, 8, 16, 16);
+    HRGN second = ::CreateRectRgn(30, 20, 44, 36);
+    ::CombineRgn(pieces, pieces, second, RGN_OR);
+    ::SelectClipRgn(clipped.dc(), pieces);
+    CRenderEngine::DrawImageString(clipped.dc(), &pm, rc, rc, L"file='solid.png'", nullptr, 0, 0, false);
+    ::SelectClipRgn(clipped.dc(), nullptr);
+    const std::vector<DWORD> inPieces = clipped.Pixels();
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const bool inside = ::PtInRegion(pieces, x, y) != FALSE;
+            ASSERT_EQ(inPieces[y * kSize + x], inside ? kept[y * kSize + x] : Checker(x, y)) << x << "," << y;
+        }
+    }
+    ::DeleteObject(second);
+    ::DeleteObject(pieces);
+
+    // Faded or tinted, it lets what lies under it through or scales it, as before.
+    for (const wchar_t* image : {L"file='solid.png' fade='100'", L"file='solid.png'"}) {
+        const Tint tint = wcsstr(image, L"fade") ? plain : Tint{0x1020FF, 128, true};
+        Cache().SetEnabled(false);
+        const std::vector<DWORD> blendedDirect = Draw(image, rc, rc, tint);
+        Cache().SetEnabled(true);
+        const std::vector<DWORD> blendedKept = Draw(image, rc, rc, tint);
+        EXPECT_LE(MaxChannelDifference(blendedDirect, blendedKept), 3);
+        EXPECT_NE(blendedKept, kept);
+    }
+}
+
 TEST(ImageCache, StaysWithinItsBudget) {
     CImageCache cache;
     const auto key = [](uint64_t image) {
