@@ -59,12 +59,14 @@ void CDeviceKeyButtonUI::PaintStatusImage(HDC hDC) {
 }
 
 void CDeviceKeyButtonUI::PaintLightImage(HDC hDC) {
-    CRenderEngine::DrawImageString(hDC, m_pManager, m_rcItem, m_rcPaint, m_sLightImage, nullptr,
-                                   m_dwLightColor, m_nLightLevel, m_bLightShown);
+    if (m_sLightImage.IsEmpty()) return;
+    CRenderEngine::DrawImage(hDC, m_pManager, m_rcItem, m_rcPaint, m_lightDraw, m_dwLightColor, m_nLightLevel,
+                             m_bLightShown);
 }
 
 void CDeviceKeyButtonUI::SetLightImage(LPCTSTR pStrImage) {
     m_sLightImage = pStrImage;
+    m_lightDraw = ParseImageString(m_sLightImage);
     Invalidate();
 }
 

@@ -4,6 +4,7 @@
 // was changed. A double click sends "dbclick" (the release after it is still the button's "click").
 // Hovered, it shows the key's user tool tip: a title (the key's name) over a text (what the key does).
 #include "ui/UIButton.h"
+#include "ui/UIImage.h"
 #include "ui/UIToolTip.h"
 
 // The class and element name, and the notification of a double click.
@@ -54,6 +55,8 @@ public:
 
 private:
     DuiLib::CDuiString m_sLightImage;
+    // The light image parsed once: it is drawn at every frame of the page's light preview.
+    DuiLib::TDrawInfo m_lightDraw;
     DuiLib::CDuiString m_sKeySetImage;
     DuiLib::CDuiString m_sUserToolTitle;
     DuiLib::CDuiString m_sUserToolText;
