@@ -48,13 +48,48 @@ TImageCacheKey KeyOf(CPaintManagerUI* pManager, const TImageInfo& image, const T
     return key;
 }
 
-bool AllOpaque(const CImageBitmap& bitmap) {
-    const DWORD* bits = bitmap.GetBits();
-    const size_t count = static_cast<size_t>(bitmap.GetWidth()) * static_cast<size_t>(bitmap.GetHeight());
-    for (size_t i = 0; i < count; ++i) {
-        if ((bits[i] >> 24) != 0xFF) return false;
+bool IsOpaqueIn(const CImageBitmap& bitmap, const RECT& rc) {
+    for (LONG y = rc.top; y < rc.bottom; ++y) {
+        const DWORD* row = bitmap.GetBits() + static_cast<size_t>(y) * bitmap.GetWidth();
+        for (LONG x = rc.left; x < rc.right; ++x) {
+            if ((row[x] >> 24) != 0xFF) return false;
+        }
     }
     return true;
+}
+
+// The opaque run of pixels through the middle of a row (horizontal) or a column, as [from, to).
+void OpaqueRunThroughMiddle(const CImageBitmap& bitmap, bool horizontal, LONG& from, LONG& to) {
+    const int w = bitmap.GetWidth();
+    const int h = bitmap.GetHeight();
+    const int length = horizontal ? w : h;
+    auto opaque = [&](int i) {
+        const int x = horizontal ? i : w / 2;
+        const int y = horizontal ? h / 2 : i;
+        return (bitmap.GetBits()[static_cast<size_t>(y) * w + x] >> 24) == 0xFF;
+    };
+    int first = length / 2;
+    int last = length / 2;
+    if (!opaque(first)) {
+        from = to = 0;
+        return;
+    }
+    while (first > 0 && opaque(first - 1)) --first;
+    while (last + 1 < length && opaque(last + 1)) ++last;
+    from = first;
+    to = last + 1;
+}
+
+// A large opaque rectangle around the middle: the pictures of a page are opaque but for their rounded
+// edges and shadows. The middle row's and column's opaque runs, shrunk until nothing in it is see-through.
+RECT OpaqueRectOf(const CImageBitmap& bitmap) {
+    RECT rc = {0, 0, 0, 0};
+    if (bitmap.GetWidth() <= 0 || bitmap.GetHeight() <= 0) return rc;
+    OpaqueRunThroughMiddle(bitmap, true, rc.left, rc.right);
+    OpaqueRunThroughMiddle(bitmap, false, rc.top, rc.bottom);
+    while (rc.left < rc.right && rc.top < rc.bottom && !IsOpaqueIn(bitmap, rc)) ::InflateRect(&rc, -1, -1);
+    if (rc.left >= rc.right || rc.top >= rc.bottom) rc = RECT{0, 0, 0, 0};
+    return rc;
 }
 
 void Fill(CImageBitmap& bitmap, CPaintManagerUI* pManager, const TImageInfo& image, const TDrawInfo& info,
@@ -66,7 +101,7 @@ void Fill(CImageBitmap& bitmap, CPaintManagerUI* pManager, const TImageInfo& ima
         RenderImageParts(g, image, info, src, local, pManager->GetDPIObj(), pre);
     }
     ::GdiFlush();  // the bits are read directly when tinted
-    bitmap.SetOpaque(AllOpaque(bitmap));
+    bitmap.SetOpaqueRect(OpaqueRectOf(bitmap));
 }
 
 // 16.16 fixed point factor.
@@ -98,17 +133,38 @@ bool Blend(HDC hDC, const RECT& clip, HDC from, int x, int y, BYTE alpha) {
     return ::GdiAlphaBlend(hDC, clip.left, clip.top, w, h, from, x, y, w, h, blend) != FALSE;
 }
 
+bool Copy(HDC hDC, const RECT& part, HDC from, int x, int y) {
+    return ::BitBlt(hDC, part.left, part.top, part.right - part.left, part.bottom - part.top, from, x, y,
+                    SRCCOPY) != FALSE;
+}
+
+// At full strength the opaque part of the drawing is copied and only the rest blended, in pieces that do not
+// overlap: under Wine a blend costs every pixel its arithmetic, a copy does not.
+bool CopyOrBlend(HDC hDC, const CImageBitmap& bitmap, const RECT& dst, const RECT& clip) {
+    RECT opaque = bitmap.GetOpaqueRect();
+    ::OffsetRect(&opaque, dst.left, dst.top);
+    RECT copied;
+    if (!::IntersectRect(&copied, &opaque, &clip))
+        return Blend(hDC, clip, bitmap.GetDC(), clip.left - dst.left, clip.top - dst.top, 255);
+    bool ok = Copy(hDC, copied, bitmap.GetDC(), copied.left - dst.left, copied.top - dst.top);
+    const RECT rest[] = {{clip.left, clip.top, clip.right, copied.top},
+                         {clip.left, copied.bottom, clip.right, clip.bottom},
+                         {clip.left, copied.top, copied.left, copied.bottom},
+                         {copied.right, copied.top, clip.right, copied.bottom}};
+    for (const RECT& piece : rest) {
+        if (piece.right <= piece.left || piece.bottom <= piece.top) continue;
+        ok = Blend(hDC, piece, bitmap.GetDC(), piece.left - dst.left, piece.top - dst.top, 255) && ok;
+    }
+    return ok;
+}
+
 bool Blit(HDC hDC, CImageCache& cache, const CImageBitmap& bitmap, const RECT& dst, const RECT& clip,
           const float* scale) {
     const int x = clip.left - dst.left;
     const int y = clip.top - dst.top;
     if (!scale || (scale[0] == 1.0f && scale[1] == 1.0f && scale[2] == 1.0f)) {
         const BYTE alpha = static_cast<BYTE>(std::lround((scale ? scale[3] : 1.0f) * 255.0f));
-        // Under Wine a blend costs every pixel its arithmetic; a whole page background is copied instead.
-        if (alpha == 255 && bitmap.IsOpaque()) {
-            return ::BitBlt(hDC, clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top,
-                            bitmap.GetDC(), x, y, SRCCOPY) != FALSE;
-        }
+        if (alpha == 255) return CopyOrBlend(hDC, bitmap, dst, clip);
         return Blend(hDC, clip, bitmap.GetDC(), x, y, alpha);
     }
     const int w = clip.right - clip.left;
