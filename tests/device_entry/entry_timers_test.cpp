@@ -393,16 +393,16 @@ public:
     int kills = 0;
 };
 
-// A device that takes frames gets one at every tick from a timer left armed: no tick kills and arms it
-// again, and the first tick through the receiver arms it once with the receiver's pace. The timer still
-// stops at the first tick after the channel closed.
-TEST(EntryTimers, FramesGoOutEveryTickFromATimerLeftArmed) {
+// A device that takes frames gets one at every tick, its timer armed again after each frame (which restarts
+// it, so the next frame comes a period after this one) but never killed and armed anew. The timer stops at
+// the first tick after the channel closed.
+TEST(EntryTimers, FramesGoOutEveryTickFromATimerReArmedWithoutAKill) {
     struct Case {
         int way;
         int framesPerTick;
-        int armsAtFirstTick;
+        UINT period;
     };
-    for (const Case& c : {Case{HID_INTERFACE_WIRED, 1, 0}, Case{HID_INTERFACE_RECEIVER, 0, 1}}) {
+    for (const Case& c : {Case{HID_INTERFACE_WIRED, 1, 5u}, Case{HID_INTERFACE_RECEIVER, 0, 500u}}) {
         SCOPED_TRACE(mousetest::WayName(c.way));
         CountingWindowTimers timers;
         DuiLib::ScopedWindowTimers installed(timers);
@@ -418,8 +418,9 @@ TEST(EntryTimers, FramesGoOutEveryTickFromATimerLeftArmed) {
             firmware.ClearRecords();
             ASSERT_TRUE(bench.Fire(TIMER_DEVICE_LED_REFRESH));
             EXPECT_EQ(static_cast<int>(firmware.FramesOf(CMD_LIGHT_FRAME).size()), c.framesPerTick);
-            EXPECT_EQ(timers.sets, tick == 0 ? c.armsAtFirstTick : 0);
+            EXPECT_EQ(timers.sets, 1);
             EXPECT_EQ(timers.kills, 0);
+            EXPECT_EQ(bench.Period(TIMER_DEVICE_LED_REFRESH), c.period);
             EXPECT_TRUE(bench.list.Armed(bench.entry, TIMER_DEVICE_LED_REFRESH));
         }
         sim::SimMouse::CloseChannel(bench.device.GetCommandChannel());

@@ -1,7 +1,7 @@
 // The entry as its device's clock: the control timers and the listeners' hand-off to the UI thread.
 // Every timer is killed when it fires and runs again only where it re-arms itself; the light timer of a
-// device that takes frames stays armed instead while its pace holds. Nothing runs on past a closed
-// channel, so all of them stop by themselves once the device is detached.
+// device that takes frames is re-armed without the kill. Nothing runs on past a closed channel, so all of
+// them stop by themselves once the device is detached.
 #include "app/discovery/DeviceOptionUI.h"
 #include "app/discovery/DeviceKindTable.h"
 
@@ -108,8 +108,9 @@ void CDeviceOptionUI::OnTimer(UINT timerId) {
     }
 }
 
-// A device that takes frames gets one every tick, so its timer stays armed from tick to tick: killing and
-// arming it again each time would cost two round trips to the window system for the same pace.
+// A device that takes frames gets one every tick. Its timer is not killed when it fires: arming it again
+// after the frame restarts it, which keeps the pace of a timer killed and armed anew (the next frame comes
+// a period after this one ended) for one round trip to the window system instead of two.
 bool CDeviceOptionUI::KeepsLightPace(UINT timerId) const {
     return timerId == TIMER_DEVICE_LED_REFRESH && m_device && !m_device->LightOutputIsPreview();
 }
@@ -128,8 +129,7 @@ void CDeviceOptionUI::OnLightTimer() {
         if (m_pManager) m_pManager->KillTimer(this, TIMER_DEVICE_LED_REFRESH);
         return;
     }
-    const UINT period = LightOutputPeriod();
-    if (GetTimerPeriod(TIMER_DEVICE_LED_REFRESH) != period) ArmTimer(TIMER_DEVICE_LED_REFRESH, period);
+    ArmTimer(TIMER_DEVICE_LED_REFRESH, LightOutputPeriod());
 }
 
 // The device kind's row names the pace of its light frames, by cable and through the receiver.
