@@ -48,11 +48,14 @@ TImageCacheKey KeyOf(CPaintManagerUI* pManager, const TImageInfo& image, const T
     return key;
 }
 
-bool IsOpaqueIn(const CImageBitmap& bitmap, const RECT& rc) {
+// True when every pixel of rc is at full alpha; else the first one that is not, row by row, in `seen`.
+bool IsOpaqueIn(const CImageBitmap& bitmap, const RECT& rc, POINT& seen) {
     for (LONG y = rc.top; y < rc.bottom; ++y) {
         const DWORD* row = bitmap.GetBits() + static_cast<size_t>(y) * bitmap.GetWidth();
         for (LONG x = rc.left; x < rc.right; ++x) {
-            if ((row[x] >> 24) != 0xFF) return false;
+            if ((row[x] >> 24) == 0xFF) continue;
+            seen = POINT{x, y};
+            return false;
         }
     }
     return true;
@@ -81,15 +84,24 @@ void OpaqueRunThroughMiddle(const CImageBitmap& bitmap, bool horizontal, LONG& f
 }
 
 // A large opaque rectangle around the middle: the pictures of a page are opaque but for their rounded
-// edges and shadows. The middle row's and column's opaque runs, shrunk until nothing in it is see-through.
+// edges and shadows. The middle row's and column's opaque runs, shrunk on every side until the see-through
+// pixel found lies outside, a bounded number of times (an image with see-through spots all over is blended
+// whole, as it would be without this).
 RECT OpaqueRectOf(const CImageBitmap& bitmap) {
+    constexpr int kMostShrinks = 64;
     RECT rc = {0, 0, 0, 0};
     if (bitmap.GetWidth() <= 0 || bitmap.GetHeight() <= 0) return rc;
     OpaqueRunThroughMiddle(bitmap, true, rc.left, rc.right);
     OpaqueRunThroughMiddle(bitmap, false, rc.top, rc.bottom);
-    while (rc.left < rc.right && rc.top < rc.bottom && !IsOpaqueIn(bitmap, rc)) ::InflateRect(&rc, -1, -1);
-    if (rc.left >= rc.right || rc.top >= rc.bottom) rc = RECT{0, 0, 0, 0};
-    return rc;
+    POINT seen = {};
+    for (int shrink = 0; rc.left < rc.right && rc.top < rc.bottom; ++shrink) {
+        if (IsOpaqueIn(bitmap, rc, seen)) return rc;
+        if (shrink == kMostShrinks) break;
+        const LONG by = std::min(std::min(seen.x - rc.left + 1, rc.right - seen.x),
+                                 std::min(seen.y - rc.top + 1, rc.bottom - seen.y));
+        ::InflateRect(&rc, -by, -by);
+    }
+    return RECT{0, 0, 0, 0};
 }
 
 void Fill(CImageBitmap& bitmap, CPaintManagerUI* pManager, const TImageInfo& image, const TDrawInfo& info,
