@@ -3,6 +3,7 @@
 #include <cwchar>
 #include <cwctype>
 
+#include "ui/UIContainer.h"
 #include "ui/UIManager.h"
 #include "ui/UIRender.h"
 
@@ -15,7 +16,8 @@ LPCTSTR CDeviceKeyButtonUI::GetClass() const { return kDeviceKeyButtonClass; }
 LPVOID CDeviceKeyButtonUI::GetInterface(LPCTSTR pstrName) {
     if (pstrName && wcscmp(pstrName, kDeviceKeyButtonClass) == 0)
         return static_cast<CDeviceKeyButtonUI*>(this);
-    if (pstrName && wcscmp(pstrName, kToolTipSourceInterface) == 0) return static_cast<IToolTipSourceUI*>(this);
+    if (pstrName && wcscmp(pstrName, kToolTipSourceInterface) == 0)
+        return static_cast<IToolTipSourceUI*>(this);
     return CButtonUI::GetInterface(pstrName);
 }
 
@@ -57,12 +59,14 @@ void CDeviceKeyButtonUI::PaintStatusImage(HDC hDC) {
 }
 
 void CDeviceKeyButtonUI::PaintLightImage(HDC hDC) {
-    CRenderEngine::DrawImageString(hDC, m_pManager, m_rcItem, m_rcPaint, m_sLightImage, nullptr,
-                                   m_dwLightColor, m_nLightLevel, m_bLightShown);
+    if (m_sLightImage.IsEmpty()) return;
+    CRenderEngine::DrawImage(hDC, m_pManager, m_rcItem, m_rcPaint, m_lightDraw, m_dwLightColor, m_nLightLevel,
+                             m_bLightShown);
 }
 
 void CDeviceKeyButtonUI::SetLightImage(LPCTSTR pStrImage) {
     m_sLightImage = pStrImage;
+    m_lightDraw = ParseImageString(m_sLightImage);
     Invalidate();
 }
 
@@ -72,9 +76,41 @@ void CDeviceKeyButtonUI::SetKeySetImage(LPCTSTR pStrImage) {
 }
 
 void CDeviceKeyButtonUI::SetLightColor(DWORD dwColor, int nLevel, bool bShown) {
+    if (dwColor != m_dwLightColor || nLevel != m_nLightLevel || bShown != m_bLightShown)
+        m_bLightChanged = true;
     m_dwLightColor = dwColor;
     m_nLightLevel = nLevel;
     m_bLightShown = bShown;
+}
+
+bool CDeviceKeyButtonUI::RepaintChangedLight() {
+    if (!m_bLightChanged) return false;
+    m_bLightChanged = false;
+    Invalidate();
+    return true;
+}
+
+namespace {
+
+// False when no light button lies under control.
+bool RepaintChangedLightsUnder(CControlUI* control) {
+    if (auto* button = static_cast<CDeviceKeyButtonUI*>(control->GetInterface(kDeviceKeyButtonClass))) {
+        button->RepaintChangedLight();
+        return true;
+    }
+    auto* container = static_cast<CContainerUI*>(control->GetInterface(L"Container"));
+    if (!container) return false;
+    bool found = false;
+    for (int i = 0; i < container->GetCount(); ++i) {
+        if (CControlUI* item = container->GetItemAt(i)) found = RepaintChangedLightsUnder(item) || found;
+    }
+    return found;
+}
+
+}  // namespace
+
+void RepaintChangedLights(CControlUI* root) {
+    if (root && !RepaintChangedLightsUnder(root)) root->Invalidate();
 }
 
 void CDeviceKeyButtonUI::SetKeySetImageHidden(int nHidden) {

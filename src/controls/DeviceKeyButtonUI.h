@@ -4,6 +4,7 @@
 // was changed. A double click sends "dbclick" (the release after it is still the button's "click").
 // Hovered, it shows the key's user tool tip: a title (the key's name) over a text (what the key does).
 #include "ui/UIButton.h"
+#include "ui/UIImage.h"
 #include "ui/UIToolTip.h"
 
 // The class and element name, and the notification of a double click.
@@ -29,6 +30,8 @@ public:
     void SetKeySetImage(LPCTSTR pStrImage);
     // dwColor packs red | blue << 8 | green << 16; nothing is repainted until the next frame.
     void SetLightColor(DWORD dwColor, int nLevel, bool bShown);
+    // Repaints the button when its light changed since it was last asked to; true when it did.
+    bool RepaintChangedLight();
     void SetKeySetImageHidden(int nHidden);
     void SetRangeSelected(int nSelected);
     int IsRangeSelected() const { return m_nRangeSelected; }
@@ -52,6 +55,8 @@ public:
 
 private:
     DuiLib::CDuiString m_sLightImage;
+    // The light image parsed once: it is drawn at every frame of the page's light preview.
+    DuiLib::TDrawInfo m_lightDraw;
     DuiLib::CDuiString m_sKeySetImage;
     DuiLib::CDuiString m_sUserToolTitle;
     DuiLib::CDuiString m_sUserToolText;
@@ -60,4 +65,9 @@ private:
     DWORD m_dwLightColor = 0x000000FF;
     int m_nLightLevel = 200;
     int m_nRangeSelected = 0;
+    bool m_bLightChanged = false;
 };
+
+// Repaints the light buttons under `root` whose light changed since the last call; a control that holds
+// no light button is repainted whole, as it may show the light some other way.
+void RepaintChangedLights(DuiLib::CControlUI* root);

@@ -37,6 +37,10 @@ public:
     int GetWidth() const { return m_cx; }
     int GetHeight() const { return m_cy; }
     size_t GetBytes() const { return static_cast<size_t>(m_cx) * static_cast<size_t>(m_cy) * 4u; }
+    // A rectangle of pixels at full alpha (empty when none was found): drawn at full strength that part
+    // covers what lies under it, so a plain copy gives what a blend would.
+    const RECT& GetOpaqueRect() const { return m_opaque; }
+    void SetOpaqueRect(const RECT& opaque) { m_opaque = opaque; }
 
 private:
     HDC m_dc = nullptr;
@@ -45,6 +49,7 @@ private:
     DWORD* m_bits = nullptr;
     int m_cx = 0;
     int m_cy = 0;
+    RECT m_opaque = {0, 0, 0, 0};
 };
 
 class CImageCache {

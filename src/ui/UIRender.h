@@ -29,6 +29,9 @@ public:
     // nLevel (0-255) scales its strength; with bTint false the image is drawn as it is.
     static bool DrawImageString(HDC hDC, CPaintManagerUI* pManager, const RECT& rcItem, const RECT& rcPaint,
                                 LPCTSTR pStrImage, LPCTSTR pStrModify, DWORD dwTint, int nLevel, bool bTint);
+    // The same from an image string parsed once by the caller.
+    static bool DrawImage(HDC hDC, CPaintManagerUI* pManager, const RECT& rcItem, const RECT& rcPaint,
+                          const TDrawInfo& drawInfo, DWORD dwTint, int nLevel, bool bTint);
     // Text with inline tags: <b> <i> <u> <c #AARRGGBB> <f id> and their closing forms, <n> for a new line.
     static void DrawHtmlText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, LPCTSTR pstrText,
                              DWORD dwTextColor, int iFont, UINT uStyle);

@@ -48,6 +48,62 @@ TImageCacheKey KeyOf(CPaintManagerUI* pManager, const TImageInfo& image, const T
     return key;
 }
 
+// True when every pixel of rc is at full alpha; else the first one that is not, row by row, in `seen`.
+bool IsOpaqueIn(const CImageBitmap& bitmap, const RECT& rc, POINT& seen) {
+    for (LONG y = rc.top; y < rc.bottom; ++y) {
+        const DWORD* row = bitmap.GetBits() + static_cast<size_t>(y) * bitmap.GetWidth();
+        for (LONG x = rc.left; x < rc.right; ++x) {
+            if ((row[x] >> 24) == 0xFF) continue;
+            seen = POINT{x, y};
+            return false;
+        }
+    }
+    return true;
+}
+
+// The opaque run of pixels through the middle of a row (horizontal) or a column, as [from, to).
+void OpaqueRunThroughMiddle(const CImageBitmap& bitmap, bool horizontal, LONG& from, LONG& to) {
+    const int w = bitmap.GetWidth();
+    const int h = bitmap.GetHeight();
+    const int length = horizontal ? w : h;
+    auto opaque = [&](int i) {
+        const int x = horizontal ? i : w / 2;
+        const int y = horizontal ? h / 2 : i;
+        return (bitmap.GetBits()[static_cast<size_t>(y) * w + x] >> 24) == 0xFF;
+    };
+    int first = length / 2;
+    int last = length / 2;
+    if (!opaque(first)) {
+        from = to = 0;
+        return;
+    }
+    while (first > 0 && opaque(first - 1)) --first;
+    while (last + 1 < length && opaque(last + 1)) ++last;
+    from = first;
+    to = last + 1;
+}
+
+// A large opaque rectangle around the middle: the pictures of a page are opaque but for their rounded
+// edges and shadows. The middle row's and column's opaque runs, shrunk on every side until the see-through
+// pixel found lies outside, a bounded number of times (an image with see-through spots all over is blended
+// whole, as it would be without this).
+RECT OpaqueRectOf(const CImageBitmap& bitmap) {
+    constexpr int kMostShrinks = 64;
+    RECT rc = {0, 0, 0, 0};
+    if (bitmap.GetWidth() <= 0 || bitmap.GetHeight() <= 0) return rc;
+    OpaqueRunThroughMiddle(bitmap, true, rc.left, rc.right);
+    OpaqueRunThroughMiddle(bitmap, false, rc.top, rc.bottom);
+    POINT seen = {};
+    for (int shrink = 0; rc.left < rc.right && rc.top < rc.bottom; ++shrink) {
+        if (IsOpaqueIn(bitmap, rc, seen)) return rc;
+        if (shrink == kMostShrinks) break;
+        const LONG by = std::min(std::min(seen.x - rc.left + 1, rc.right - seen.x),
+                                 std::min(seen.y - rc.top + 1, rc.bottom - seen.y));
+        ::InflateRect(&rc, -by, -by);
+    }
+    return RECT{0, 0, 0, 0};
+}
+
 void Fill(CImageBitmap& bitmap, CPaintManagerUI* pManager, const TImageInfo& image, const TDrawInfo& info,
           const RECT& src, const Gdiplus::ColorMatrix* pre) {
     {
@@ -57,6 +113,7 @@ void Fill(CImageBitmap& bitmap, CPaintManagerUI* pManager, const TImageInfo& ima
         RenderImageParts(g, image, info, src, local, pManager->GetDPIObj(), pre);
     }
     ::GdiFlush();  // the bits are read directly when tinted
+    bitmap.SetOpaqueRect(OpaqueRectOf(bitmap));
 }
 
 // 16.16 fixed point factor.
@@ -88,13 +145,39 @@ bool Blend(HDC hDC, const RECT& clip, HDC from, int x, int y, BYTE alpha) {
     return ::GdiAlphaBlend(hDC, clip.left, clip.top, w, h, from, x, y, w, h, blend) != FALSE;
 }
 
+bool Copy(HDC hDC, const RECT& part, HDC from, int x, int y) {
+    return ::BitBlt(hDC, part.left, part.top, part.right - part.left, part.bottom - part.top, from, x, y,
+                    SRCCOPY) != FALSE;
+}
+
+// At full strength the opaque part of the drawing is copied and only the rest blended, in pieces that do not
+// overlap: under Wine a blend costs every pixel its arithmetic, a copy does not.
+bool CopyOrBlend(HDC hDC, const CImageBitmap& bitmap, const RECT& dst, const RECT& clip) {
+    RECT opaque = bitmap.GetOpaqueRect();
+    ::OffsetRect(&opaque, dst.left, dst.top);
+    RECT copied;
+    if (!::IntersectRect(&copied, &opaque, &clip))
+        return Blend(hDC, clip, bitmap.GetDC(), clip.left - dst.left, clip.top - dst.top, 255);
+    bool ok = Copy(hDC, copied, bitmap.GetDC(), copied.left - dst.left, copied.top - dst.top);
+    const RECT rest[] = {{clip.left, clip.top, clip.right, copied.top},
+                         {clip.left, copied.bottom, clip.right, clip.bottom},
+                         {clip.left, copied.top, copied.left, copied.bottom},
+                         {copied.right, copied.top, clip.right, copied.bottom}};
+    for (const RECT& piece : rest) {
+        if (piece.right <= piece.left || piece.bottom <= piece.top) continue;
+        ok = Blend(hDC, piece, bitmap.GetDC(), piece.left - dst.left, piece.top - dst.top, 255) && ok;
+    }
+    return ok;
+}
+
 bool Blit(HDC hDC, CImageCache& cache, const CImageBitmap& bitmap, const RECT& dst, const RECT& clip,
           const float* scale) {
     const int x = clip.left - dst.left;
     const int y = clip.top - dst.top;
     if (!scale || (scale[0] == 1.0f && scale[1] == 1.0f && scale[2] == 1.0f)) {
-        const float a = scale ? scale[3] : 1.0f;
-        return Blend(hDC, clip, bitmap.GetDC(), x, y, static_cast<BYTE>(std::lround(a * 255.0f)));
+        const BYTE alpha = static_cast<BYTE>(std::lround((scale ? scale[3] : 1.0f) * 255.0f));
+        if (alpha == 255) return CopyOrBlend(hDC, bitmap, dst, clip);
+        return Blend(hDC, clip, bitmap.GetDC(), x, y, alpha);
     }
     const int w = clip.right - clip.left;
     const int h = clip.bottom - clip.top;

@@ -146,8 +146,14 @@ bool CRenderEngine::DrawImageString(HDC hDC, CPaintManagerUI* pManager, const RE
     if (!bTint) return DrawImageString(hDC, pManager, rcItem, rcPaint, pStrImage, pStrModify);
     if (!pStrImage || !*pStrImage) return false;
     const TDrawInfo info = ParseImageString(ComposeImageString(pStrImage, pStrModify).c_str());
-    Gdiplus::ColorMatrix m = TintMatrix(dwTint, nLevel, info.uFade);
-    return DrawImageWithMatrix(hDC, pManager, rcItem, rcPaint, info, &m);
+    return DrawImage(hDC, pManager, rcItem, rcPaint, info, dwTint, nLevel, true);
+}
+
+bool CRenderEngine::DrawImage(HDC hDC, CPaintManagerUI* pManager, const RECT& rcItem, const RECT& rcPaint,
+                              const TDrawInfo& drawInfo, DWORD dwTint, int nLevel, bool bTint) {
+    if (!bTint) return DrawImage(hDC, pManager, rcItem, rcPaint, drawInfo);
+    Gdiplus::ColorMatrix m = TintMatrix(dwTint, nLevel, drawInfo.uFade);
+    return DrawImageWithMatrix(hDC, pManager, rcItem, rcPaint, drawInfo, &m);
 }
 
 void CRenderEngine::DrawHtmlText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, LPCTSTR pstrText,

@@ -119,4 +119,58 @@ TEST(DeviceKeyButton, StateChangesRepaintOnlyWhenTheyChangeSomething) {
     EXPECT_STREQ(key->GetLightImage(), L"other.png");
 }
 
+// A light that changed is repainted once, when asked; the same light again asks nothing. Over a panel only
+// the keys whose light changed are repainted, and a control without light buttons is repainted whole.
+TEST(DeviceKeyButton, AChangedLightIsRepaintedOnceWhenAsked) {
+    RegisterDeviceControls();
+    Detached ui(
+        LR"(
+<VerticalLayout>
+  <SelectPanel name="panel" height="16">
+    <DeviceKeyButton name="key_1" float="true" pos="0,0,16,16"/>
+    <DeviceKeyButton name="key_2" float="true" pos="16,0,32,16"/>
+  </SelectPanel>
+  <Control name="plain" height="16"/>
+</VerticalLayout>)",
+        32, 32);
+    auto* key1 = ui.Find<CDeviceKeyButtonUI>(L"key_1");
+    auto* key2 = ui.Find<CDeviceKeyButtonUI>(L"key_2");
+    ASSERT_NE(key1, nullptr);
+    ASSERT_NE(key2, nullptr);
+    auto nothing = [&ui] {
+        const RECT rc = ui.pm.GetInvalidRect();
+        return ::IsRectEmpty(&rc) != FALSE;
+    };
+    auto covers = [&ui](CControlUI* control) {
+        RECT hit = {};
+        const RECT rc = ui.pm.GetInvalidRect();
+        return ::IntersectRect(&hit, &rc, &control->GetPos()) != FALSE;
+    };
+    ui.pm.ClearInvalidRect();
+    key1->SetLightColor(0x0000FF00, 255, true);
+    EXPECT_TRUE(nothing());  // stored, not yet repainted
+    EXPECT_TRUE(key1->RepaintChangedLight());
+    EXPECT_TRUE(covers(key1));
+    ui.pm.ClearInvalidRect();
+    EXPECT_FALSE(key1->RepaintChangedLight());
+    key1->SetLightColor(0x0000FF00, 255, true);
+    EXPECT_FALSE(key1->RepaintChangedLight());
+    EXPECT_TRUE(nothing());
+    key1->SetLightColor(0x0000FF00, 254, true);
+    EXPECT_TRUE(key1->RepaintChangedLight());
+
+    key1->RepaintChangedLight();
+    key2->RepaintChangedLight();
+    ui.pm.ClearInvalidRect();
+    key2->SetLightColor(0x00FFFFFF, 255, false);
+    RepaintChangedLights(ui.Find(L"panel"));
+    EXPECT_FALSE(covers(key1));
+    EXPECT_TRUE(covers(key2));
+    ui.pm.ClearInvalidRect();
+    RepaintChangedLights(ui.Find(L"panel"));
+    EXPECT_TRUE(nothing());
+    RepaintChangedLights(ui.Find(L"plain"));
+    EXPECT_TRUE(covers(ui.Find(L"plain")));
+}
+
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include "../mouse_device/MouseTestSupport.h"
 #include "EntryTestSupport.h"
+#include "controls/DeviceKeyButtonUI.h"
 #include "devices/WirelessDeviceState.h"
+#include "ui/UIWindowTimers.h"
 
 namespace {
 
@@ -297,6 +299,69 @@ TEST(EntryTimers, LightTimerRepaintsOnlyTheVisiblePage) {
     }
 }
 
+// A device whose frame tints two light buttons with the colours the test sets.
+class TintingDevice : public entrytest::CountingDevice {
+public:
+    TintingDevice() : CountingDevice(KindMousePad) {}
+    void OutputLightFrame() override {
+        for (size_t i = 0; i < buttons.size() && i < tints.size(); ++i)
+            buttons[i]->SetLightColor(tints[i], 255, true);
+    }
+    std::vector<CDeviceKeyButtonUI*> buttons;
+    std::vector<DWORD> tints;
+};
+
+// After a frame only the light buttons whose tint changed are repainted, and a change made while the page
+// was not seen is repainted once it is.
+TEST(EntryTimers, AFrameRepaintsOnlyTheLightsThatChanged) {
+    TintingDevice device;
+    entrytest::EntryList list;  // after the device: the entry goes first
+    CDeviceOptionUI* entry = list.AddEntry(&device, KindMousePad);
+    ASSERT_NE(entry, nullptr);
+    auto* root = static_cast<DuiLib::CContainerUI*>(list.root->GetInterface(L"Container"));
+    auto* panel = new DuiLib::CHorizontalLayoutUI;
+    panel->SetFixedHeight(40);
+    root->Add(panel);
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new CDeviceKeyButtonUI;
+        button->SetFixedWidth(40);
+        panel->Add(button);
+        device.buttons.push_back(button);
+    }
+    list.pm.UpdateLayout();
+    entry->SetRepaintControl(panel);
+    entry->SelectDevice(true);
+    auto tick = [&](std::vector<DWORD> tints) {
+        device.tints = std::move(tints);
+        list.pm.ClearInvalidRect();
+        list.pm.SetTimer(entry, TIMER_DEVICE_LED_REFRESH, kLightPeriodWired);
+        return list.Fire(entry, TIMER_DEVICE_LED_REFRESH);
+    };
+    auto repainted = [&](int i) {
+        RECT hit = {};
+        const RECT invalid = list.pm.GetInvalidRect();
+        return IntersectRect(&hit, &invalid, &device.buttons[static_cast<size_t>(i)]->GetPos()) != FALSE;
+    };
+    device.SetPageActive(1);
+    ASSERT_TRUE(tick({0x0000FF, 0x00FF00}));
+    EXPECT_TRUE(repainted(0));
+    EXPECT_TRUE(repainted(1));
+    ASSERT_TRUE(tick({0x0000FF, 0xFF0000}));
+    EXPECT_FALSE(repainted(0));
+    EXPECT_TRUE(repainted(1));
+    ASSERT_TRUE(tick({0x0000FF, 0xFF0000}));
+    EXPECT_FALSE(repainted(0));
+    EXPECT_FALSE(repainted(1));
+    device.SetPageActive(0);
+    ASSERT_TRUE(tick({0x00FFFF, 0xFF0000}));
+    EXPECT_FALSE(repainted(0));
+    EXPECT_FALSE(repainted(1));
+    device.SetPageActive(1);
+    ASSERT_TRUE(tick({0x00FFFF, 0xFF0000}));
+    EXPECT_TRUE(repainted(0));
+    EXPECT_FALSE(repainted(1));
+}
+
 // Frames to a device keep their pace: every 5 ms by cable, every 500 ms through the receiver.
 TEST(EntryTimers, FramesToADeviceKeepTheirPeriod) {
     struct Case {
@@ -313,6 +378,57 @@ TEST(EntryTimers, FramesToADeviceKeepTheirPeriod) {
             ASSERT_TRUE(bench.Fire(TIMER_DEVICE_LED_REFRESH));
             EXPECT_EQ(bench.Period(TIMER_DEVICE_LED_REFRESH), c.period);
         }
+    }
+}
+
+// Window timers that only count what the entry asks of them.
+class CountingWindowTimers : public DuiLib::IWindowTimers {
+public:
+    bool Set(HWND, UINT_PTR, UINT) override {
+        ++sets;
+        return true;
+    }
+    void Kill(HWND, UINT_PTR) override { ++kills; }
+    int sets = 0;
+    int kills = 0;
+};
+
+// A device that takes frames gets one at every tick, its timer armed again after each frame (which restarts
+// it, so the next frame comes a period after this one) but never killed and armed anew. The timer stops at
+// the first tick after the channel closed.
+TEST(EntryTimers, FramesGoOutEveryTickFromATimerReArmedWithoutAKill) {
+    struct Case {
+        int way;
+        int framesPerTick;
+        UINT period;
+    };
+    for (const Case& c : {Case{HID_INTERFACE_WIRED, 1, 5u}, Case{HID_INTERFACE_RECEIVER, 0, 500u}}) {
+        SCOPED_TRACE(mousetest::WayName(c.way));
+        CountingWindowTimers timers;
+        DuiLib::ScopedWindowTimers installed(timers);
+        FrameBench bench(c.way);
+        bench.list.pm.Init(bench.owner.hwnd);  // timers now go through the window's
+        bench.device.SetZoneCount(3);
+        bench.device.SetHostLightControl(1);
+        bench.Connect();
+        sim::SimFirmware& firmware = bench.rig.mouse.device.firmware;
+        for (int tick = 0; tick < 3; ++tick) {
+            SCOPED_TRACE(tick);
+            timers.sets = timers.kills = 0;
+            firmware.ClearRecords();
+            ASSERT_TRUE(bench.Fire(TIMER_DEVICE_LED_REFRESH));
+            EXPECT_EQ(static_cast<int>(firmware.FramesOf(CMD_LIGHT_FRAME).size()), c.framesPerTick);
+            EXPECT_EQ(timers.sets, 1);
+            EXPECT_EQ(timers.kills, 0);
+            EXPECT_EQ(bench.Period(TIMER_DEVICE_LED_REFRESH), c.period);
+            EXPECT_TRUE(bench.list.Armed(bench.entry, TIMER_DEVICE_LED_REFRESH));
+        }
+        sim::SimMouse::CloseChannel(bench.device.GetCommandChannel());
+        firmware.ClearRecords();
+        ASSERT_TRUE(bench.Fire(TIMER_DEVICE_LED_REFRESH));
+        EXPECT_FALSE(bench.list.Armed(bench.entry, TIMER_DEVICE_LED_REFRESH));
+        EXPECT_EQ(timers.kills, 1);
+        EXPECT_EQ(firmware.FrameCount(), 0);
     }
 }
 

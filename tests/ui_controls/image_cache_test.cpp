@@ -142,6 +142,121 @@ TEST_F(ImageCacheDraw, KeptDrawingFollowsImageSizeAndScale) {
     EXPECT_EQ(Cache().GetCount(), 0u);
 }
 
+// An image without a transparent pixel covers what lies under it: drawn plainly its kept drawing is copied,
+// with the same pixels a blend gives, only inside the paint rectangle and the device context's clip region;
+// faded or tinted it is still blended.
+TEST_F(ImageCacheDraw, OpaqueImageCoversWhatLiesUnder) {
+    imagetest::WritePng(dir.File(L"solid.png"), 12, 12,
+                        [](int x, int y) { return 0xFF000000u | (20u * x) << 16 | (20u * y) << 8 | 0x40; });
+    const RECT rc = {4, 6, 52, 40};
+    const Tint plain = {0, 0, false};
+    const std::vector<DWORD> kept = Draw(L"file='solid.png'", rc, rc, plain);
+    ASSERT_EQ(Cache().GetCount(), 1u);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const bool inside = x >= rc.left && x < rc.right && y >= rc.top && y < rc.bottom;
+            if (inside) {
+                ASSERT_EQ(kept[y * kSize + x] >> 24, 0xFFu) << x << "," << y;
+            } else {
+                ASSERT_EQ(kept[y * kSize + x], Checker(x, y)) << x << "," << y;
+            }
+        }
+    }
+    // What lay under it shows nowhere: over another background the same pixels come out.
+    Canvas white(kSize, kSize);
+    white.Fill([](int, int) { return 0xFFFFFFFFu; });
+    CRenderEngine::DrawImageString(white.dc(), &pm, rc, rc, L"file='solid.png'", nullptr, 0, 0, false);
+    const std::vector<DWORD> overWhite = white.Pixels();
+    for (int y = rc.top; y < rc.bottom; ++y) {
+        for (int x = rc.left; x < rc.right; ++x) ASSERT_EQ(overWhite[y * kSize + x], kept[y * kSize + x]);
+    }
+    // The same pixels as the direct draw, within its rounding.
+    Cache().SetEnabled(false);
+    const std::vector<DWORD> direct = Draw(L"file='solid.png'", rc, rc, plain);
+    Cache().SetEnabled(true);
+    EXPECT_LE(MaxChannelDifference(direct, kept), 2);
+
+    // A clip region of two pieces on the device context: only they change.
+    Canvas clipped(kSize, kSize);
+    clipped.Fill(Checker);
+    HRGN pieces = ::CreateRectRgn(8, 8, 16, 16);
+    HRGN second = ::CreateRectRgn(30, 20, 44, 36);
+    ::CombineRgn(pieces, pieces, second, RGN_OR);
+    ::SelectClipRgn(clipped.dc(), pieces);
+    CRenderEngine::DrawImageString(clipped.dc(), &pm, rc, rc, L"file='solid.png'", nullptr, 0, 0, false);
+    ::SelectClipRgn(clipped.dc(), nullptr);
+    const std::vector<DWORD> inPieces = clipped.Pixels();
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const bool inside = ::PtInRegion(pieces, x, y) != FALSE;
+            ASSERT_EQ(inPieces[y * kSize + x], inside ? kept[y * kSize + x] : Checker(x, y)) << x << "," << y;
+        }
+    }
+    ::DeleteObject(second);
+    ::DeleteObject(pieces);
+
+    // Faded or tinted, it lets what lies under it through or scales it, as before.
+    for (const wchar_t* image : {L"file='solid.png' fade='100'", L"file='solid.png'"}) {
+        const Tint tint = wcsstr(image, L"fade") ? plain : Tint{0x1020FF, 128, true};
+        Cache().SetEnabled(false);
+        const std::vector<DWORD> blendedDirect = Draw(image, rc, rc, tint);
+        Cache().SetEnabled(true);
+        const std::vector<DWORD> blendedKept = Draw(image, rc, rc, tint);
+        EXPECT_LE(MaxChannelDifference(blendedDirect, blendedKept), 3);
+        EXPECT_NE(blendedKept, kept);
+    }
+}
+
+// A picture opaque but for its see-through edge: the opaque middle is copied and the edge blended, each
+// pixel once, whatever part is painted and however the device context is clipped.
+TEST_F(ImageCacheDraw, SeeThroughEdgeIsBlendedAroundACopiedMiddle) {
+    imagetest::WritePng(dir.File(L"framed.png"), 12, 12, [](int x, int y) {
+        const bool edge = x < 2 || y < 2 || x > 9 || y > 9;
+        return (edge ? 0x80000000u : 0xFF000000u) | (20u * x) << 16 | (20u * y) << 8 | 0x40;
+    });
+    const wchar_t* image = L"file='framed.png'";
+    const RECT rc = {4, 6, 52, 40};
+    const Tint plain = {0, 0, false};
+    Cache().SetEnabled(false);
+    const std::vector<DWORD> direct = Draw(image, rc, rc, plain);
+    Cache().SetEnabled(true);
+    const std::vector<DWORD> kept = Draw(image, rc, rc, plain);
+    EXPECT_LE(MaxChannelDifference(direct, kept), 2);
+
+    // The edge lets what lies under it through; the middle does not.
+    Canvas white(kSize, kSize);
+    white.Fill([](int, int) { return 0xFFFFFFFFu; });
+    CRenderEngine::DrawImageString(white.dc(), &pm, rc, rc, image, nullptr, 0, 0, false);
+    const std::vector<DWORD> overWhite = white.Pixels();
+    EXPECT_NE(overWhite[(rc.top + 1) * kSize + rc.left + 1], kept[(rc.top + 1) * kSize + rc.left + 1]);
+    const int middle = ((rc.top + rc.bottom) / 2) * kSize + (rc.left + rc.right) / 2;
+    EXPECT_EQ(overWhite[middle], kept[middle]);
+
+    // Parts of it, through the paint rectangle and through a clip region of the device context.
+    const RECT parts[] = {{0, 0, kSize, kSize}, {4, 6, 20, 40}, {10, 8, 46, 12}, {30, 30, 60, 60}};
+    for (const RECT& part : parts) {
+        SCOPED_TRACE(testing::Message()
+                     << part.left << "," << part.top << "," << part.right << "," << part.bottom);
+        const std::vector<DWORD> partial = Draw(image, rc, part, plain);
+        Canvas clipped(kSize, kSize);
+        clipped.Fill(Checker);
+        HRGN region = ::CreateRectRgnIndirect(&part);
+        ::SelectClipRgn(clipped.dc(), region);
+        CRenderEngine::DrawImageString(clipped.dc(), &pm, rc, rc, image, nullptr, 0, 0, false);
+        ::SelectClipRgn(clipped.dc(), nullptr);
+        ::DeleteObject(region);
+        const std::vector<DWORD> throughRegion = clipped.Pixels();
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const bool inside = x >= part.left && x < part.right && y >= part.top && y < part.bottom;
+                const DWORD want = inside ? kept[y * kSize + x] : Checker(x, y);
+                ASSERT_EQ(partial[y * kSize + x], want) << x << "," << y;
+                ASSERT_EQ(throughRegion[y * kSize + x], want) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(ImageCache, StaysWithinItsBudget) {
     CImageCache cache;
     const auto key = [](uint64_t image) {

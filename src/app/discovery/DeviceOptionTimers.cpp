@@ -1,12 +1,15 @@
 // The entry as its device's clock: the control timers and the listeners' hand-off to the UI thread.
-// Every timer is killed when it fires; it runs again only where it re-arms itself, and nothing re-arms on a
-// closed channel, so all of them stop by themselves once the device is detached.
+// Every timer is killed when it fires and runs again only where it re-arms itself; the light timer of a
+// device that takes frames is re-armed without the kill. Nothing runs on past a closed channel, so all of
+// them stop by themselves once the device is detached.
 #include "app/discovery/DeviceOptionUI.h"
 #include "app/discovery/DeviceKindTable.h"
 
 #include "app/window/OwnSendRecord.h"
 #include "base/DebugOutput.h"
 #include "base/DeviceKind.h"
+#include "controls/DeviceKeyButtonUI.h"
+#include "ui/UIManager.h"
 
 using namespace DuiLib;
 
@@ -78,7 +81,7 @@ void CDeviceOptionUI::SendLinkState(DeviceLinkState state) {
 
 void CDeviceOptionUI::OnTimer(UINT timerId) {
     if (!IsEntryTimer(timerId)) return;
-    if (m_pManager) m_pManager->KillTimer(this, timerId);
+    if (m_pManager && !KeepsLightPace(timerId)) m_pManager->KillTimer(this, timerId);
     if (!m_device) return;
     switch (timerId) {
         case TIMER_DEVICE_LED_REFRESH:
@@ -105,14 +108,28 @@ void CDeviceOptionUI::OnTimer(UINT timerId) {
     }
 }
 
-// The repaint shows the frame on the page only where the user can see it. A device whose light output is
-// only its page preview is not polled: its light thread asks for a frame when a colour changed.
+// A device that takes frames gets one every tick. Its timer is not killed when it fires: arming it again
+// after the frame restarts it, which keeps the pace of a timer killed and armed anew (the next frame comes
+// a period after this one ended) for one round trip to the window system instead of two.
+bool CDeviceOptionUI::KeepsLightPace(UINT timerId) const {
+    return timerId == TIMER_DEVICE_LED_REFRESH && m_device && !m_device->LightOutputIsPreview();
+}
+
+// The repaint shows the frame on the page only where the user can see it, and only the buttons whose light
+// changed since they were last repainted. A device whose light output is only its page preview is not
+// polled: its light thread asks for a frame when a colour changed.
 void CDeviceOptionUI::OnLightTimer() {
     if (m_device->LightOutputIsPreview()) return ShowLightPreview();
     m_device->OutputLightFrame();
-    if (m_repaintControl && IsDeviceSelected() && m_device->IsPageActive()) m_repaintControl->Invalidate();
-    if (IsChannelOpen())
-        ArmTimer(TIMER_DEVICE_LED_REFRESH, LightOutputPeriod());
+    if (m_repaintControl && IsDeviceSelected() && m_device->IsPageActive()) {
+        CInvalidateBatch batch(m_pManager);
+        RepaintChangedLights(m_repaintControl);
+    }
+    if (!IsChannelOpen()) {
+        if (m_pManager) m_pManager->KillTimer(this, TIMER_DEVICE_LED_REFRESH);
+        return;
+    }
+    ArmTimer(TIMER_DEVICE_LED_REFRESH, LightOutputPeriod());
 }
 
 // The device kind's row names the pace of its light frames, by cable and through the receiver.

@@ -115,6 +115,7 @@ private:
     bool IsChannelOpen();
     bool IsReceiverMode();
     UINT LightOutputPeriod();
+    bool KeepsLightPace(UINT timerId) const;
     void SendLinkState(DeviceLinkState state);
     void OnLightTimer();
     void ShowLightPreview();
