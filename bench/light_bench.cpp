@@ -348,18 +348,22 @@ struct KeyboardThreadArgs {
 // clock: the counter, the mode's step when its tick row is reached, nothing else (no area list).
 DWORD WINAPI KeyboardLightThread(void* param) {
     KeyboardThreadArgs& args = *static_cast<KeyboardThreadArgs*>(param);
-    RunLightPassLoop(SystemLightClock(), args.stop, nullptr, true, [&args](LightPassCounter& counter) {
+    const auto hold = [&args] {
         ++args.passes;
-        CountLightPass(counter, SystemLightClock().NowMs());
-        const KeyboardStepPlan plan = args.light->PlanStep();
-        counter.threshold = plan.threshold;
-        counter.steady = plan.steady;
-        if (plan.threshold > 0 && counter.count < plan.threshold) return LightPass::Counted;
-        if (plan.threshold > 0) counter.count = 0;
-        args.light->RunStep(plan.mode);
-        ++args.steps;
-        return LightPass::Stepped;
-    });
+        return LightPass::Counted;
+    };
+    RunLightPassLoop(SystemLightClock(), args.stop, nullptr, true,
+                     LightPassHooks{LightPassRule{false, 0}, hold, [&args](LightPassCounter& counter) {
+                                        const KeyboardStepPlan plan = args.light->PlanStep();
+                                        counter.threshold = plan.threshold;
+                                        counter.steady = plan.steady;
+                                        if (plan.threshold > 0 && counter.count < plan.threshold)
+                                            return LightPass::Counted;
+                                        if (plan.threshold > 0) counter.count = 0;
+                                        args.light->RunStep(plan.mode);
+                                        ++args.steps;
+                                        return LightPass::Stepped;
+                                    }});
     FILETIME created, exited;
     GetThreadTimes(GetCurrentThread(), &created, &exited, &args.kernel, &args.user);
     return 0;
