@@ -4,25 +4,18 @@
 // at the same clock times), through a settings change, a spell of synchronised lighting and a late
 // wake-up.
 #include "KeyboardTestSupport.h"
-#include "base/ScopedHandle.h"
 #include "common/LightBatchingRuns.h"
+#include "common/TestLight.h"
 
 using namespace keyboardtest;
 
 namespace {
 
-constexpr uint32_t kRunMs = 4000;
-constexpr uint32_t kChangeAt = 1501;
-constexpr uint32_t kSyncFrom = 2403;
-constexpr uint32_t kSyncColorAt = 2450;
-constexpr uint32_t kSyncUntil = 2800;
-
-constexpr uint32_t kLateAt = 600;
-constexpr uint32_t kLatePasses = 40;
-
 using lightbatch::Outcome;
 using lightbatch::PassGrid;
-using lightbatch::PassGrids;
+
+// The late wait comes after the loop timed its passes and is over before the settings change.
+constexpr lightbatch::Script kScript{4000, 1501, 2403, 2450, 2800, 600, 40, false};
 
 int& RandomCalls() {
     static int calls = 0;
@@ -33,81 +26,41 @@ int& RandomCalls() {
 int RepeatingRandom() { return (RandomCalls()++ * 37 + 11) & 0x7FFF; }
 
 LightSettings Light(int mode, int speed, int brightness, int direction, int multi) {
-    LightSettings s{};
-    s.Mode = static_cast<uint8_t>(mode);
-    s.Brightness = static_cast<uint8_t>(brightness);
-    s.Speed = static_cast<uint8_t>(speed);
-    s.Direction = static_cast<uint8_t>(direction);
-    s.MultiColor = static_cast<uint8_t>(multi);
-    s.Red = 10;
-    s.Green = 20;
-    s.Blue = 30;
-    return s;
+    return testsupport::TestLight(mode, speed, brightness, direction, multi);
 }
 
-Outcome RunKeyboard(const LightSettings& light, const LightSettings& changed, bool batching, bool layered,
-                    const PassGrid& grid, bool late = false) {
-    lightbatch::FreshPlayer<CTavrinKeyboardDevice>();
-    RandomCalls() = 0;
-    KeyboardBench bench(HID_INTERFACE_WIRED);
-    EXPECT_TRUE(bench.Connect());
-    CTavrinKeyboardDevice& keyboard = bench.keyboard;
-    keyboard.SetZoneCount(kKeyboardKeyCount);
-    lightbatch::ScriptedClock clock(grid.quanta);
-    keyboard.LightEngine().SetClock(&clock);
-    keyboard.KeyboardLight().SetRandomSource(&RepeatingRandom);
-    testsupport::TempDir folder;
-    if (layered) {
-        testsupport::WriteBytes(folder.File(L"layered.Json"), lightbatch::LayeredProfile());
-        keyboard.ProfileData().LoadProfile(DuiLib::CDuiString(folder.File(L"layered.Json").c_str()));
-    }
-    auto apply = [&](const LightSettings& l) {
-        keyboard.SetLightSettings(l);
-        keyboard.ApplyLightSettings();
-        keyboard.LightEngine().SetEffectSteps(lightbatch::CustomSteps());
+// Both runs of the script on every pass length, each on a fresh keyboard, random source and custom-step
+// player, with the area layers of the layered profile when asked.
+void Compare(const LightSettings& light, const LightSettings& changed, bool layered, bool late) {
+    auto run = [&](bool batching, const PassGrid& grid, bool lateRun) {
+        lightbatch::FreshPlayer<CTavrinKeyboardDevice>();
+        RandomCalls() = 0;
+        KeyboardBench bench(HID_INTERFACE_WIRED);
+        EXPECT_TRUE(bench.Connect());
+        CTavrinKeyboardDevice& keyboard = bench.keyboard;
+        keyboard.SetZoneCount(kKeyboardKeyCount);
+        keyboard.KeyboardLight().SetRandomSource(&RepeatingRandom);
+        testsupport::TempDir folder;
+        if (layered) {
+            testsupport::WriteBytes(folder.File(L"layered.Json"), lightbatch::LayeredProfile());
+            keyboard.ProfileData().LoadProfile(DuiLib::CDuiString(folder.File(L"layered.Json").c_str()));
+        }
+        auto apply = [&keyboard](const LightSettings& l) {
+            keyboard.SetLightSettings(l);
+            keyboard.ApplyLightSettings();
+        };
+        return lightbatch::RunScript(keyboard, kScript, grid, batching, lateRun, apply, light, changed);
     };
-    apply(light);
-    keyboard.SetLightBatching(batching);
-    const uint32_t start = clock.now;
-    clock.end = start + kRunMs;
-    if (late) {
-        clock.lateAt = start + kLateAt;
-        clock.lateMs = kLatePasses * clock.MeanQuantumMs();
-    }
-    clock.picture = [&keyboard] {
-        std::vector<uint32_t> zones;
-        for (int i = 0; i < keyboard.GetZoneCount(); ++i) zones.push_back(uint32_t(keyboard.GetZoneColor(i)));
-        return zones;
-    };
-    clock.actions = {
-        {start + kChangeAt, [&] { apply(changed); }},
-        {start + kSyncFrom, [&] { keyboard.SetLightSync(1); }},
-        {start + kSyncColorAt, [&] { keyboard.SetZoneColor(2, 0x7F112233); }},
-        {start + kSyncUntil, [&] { keyboard.SetLightSync(0); }},
-    };
-    CScopedHandle stop(CreateEventW(nullptr, TRUE, FALSE, nullptr));
-    keyboard.RunLightLoop(stop.Get());
-    return lightbatch::OutcomeOf(clock);
+    lightbatch::CompareOnEveryGrid(run, late, kScript.changeAt);
 }
 
 TEST(KeyboardLightBatching, EveryModeShowsTheSameColoursAtEveryPassAsOnePassAtATime) {
     for (bool layered : {false, true}) {
         for (int mode = 0; mode <= KbModeOff; ++mode) {
             SCOPED_TRACE(::testing::Message() << "mode " << mode << (layered ? " with area layers" : ""));
-            const LightSettings light = Light(mode, 3, 4, 1, 1);
             LightSettings changed = Light(mode, 0, 2, 0, 0);
             changed.Red = 200;
-            for (const PassGrid& grid : PassGrids()) {
-                SCOPED_TRACE(grid.name);
-                const Outcome oneByOne = RunKeyboard(light, changed, false, layered, grid);
-                const Outcome batched = RunKeyboard(light, changed, true, layered, grid);
-                EXPECT_GE(oneByOne.shown.size(), 2u);
-                lightbatch::ExpectSameAtEveryChange(batched, oneByOne);
-                EXPECT_LE(batched.waits, oneByOne.waits);
-                if (grid.quanta == std::vector<uint32_t>{1}) {
-                    EXPECT_EQ(batched.shown, oneByOne.shown);
-                }
-            }
+            Compare(Light(mode, 3, 4, 1, 1), changed, layered, false);
         }
     }
 }
@@ -117,17 +70,8 @@ TEST(KeyboardLightBatching, EveryModeShowsTheSameColoursAtEveryPassAsOnePassAtAT
 TEST(KeyboardLightBatching, ALateWakeUpRunsTheStepsAndLayersItMissed) {
     for (bool layered : {false, true}) {
         for (int mode : {0, 3, 5, 7, 11, 13, 15, 16, 19, 22, 24}) {
-            for (const PassGrid& grid : PassGrids()) {
-                SCOPED_TRACE(::testing::Message()
-                             << "mode " << mode << (layered ? " with area layers" : "") << ", " << grid.name);
-                const LightSettings light = Light(mode, 4, 4, 1, 1);
-                const LightSettings changed = Light(mode, 2, 3, 0, 0);
-                const Outcome oneByOne = RunKeyboard(light, changed, false, layered, grid);
-                const Outcome batched = RunKeyboard(light, changed, true, layered, grid, true);
-                ASSERT_NE(batched.lateWokeAt, 0u);
-                ASSERT_LT(batched.lateWokeAt, batched.shown.front().at + kChangeAt);
-                lightbatch::ExpectSameAtEveryChange(batched, oneByOne, batched.lateWokeAt);
-            }
+            SCOPED_TRACE(::testing::Message() << "mode " << mode << (layered ? " with area layers" : ""));
+            Compare(Light(mode, 4, 4, 1, 1), Light(mode, 2, 3, 0, 0), layered, true);
         }
     }
 }

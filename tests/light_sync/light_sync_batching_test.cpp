@@ -91,20 +91,16 @@ protected:
         return lightbatch::OutcomeOf(clock);
     }
 
-    // Both runs of a script on every pass length: on 1 ms passes the same pictures at the same times.
-    void Compare(const LightSyncSettings& first, const LightSyncSettings& changed, bool fewerWaits) {
-        for (const PassGrid& grid : PassGrids()) {
-            SCOPED_TRACE(grid.name);
-            const Outcome oneByOne = Run(first, changed, false, grid);
-            const Outcome batched = Run(first, changed, true, grid);
-            EXPECT_GE(oneByOne.shown.size(), 2u);
-            lightbatch::ExpectSameAtEveryChange(batched, oneByOne);
-            if (grid.quanta != std::vector<uint32_t>{1}) continue;
-            EXPECT_EQ(batched.shown, oneByOne.shown);
-            if (fewerWaits) {
-                EXPECT_LT(batched.waits * 5, oneByOne.waits);
-            }
-        }
+    // Both runs of a script on every pass length.
+    void Compare(const LightSyncSettings& first, const LightSyncSettings& changed, bool fewerWaits,
+                 bool late = false) {
+        lightbatch::Expectations e;
+        e.fewerWaits = fewerWaits;
+        lightbatch::CompareOnEveryGrid(
+            [&](bool batching, const PassGrid& grid, bool lateRun) {
+                return Run(first, changed, batching, grid, lateRun);
+            },
+            late, kChangeAt, e);
     }
 };
 
@@ -142,16 +138,8 @@ TEST_F(LightSyncBatching, AnEffectChangeMidWaitKeepsTheStepOrder) {
 // (A steady colour has no timed wait to return late.)
 TEST_F(LightSyncBatching, ALateWakeUpRunsTheStepsItMissed) {
     for (uint8_t effect : {SyncEffectBreathing, SyncEffectFlash, SyncEffectColorCycle}) {
-        for (const PassGrid& grid : PassGrids()) {
-            SCOPED_TRACE(::testing::Message() << "effect " << int(effect) << ", " << grid.name);
-            const LightSyncSettings first = Settings(effect, 4, 4, true, true);
-            const LightSyncSettings changed = Settings(effect, 2, 3, false, false);
-            const Outcome oneByOne = Run(first, changed, false, grid);
-            const Outcome batched = Run(first, changed, true, grid, true);
-            ASSERT_NE(batched.lateWokeAt, 0u);
-            ASSERT_LT(batched.lateWokeAt, batched.shown.front().at + kChangeAt);
-            lightbatch::ExpectSameAtEveryChange(batched, oneByOne, batched.lateWokeAt);
-        }
+        SCOPED_TRACE(::testing::Message() << "effect " << int(effect));
+        Compare(Settings(effect, 4, 4, true, true), Settings(effect, 2, 3, false, false), false, true);
     }
 }
 

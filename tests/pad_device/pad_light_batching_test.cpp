@@ -5,93 +5,39 @@
 #include <utility>
 
 #include "PadTestSupport.h"
-#include "base/ScopedHandle.h"
 #include "common/LightBatchingRuns.h"
 #include "common/TempDir.h"
 
 using namespace padtest;
 using lightbatch::Outcome;
 using lightbatch::PassGrid;
-using lightbatch::PassGrids;
 
 namespace {
 
-constexpr uint32_t kRunMs = 5000;
-constexpr uint32_t kChangeAt = 1801;
-constexpr uint32_t kSyncFrom = 2903;
-constexpr uint32_t kSyncColorAt = 2950;
-constexpr uint32_t kSyncUntil = 3300;
-// After the loop timed its passes, and over before the settings change.
-constexpr uint32_t kLateAt = 560;
-constexpr uint32_t kLatePasses = 60;
-constexpr size_t kWakes = 3;
+// The late wait comes after the loop timed its passes and is over before the settings change.
+constexpr lightbatch::Script kScript{5000, 1801, 2903, 2950, 3300, 560, 60, true};
 
-struct Script {
-    bool layered = false;
-    bool late = false;
-};
-
-// One run on a fresh pad: light first, the changed light at kChangeAt, then synchronised lighting that
-// writes a zone of its own; with the area layers of the layered profile when asked. The sync comes and
-// goes in the wait of a pass (a pad's pass is a wait and a sleep), where both loops see it at one pass.
-Outcome RunPad(const LightSettings& light, const LightSettings& changed, bool batching, const PassGrid& grid,
-               Script script = {}) {
-    lightbatch::FreshPlayer<CTavrinMousePadDevice>();
-    PadBench bench;
-    EXPECT_TRUE(bench.Connect());
-    testsupport::TempDir folder;
-    if (script.layered) {
-        testsupport::WriteBytes(folder.File(L"layered.Json"), lightbatch::LayeredProfile());
-        bench.pad.ProfileData().LoadProfile(DuiLib::CDuiString(folder.File(L"layered.Json").c_str()));
-    }
-    lightbatch::ScriptedClock clock(grid.quanta);
-    bench.pad.LightEngine().SetClock(&clock);
-    auto apply = [&](const LightSettings& l) {
-        bench.Apply(l);
-        bench.pad.LightEngine().SetEffectSteps(lightbatch::CustomSteps());
-    };
-    apply(light);
-    bench.pad.SetLightBatching(batching);
-    const uint32_t start = clock.now;
-    clock.end = start + kRunMs;
-    if (batching && script.late) {
-        clock.lateAt = start + kLateAt;
-        clock.lateMs = kLatePasses * clock.MeanQuantumMs();
-    }
-    clock.picture = [&bench] {
-        std::vector<uint32_t> zones;
-        for (int i = 0; i < bench.pad.GetZoneCount(); ++i) zones.push_back(bench.Zone(i));
-        return zones;
-    };
-    clock.actions = {
-        {start + kChangeAt, [&] { apply(changed); }},
-        {clock.InWaitOfTwoStepPass(start + kSyncFrom), [&] { bench.pad.SetLightSync(1); }},
-        {start + kSyncColorAt, [&] { bench.pad.SetZoneColor(2, 0x7F112233); }},
-        {clock.InWaitOfTwoStepPass(start + kSyncUntil), [&] { bench.pad.SetLightSync(0); }},
-    };
-    CScopedHandle stop(CreateEventW(nullptr, TRUE, FALSE, nullptr));
-    bench.pad.RunLightLoop(stop.Get());
-    return lightbatch::OutcomeOf(clock);
-}
-
-// Both runs of a script on every pass length; late, the batched run's wait at kLateAt returns many
-// passes late, and from then on it shows what one pass at a time shows.
-void Compare(const LightSettings& light, const LightSettings& changed, Script script = {}) {
-    for (const PassGrid& grid : PassGrids()) {
-        SCOPED_TRACE(grid.name);
-        const Outcome oneByOne = RunPad(light, changed, false, grid, script);
-        const Outcome batched = RunPad(light, changed, true, grid, script);
-        EXPECT_GE(oneByOne.shown.size(), 2u);
-        if (script.late) {
-            ASSERT_NE(batched.lateWokeAt, 0u);
-            ASSERT_LT(batched.lateWokeAt, batched.shown.front().at + kChangeAt);
-            lightbatch::ExpectSameAtEveryChange(batched, oneByOne, batched.lateWokeAt);
-            continue;
+// Both runs of the script on every pass length, each on a fresh pad with the area layers of the layered
+// profile when asked.
+void Compare(const LightSettings& light, const LightSettings& changed, bool layered = false,
+             bool late = false) {
+    auto run = [&](bool batching, const PassGrid& grid, bool lateRun) {
+        lightbatch::FreshPlayer<CTavrinMousePadDevice>();
+        PadBench bench;
+        EXPECT_TRUE(bench.Connect());
+        testsupport::TempDir folder;
+        if (layered) {
+            testsupport::WriteBytes(folder.File(L"layered.Json"), lightbatch::LayeredProfile());
+            bench.pad.ProfileData().LoadProfile(DuiLib::CDuiString(folder.File(L"layered.Json").c_str()));
         }
-        lightbatch::ExpectSameAtEveryChange(batched, oneByOne);
-        // Each wake ends a wait the pass-by-pass thread does not have.
-        EXPECT_LE(batched.waits, oneByOne.waits + kWakes);
-    }
+        auto apply = [&bench](const LightSettings& l) { bench.Apply(l); };
+        return lightbatch::RunScript(bench.pad, kScript, grid, batching, lateRun, apply, light, changed);
+    };
+    lightbatch::Expectations e;
+    // A wake runs its pass at once, a pass-by-pass pad after the sleep of its pass.
+    e.sameTimesOnOneMs = false;
+    e.wakes = 3;
+    lightbatch::CompareOnEveryGrid(run, late, kScript.changeAt, e);
 }
 
 TEST(PadLightBatching, EveryModeShowsTheSameColoursAtEveryPassAsOnePassAtATime) {
@@ -112,10 +58,17 @@ TEST(PadLightBatching, AreaLayersOverEveryModeShowTheSameColoursAtEveryPass) {
         SCOPED_TRACE(::testing::Message() << "mode " << mode);
         const LightSettings light = Light(mode, 3, 4, 1, 1);
         const LightSettings changed = Light(mode, 0, 2, 0, 0);
-        Compare(light, changed, Script{true, false});
-        const Outcome layered = RunPad(light, changed, false, PassGrids().front(), Script{true, false});
-        ASSERT_GE(layered.shown.size(), 3u);
+        Compare(light, changed, true);
         // The layers are there: zone 1 in its static red, zone 4 off.
+        PadBench bench;
+        ASSERT_TRUE(bench.Connect());
+        testsupport::TempDir folder;
+        testsupport::WriteBytes(folder.File(L"layered.Json"), lightbatch::LayeredProfile());
+        bench.pad.ProfileData().LoadProfile(DuiLib::CDuiString(folder.File(L"layered.Json").c_str()));
+        const Outcome layered = lightbatch::RunScript(
+            bench.pad, kScript, lightbatch::PassGrids().front(), false, false,
+            [&bench](const LightSettings& l) { bench.Apply(l); }, light, changed);
+        ASSERT_GE(layered.shown.size(), 3u);
         EXPECT_EQ(layered.shown.back().zones[1] & 0xFF, 200u);
         EXPECT_EQ(layered.shown.back().zones[4], 0u);
     }
@@ -137,7 +90,7 @@ TEST(PadLightBatching, ALateWakeUpRunsTheStepsAndLayersItMissed) {
     for (int mode : {0, 1, 2, 4, 5, 6, 7}) {
         for (bool layered : {false, true}) {
             SCOPED_TRACE(::testing::Message() << "mode " << mode << (layered ? " with area layers" : ""));
-            Compare(Light(mode, 4, 4, 1, 1), Light(mode, 2, 3, 0, 0), Script{layered, true});
+            Compare(Light(mode, 4, 4, 1, 1), Light(mode, 2, 3, 0, 0), layered, true);
         }
     }
 }

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/ScopedHandle.h"
+#include "devices/TavrinUSBDevice.h"
 #include "devices/light/AreaEffects.h"
 #include "devices/light/LightClock.h"
 #include "devices/light/LightRecords.h"
@@ -224,6 +226,101 @@ void FreshPlayer() {
     CAreaEffects& player = AreaEffectsOf<Device>();
     player.~CAreaEffects();
     new (&player) CAreaEffects();
+}
+
+// What a run of a device's light loop goes through, in milliseconds after its start: the changed light,
+// a spell of synchronised lighting that writes a zone of its own, and, when a run is late, a wait that
+// returns latePasses passes late (over before the change).
+struct Script {
+    uint32_t runMs;
+    uint32_t changeAt;
+    uint32_t syncFrom;
+    uint32_t syncColorAt;
+    uint32_t syncUntil;
+    uint32_t lateAt;
+    uint32_t latePasses;
+    // A pass of two grid steps (a wait, then a sleep): the sync comes and goes in the wait of a pass,
+    // where both loops see it at one pass.
+    bool twoStepPasses;
+};
+
+// One run of a device's light loop on a scripted clock; apply sets light settings as a profile load does.
+inline Outcome RunScript(CTavrinUSBDevice& device, const Script& script, const PassGrid& grid, bool batching,
+                         bool late, const std::function<void(const LightSettings&)>& apply,
+                         const LightSettings& light, const LightSettings& changed) {
+    ScriptedClock clock(grid.quanta);
+    device.LightEngine().SetClock(&clock);
+    auto applyWithSteps = [&](const LightSettings& l) {
+        apply(l);
+        device.LightEngine().SetEffectSteps(CustomSteps());
+    };
+    applyWithSteps(light);
+    device.SetLightBatching(batching);
+    const uint32_t start = clock.now;
+    clock.end = start + script.runMs;
+    if (late) {
+        clock.lateAt = start + script.lateAt;
+        clock.lateMs = script.latePasses * clock.MeanQuantumMs();
+    }
+    clock.picture = [&device] {
+        std::vector<uint32_t> zones;
+        for (int i = 0; i < device.GetZoneCount(); ++i) zones.push_back(uint32_t(device.GetZoneColor(i)));
+        return zones;
+    };
+    auto holdTime = [&](uint32_t t) {
+        return script.twoStepPasses ? clock.InWaitOfTwoStepPass(start + t) : start + t;
+    };
+    clock.actions = {
+        {start + script.changeAt, [&] { applyWithSteps(changed); }},
+        {holdTime(script.syncFrom), [&] { device.SetLightSync(1); }},
+        {start + script.syncColorAt, [&] { device.SetZoneColor(2, 0x7F112233); }},
+        {holdTime(script.syncUntil), [&] { device.SetLightSync(0); }},
+    };
+    CScopedHandle stop(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    device.RunLightLoop(stop.Get());
+    device.LightEngine().SetClock(nullptr);
+    return OutcomeOf(clock);
+}
+
+// What a comparison asks beyond the same colours at every pass.
+struct Expectations {
+    size_t minShown = 2;
+    // On 1 ms waits, the same pictures at the same clock times.
+    bool sameTimesOnOneMs = true;
+    // On 1 ms waits, fewer than a fifth of the waits.
+    bool fewerWaits = false;
+    // Each wake ends a wait a pass-by-pass thread does not have.
+    size_t wakes = 0;
+};
+
+inline bool IsOneMs(const PassGrid& grid) { return grid.quanta == std::vector<uint32_t>{1}; }
+
+// A script run one pass at a time and batched on every pass length: run (batching, grid, late). Late, the
+// batched run's one late wait comes before changeAt, and from its wake-up on it shows what one pass at a
+// time shows.
+inline void CompareOnEveryGrid(const std::function<Outcome(bool, const PassGrid&, bool)>& run, bool late,
+                               uint32_t changeAt, const Expectations& e = {}) {
+    for (const PassGrid& grid : PassGrids()) {
+        SCOPED_TRACE(grid.name);
+        const Outcome oneByOne = run(false, grid, false);
+        const Outcome batched = run(true, grid, late);
+        EXPECT_GE(oneByOne.shown.size(), e.minShown);
+        if (late) {
+            ASSERT_NE(batched.lateWokeAt, 0u);
+            ASSERT_LT(batched.lateWokeAt, batched.shown.front().at + changeAt);
+            ExpectSameAtEveryChange(batched, oneByOne, batched.lateWokeAt);
+            continue;
+        }
+        ExpectSameAtEveryChange(batched, oneByOne);
+        EXPECT_LE(batched.waits, oneByOne.waits + e.wakes);
+        if (!IsOneMs(grid)) continue;
+        if (e.sameTimesOnOneMs) {
+            EXPECT_EQ(batched.shown, oneByOne.shown);
+        }
+        if (e.fewerWaits) {
+            EXPECT_LT(batched.waits * 5, oneByOne.waits);
+        }
+    }
 }
 
 }  // namespace lightbatch
