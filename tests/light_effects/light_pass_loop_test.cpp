@@ -6,6 +6,7 @@
 
 #include "FakeLightClock.h"
 #include "base/ScopedHandle.h"
+#include "common/LightBatchingRuns.h"
 #include "devices/light/LightPassLoop.h"
 
 namespace {
@@ -196,6 +197,45 @@ TEST(LightPassLoop, ACatchUpRunsEveryPassUpToItsBound) {
     ASSERT_EQ(kind.steps.size(), size_t(kLightCatchUpPasses));
     EXPECT_EQ(kind.steps.front(), lattice.TickOf(stall - kLightCatchUpPasses));
     EXPECT_EQ(kind.steps.back(), lattice.TickOf(stall - 1));
+}
+
+// The batched loop times its first passes on its own clock and counts on that length: a step every seven
+// counted passes comes every seven passes where a pass takes 15-16 ms, every fourteen where it takes 1 ms or
+// 1-2 ms, as one by one; and it waits once per step, not once per pass.
+TEST(LightPassLoop, StepsKeepThePaceOfOnePassAtATimeOnEachSystem) {
+    struct Case {
+        std::vector<uint32_t> quanta;
+        LightPassRule rule;
+        uint32_t stepMs;  // between two steps
+    };
+    const Case cases[] = {
+        {{1}, kTickRule, 14},        {{1, 2}, kTickRule, 21}, {{15, 16}, kTickRule, 108},  // 108 or 109
+        {{1}, kEveryPass, 14},  // a wait and a sleep per pass
+        {{15, 16}, kEveryPass, 217},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.quanta.size() << " quanta from " << c.quanta[0] << " ms"
+                                          << (c.rule.everyPass ? ", every pass counting" : ""));
+        std::vector<uint32_t> steps[2];
+        size_t waits[2] = {0, 0};
+        for (bool batching : {false, true}) {
+            lightbatch::ScriptedClock clock(c.quanta);
+            clock.end = clock.now + 3000;
+            StepRecorder kind;
+            CScopedHandle stop(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+            RunLightPassLoop(clock, stop.Get(), nullptr, batching, kind.Hooks(c.rule));
+            steps[batching] = kind.steps;
+            waits[batching] = clock.waitCount;
+        }
+        EXPECT_EQ(steps[true], steps[false]);
+        ASSERT_GE(steps[true].size(), 10u);
+        for (size_t i = 1; i < steps[true].size(); ++i) {
+            const uint32_t gap = steps[true][i] - steps[true][i - 1];
+            EXPECT_GE(gap, c.stepMs);
+            EXPECT_LE(gap, c.stepMs + 1);
+        }
+        EXPECT_LT(waits[true], size_t(kLightMeasuredPasses) + steps[true].size() + 2);
+    }
 }
 
 // One by one, every pass follows a 1 ms wait on the stop event alone, an away device's after a further
