@@ -48,10 +48,19 @@ TEST(LightPassLoop, PassesFallOnTheMillisecondTheClockShowsThen) {
     EXPECT_EQ(windows.TickOf(3), kNow + 46);
     EXPECT_EQ(windows.LastPassBy(kNow + 45), 2u);
     EXPECT_EQ(windows.FirstPassFrom(kNow + 32), 3u);
-    // Past the 32-bit wrap of the tick count.
+    // Past the 32-bit wrap of the tick count, and passes more than 24 days after the first.
     const CLightPassLattice wrapping(0xFFFFFFF0u, 16);
     EXPECT_EQ(wrapping.TickOf(20), 4u);
     EXPECT_EQ(wrapping.LastPassBy(4), 20u);
+    const uint64_t month = 31ull * 24 * 3600 * 1000;
+    EXPECT_EQ(wine.LastPassBy(wine.TickOf(month * 2 / 3) + 2, month * 2 / 3 - 5), month * 2 / 3 + 1);
+    EXPECT_EQ(wine.FirstPassFrom(wine.TickOf(month * 2 / 3) + 2, month * 2 / 3 - 5), month * 2 / 3 + 2);
+    // How far behind now a pass is; a pass run early at a wake is not behind.
+    EXPECT_EQ(wine.PassesSince(2, kNow + 3 + 15), 10u);
+    EXPECT_EQ(wine.PassesSince(2, kNow + 2), 0u);
+    const CLightPassLattice restarted = wine.StartingBefore(kNow + 9000, 4096);
+    EXPECT_EQ(restarted.TickOf(4096), kNow + 9000);
+    EXPECT_EQ(restarted.LengthUnits(), 24u);
 }
 
 TEST(LightPassLoop, TheWaitAfterAPass) {

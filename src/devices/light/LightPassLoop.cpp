@@ -50,16 +50,23 @@ void RunBatched(ILightClock& clock, HANDLE stop, HANDLE wake, const LightPassHoo
         last = RunOneByOnePass(clock, hooks, counter, true);
         samples.push_back(clock.NowMs() - before);
     }
-    const CLightPassLattice lattice(clock.NowMs(), MedianPassLength(samples));
+    CLightPassLattice lattice(clock.NowMs(), MedianPassLength(samples));
     uint64_t pass = 0;
     for (;;) {
         const uint64_t due = NextChangingPass(last, counter, lattice, pass, hooks.rule);
         const LightWake woke = clock.WaitMs(stop, wake, WaitUntil(clock, lattice, due));
         if (woke == LightWake::Stopped) return;
         const uint32_t now = clock.NowMs();
+        // Only the catch-up's bound of the passes missed can run: after a longer stall or wait the passes
+        // start again that many before now, so the lattice stays nearPass the clock.
+        if (lattice.PassesSince(pass, now) > kLightCatchUpPasses) {
+            lattice = lattice.StartingBefore(now, kLightCatchUpPasses);
+            pass = 0;
+        }
         // A wake is seen by the first pass from its time on, as one by one; a wait that ran out stands for
         // every pass up to now, however late it returned.
-        uint64_t next = woke == LightWake::Woken ? lattice.FirstPassFrom(now) : lattice.LastPassBy(now);
+        uint64_t next =
+            woke == LightWake::Woken ? lattice.FirstPassFrom(now, pass) : lattice.LastPassBy(now, pass);
         if (next <= pass) next = pass + 1;
         last = CreditWaitedPasses(last, counter, lattice, pass + 1, next, hooks);
         pass = next;
@@ -105,18 +112,31 @@ uint32_t CLightPassLattice::TickOf(uint64_t pass) const {
     return m_anchor + static_cast<uint32_t>(pass * m_length / kLightPassUnits);
 }
 
-// Times before the anchor count as the anchor's own.
-uint64_t CLightPassLattice::Units(uint32_t now) const {
-    const int32_t since = static_cast<int32_t>(now - m_anchor);
-    return since > 0 ? uint64_t(since) * kLightPassUnits : 0;
+// now as a place on the lattice, measured from a pass nearPass it, so the tick count's 32-bit wrap never
+// matters; a time before the first pass counts as the first pass's.
+uint64_t CLightPassLattice::Units(uint32_t now, uint64_t nearPass) const {
+    const int64_t base = int64_t(nearPass * m_length / kLightPassUnits) * kLightPassUnits;
+    const int64_t since = int64_t(static_cast<int32_t>(now - TickOf(nearPass))) * kLightPassUnits;
+    return base + since > 0 ? uint64_t(base + since) : 0;
 }
 
-uint64_t CLightPassLattice::LastPassBy(uint32_t now) const {
-    return (Units(now) + kLightPassUnits - 1) / m_length;
+uint64_t CLightPassLattice::LastPassBy(uint32_t now, uint64_t nearPass) const {
+    return (Units(now, nearPass) + kLightPassUnits - 1) / m_length;
 }
 
-uint64_t CLightPassLattice::FirstPassFrom(uint32_t now) const {
-    return (Units(now) + m_length - 1) / m_length;
+uint64_t CLightPassLattice::FirstPassFrom(uint32_t now, uint64_t nearPass) const {
+    return (Units(now, nearPass) + m_length - 1) / m_length;
+}
+
+uint64_t CLightPassLattice::PassesSince(uint64_t pass, uint32_t now) const {
+    const uint32_t since = now - TickOf(pass);
+    // A pass run early, at a wake before its own time, is not behind now.
+    if (since > UINT32_MAX - kLightEarlyPassMs) return 0;
+    return uint64_t(since) * kLightPassUnits / m_length;
+}
+
+CLightPassLattice CLightPassLattice::StartingBefore(uint32_t now, uint64_t passes) const {
+    return CLightPassLattice(now - static_cast<uint32_t>(passes * m_length / kLightPassUnits), m_length);
 }
 
 uint64_t NextChangingPass(LightPass last, const LightPassCounter& counter, const CLightPassLattice& lattice,

@@ -63,6 +63,8 @@ constexpr uint32_t kLightPassUnits = 16;
 // resolution: far beyond any wait the loop asks for, which is one step's passes at most.
 constexpr uint64_t kLightCatchUpPasses = 4096;
 constexpr uint64_t kLightNoPass = UINT64_MAX;
+// A pass a wake ran before its own time is at most one pass early; anything longer before now is a wrap.
+constexpr uint32_t kLightEarlyPassMs = 65536;
 
 // A pass counts under the kind's rule.
 void CountLightPass(LightPassCounter& counter, uint32_t now);
@@ -79,12 +81,17 @@ public:
     CLightPassLattice(uint32_t anchorMs, uint32_t lengthUnits);
     uint32_t LengthUnits() const { return m_length; }
     uint32_t TickOf(uint64_t pass) const;
-    // The last pass whose time is not after now, and the first whose time is not before it.
-    uint64_t LastPassBy(uint32_t now) const;
-    uint64_t FirstPassFrom(uint32_t now) const;
+    // The last pass whose time is not after now, and the first whose time is not before it; nearPass is a
+    // pass whose time is less than 24 days from now.
+    uint64_t LastPassBy(uint32_t now, uint64_t nearPass = 0) const;
+    uint64_t FirstPassFrom(uint32_t now, uint64_t nearPass = 0) const;
+    // The whole passes from pass to now (0 when pass ran early, before its own time).
+    uint64_t PassesSince(uint64_t pass, uint32_t now) const;
+    // The same length with its pass `passes` at now.
+    CLightPassLattice StartingBefore(uint32_t now, uint64_t passes) const;
 
 private:
-    uint64_t Units(uint32_t now) const;
+    uint64_t Units(uint32_t now, uint64_t nearPass) const;
 
     uint32_t m_anchor;
     uint32_t m_length;
