@@ -398,9 +398,7 @@ class DeviceRun : public bench::LightRun {
 public:
     using bench::LightRun::LightRun;
     void Body(HANDLE stop) override {
-        RunLightPassLoop(clock, stop, nullptr, batching, bench::TallyPass(tally, [this](LightPassCounter& c) {
-                             return device.RunLightPass(c);
-                         }));
+        RunLightPassLoop(clock, stop, nullptr, batching, bench::TallyHooks(tally, device.LightLoopHooks()));
     }
     Device device;
 };
@@ -499,10 +497,9 @@ public:
     }
     void Body(HANDLE stop) override {
         if (batching) {
+            const LightSyncLists lists = Lists();
             RunLightPassLoop(clock, stop, LightSyncWakeEvent(), true,
-                             bench::TallyPass(tally, [this](LightPassCounter& c) {
-                                 return engine.RunLoopPass(c, Lists());
-                             }));
+                             bench::TallyHooks(tally, engine.LoopHooks(lists)));
         } else {
             RunOneByOne(stop);
         }

@@ -30,43 +30,17 @@ struct PassTally {
     std::atomic<long long> steps{0};
 };
 
-// A pass of the shared loop wrapped so the tally sees the counter before and after it. The loop credits
-// the passes a wait stood for just before the next pass, so they show as a move of the counter's clock.
-class TallyPass {
-public:
-    using Pass = std::function<LightPass(LightPassCounter&)>;
-    TallyPass(PassTally& tally, Pass pass) : m_tally(&tally), m_pass(std::move(pass)) {}
-
-    LightPass operator()(LightPassCounter& counter) {
-        if (m_started) Credit(counter);
-        const uint32_t last = counter.last;
-        const LightPass result = m_pass(counter);
-        const bool ran = result == LightPass::Counted || result == LightPass::Stepped;
-        if (ran && counter.last != last) ++m_tally->counted;
-        if (result == LightPass::Stepped) ++m_tally->steps;
-        m_started = true;
-        m_before = result;
-        m_count = counter.count;
-        m_last = counter.last;
+// The loop's hooks wrapped so the tally sees every pass that runs: the counter's own total of counted
+// passes (those credited after a long wait included) and the steps.
+inline LightPassHooks TallyHooks(PassTally& tally, LightPassHooks hooks) {
+    auto run = hooks.run;
+    hooks.run = [&tally, run](LightPassCounter& counter) {
+        const LightPass result = run(counter);
+        tally.counted = counter.counted;
+        if (result == LightPass::Stepped) ++tally.steps;
         return result;
-    }
-
-private:
-    // After a steady step the counter keeps only its place within the threshold; every pass still counted.
-    void Credit(const LightPassCounter& counter) {
-        if (counter.last == m_last) return;
-        const long long spans = static_cast<long long>((counter.last - m_last) / kLightCountMs);
-        const bool placeOnly =
-            m_before == LightPass::Stepped && counter.steady && m_count >= 0 && m_count < counter.threshold;
-        m_tally->counted += placeOnly ? spans : static_cast<long long>(counter.count - m_count);
-    }
-
-    PassTally* m_tally;
-    Pass m_pass;
-    bool m_started = false;
-    LightPass m_before = LightPass::Idle;
-    int m_count = 0;
-    uint32_t m_last = 0;
-};
+    };
+    return hooks;
+}
 
 }  // namespace bench

@@ -29,6 +29,7 @@ enum RecordLightMode : uint8_t {
 };
 
 constexpr uint32_t kDeviceRecordSize = 21;
+constexpr uint32_t kRecordPassSleepMs = 1;
 constexpr uint32_t kDeviceRecordReadLength = 26;
 constexpr uint16_t kDeviceRecordStride = 25;
 // The write side addresses a profile's record by this stride; every caller writes profile 0.
@@ -108,7 +109,8 @@ protected:
     // Shows the light settings on the light panel after the name lists were read again.
     void RefreshLightPanel();
 
-    // The light thread's pass.
+    // The light thread's pass. Every pass that runs counts; one by one it sleeps a further millisecond.
+    LightPassRule LightCountRule() const override { return LightPassRule{true, kRecordPassSleepMs}; }
     LightStepPlan PlanLightStep() override;
     void RunLightModeStep(int mode) override;
     void ComposeLightLayers() override;

@@ -254,8 +254,13 @@ public:
     CWorkerThread::Ending LastLightThreadEnding() const { return m_lightThread.LastEnding(); }
     // The thread's body, on the light engine's clock; tests run it on their own thread on a fake clock.
     void RunLightLoop(HANDLE stop);
-    // One pass: the hold test, the counter, the step when it is due, the area layers.
+    // What the shared pass loop asks of this device: its counting rule, hold test and counted pass.
+    LightPassHooks LightLoopHooks();
+    // One pass: the hold test, the counter, the step when it is due, the area layers (the kind's further
+    // sleep is the loop's).
     LightPass RunLightPass(LightPassCounter& counter);
+    // A pass the loop counted already: the step when it is due and the area layers, at the pass's time.
+    LightPass RunCountedLightPass(LightPassCounter& counter);
     // Off: every pass runs one by one, as the batched loop must match. Set before the thread starts.
     void SetLightBatching(bool on) { m_lightBatching = on; }
     // Any thread: the light thread runs a pass now instead of at the end of its wait.
@@ -311,6 +316,8 @@ protected:
     };
     // The hold test: Idle, Held or Unwatched stop the pass; Counted lets it run.
     virtual LightPass LightPassHold();
+    // How the kind's passes count (the mouse's and the keyboard's rule unless a kind says otherwise).
+    virtual LightPassRule LightCountRule() const { return LightPassRule{false, 0}; }
     virtual LightStepPlan PlanLightStep() { return LightStepPlan{0, 0, false, false}; }
     virtual void RunLightModeStep(int mode) {}
     virtual void ComposeLightLayers() {}

@@ -17,8 +17,12 @@ void CTavrinUSBDevice::StartLightThread() {
 void CTavrinUSBDevice::StopLightThread() { m_lightThread.Stop(kLightStopMs); }
 
 void CTavrinUSBDevice::RunLightLoop(HANDLE stop) {
-    RunLightPassLoop(m_engine.Clock(), stop, m_lightWake.Get(), m_lightBatching,
-                     [this](LightPassCounter& counter) { return RunLightPass(counter); });
+    RunLightPassLoop(m_engine.Clock(), stop, m_lightWake.Get(), m_lightBatching, LightLoopHooks());
+}
+
+LightPassHooks CTavrinUSBDevice::LightLoopHooks() {
+    return LightPassHooks{LightCountRule(), [this] { return LightPassHold(); },
+                          [this](LightPassCounter& counter) { return RunCountedLightPass(counter); }};
 }
 
 void CTavrinUSBDevice::WakeLightThread() {
@@ -48,7 +52,29 @@ LightPass CTavrinUSBDevice::LightPassHold() {
 LightPass CTavrinUSBDevice::RunLightPass(LightPassCounter& counter) {
     const LightPass hold = LightPassHold();
     if (hold != LightPass::Counted) return hold;
-    CountLightPass(counter, m_engine.Clock().NowMs());
+    counter.passMs = m_engine.Clock().NowMs();
+    CountLightPass(counter, counter.passMs, LightCountRule());
+    return RunCountedLightPass(counter);
+}
+
+namespace {
+
+// The effects go by the pass's time while it runs.
+class CPassTimePin {
+public:
+    CPassTimePin(CZoneLightEngine& engine, uint32_t ms) : m_engine(engine) { engine.PinPassTime(ms); }
+    ~CPassTimePin() { m_engine.UnpinPassTime(); }
+    CPassTimePin(const CPassTimePin&) = delete;
+    CPassTimePin& operator=(const CPassTimePin&) = delete;
+
+private:
+    CZoneLightEngine& m_engine;
+};
+
+}  // namespace
+
+LightPass CTavrinUSBDevice::RunCountedLightPass(LightPassCounter& counter) {
+    const CPassTimePin pin(m_engine, counter.passMs);
     const LightStepPlan plan = PlanLightStep();
     // Layers keep their own time at every pass: nothing of such a pass can be waited out.
     counter.threshold = plan.layered ? 0 : plan.threshold;

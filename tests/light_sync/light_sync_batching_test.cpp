@@ -1,14 +1,16 @@
-// The light-sync thread run one pass at a time and batched, each on a scripted clock: for every effect the
-// synced devices' zones change at the same clock times to the same values, through settings changes and a
-// second device joining and leaving; the batched thread gets there with far fewer waits, and a change
-// ends even a wait without a bound at once.
+// The light-sync thread run one pass at a time and batched, each on a scripted clock whose 1 ms waits take
+// 1 ms, 1-2 ms or 15-16 ms: for every effect the synced devices' zones are the same at every pass where
+// one pass at a time changes them (on 1 ms waits at the same clock times), through settings changes, a
+// second device joining and leaving and a late wake-up; the batched thread gets there with far fewer
+// waits, and a change ends even a wait without a bound at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
-#include "../light_effects/ScriptedLightClock.h"
 #include "app/window/LightSyncEngine.h"
 #include "base/ScopedHandle.h"
+#include "common/LightBatchingRuns.h"
 #include "devices/TavrinUSBDevice.h"
 #include "devices/light/LightSyncWake.h"
 #include "sim/SimVendorRig.h"
@@ -21,10 +23,14 @@ constexpr uint32_t kChangeAt = 2501;
 constexpr uint32_t kJoinAt = 3303;
 constexpr uint32_t kLeaveAt = 3999;
 
-struct Outcome {
-    std::vector<Shown> shown;
-    size_t waits;
-};
+constexpr uint32_t kLateAt = 1200;
+constexpr uint32_t kLatePasses = 60;
+
+using lightbatch::Outcome;
+using lightbatch::PassGrid;
+using lightbatch::PassGrids;
+using lightbatch::ScriptedClock;
+using lightbatch::Shown;
 
 LightSyncSettings Settings(uint8_t effect, uint8_t speed, uint8_t brightness, bool forward, bool multi) {
     return LightSyncSettings{
@@ -51,11 +57,12 @@ protected:
 
     // One run of the thread: first with one synced mouse, the changed settings at kChangeAt, a keyboard
     // synced from kJoinAt to kLeaveAt.
-    Outcome Run(const LightSyncSettings& first, const LightSyncSettings& changed, bool batching) {
+    Outcome Run(const LightSyncSettings& first, const LightSyncSettings& changed, bool batching,
+                const PassGrid& grid = PassGrids().front(), bool late = false) {
         SyncedDevice mouse(KindMouse);
         SyncedDevice keyboard(KindKeyboard);
         std::vector<CTavrinUSBDevice*> mice{&mouse.device}, keyboards{&keyboard.device}, none;
-        ScriptedClock clock;
+        ScriptedClock clock(grid.quanta);
         CLightSyncEngine engine(clock);
         engine.SetBatching(batching);
         SetLightSyncSettings(first);
@@ -64,6 +71,10 @@ protected:
         ::WaitForSingleObject(LightSyncWakeEvent(), 0);
         const uint32_t start = clock.now;
         clock.end = start + kRunMs;
+        if (late) {
+            clock.lateAt = start + kLateAt;
+            clock.lateMs = kLatePasses * clock.MeanQuantumMs();
+        }
         clock.picture = [&] {
             std::vector<uint32_t> zones;
             for (CTavrinUSBDevice* d : {&mouse.device, &keyboard.device})
@@ -77,7 +88,19 @@ protected:
         };
         CScopedHandle stop(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
         engine.Run(stop.Get(), LightSyncLists{mice, keyboards, none, none});
-        return Outcome{clock.shown, clock.waitCount};
+        return lightbatch::OutcomeOf(clock);
+    }
+
+    // Both runs of a script on every pass length.
+    void Compare(const LightSyncSettings& first, const LightSyncSettings& changed, bool fewerWaits,
+                 bool late = false) {
+        lightbatch::Expectations e;
+        e.fewerWaits = fewerWaits;
+        lightbatch::CompareOnEveryGrid(
+            [&](bool batching, const PassGrid& grid, bool lateRun) {
+                return Run(first, changed, batching, grid, lateRun);
+            },
+            late, kChangeAt, e);
     }
 };
 
@@ -92,11 +115,7 @@ TEST_F(LightSyncBatching, EveryEffectShowsTheSameColoursAtTheSameTimesAsOnePassA
                 LightSyncSettings changed =
                     Settings(effect, static_cast<uint8_t>((speed + 3) % 5), 2, false, multi);
                 changed.red = 200;
-                const Outcome oneByOne = Run(first, changed, false);
-                const Outcome batched = Run(first, changed, true);
-                EXPECT_GE(oneByOne.shown.size(), 2u);
-                EXPECT_EQ(batched.shown, oneByOne.shown);
-                EXPECT_LT(batched.waits * 5, oneByOne.waits);
+                Compare(first, changed, true);
             }
         }
     }
@@ -110,29 +129,44 @@ TEST_F(LightSyncBatching, AnEffectChangeMidWaitKeepsTheStepOrder) {
             SCOPED_TRACE(::testing::Message() << "effect " << int(from) << " to " << int(to));
             const LightSyncSettings first = Settings(from, 3, 4, true, true);
             const LightSyncSettings changed = Settings(to, 1, 3, true, false);
-            const Outcome oneByOne = Run(first, changed, false);
-            const Outcome batched = Run(first, changed, true);
-            EXPECT_EQ(batched.shown, oneByOne.shown);
+            Compare(first, changed, false);
         }
     }
 }
 
+// A wait that returns many passes late runs, in order, every step the passes it stood for would have run.
+// (A steady colour has no timed wait to return late.)
+TEST_F(LightSyncBatching, ALateWakeUpRunsTheStepsItMissed) {
+    for (uint8_t effect : {SyncEffectBreathing, SyncEffectFlash, SyncEffectColorCycle}) {
+        SCOPED_TRACE(::testing::Message() << "effect " << int(effect));
+        Compare(Settings(effect, 4, 4, true, true), Settings(effect, 2, 3, false, false), false, true);
+    }
+}
+
 // A steady colour leaves the batched thread in a wait without a bound; the change is seen at once, and the
-// new effect's first step comes a whole step after it, as one pass at a time has it.
+// new effect's first step comes a whole step after it, as one pass at a time has it, however long a pass.
 TEST_F(LightSyncBatching, ASettingsChangeDuringALongWaitTakesEffectAtOnce) {
     const LightSyncSettings steady = Settings(SyncEffectStatic, 4, 4, true, false);
     const LightSyncSettings cycle = Settings(SyncEffectColorCycle, 4, 4, true, false);
-    const Outcome oneByOne = Run(steady, cycle, false);
-    const Outcome batched = Run(steady, cycle, true);
-    EXPECT_EQ(batched.shown, oneByOne.shown);
-    ASSERT_GE(batched.shown.size(), 2u);
-    const uint32_t start = batched.shown.front().at;
-    const int ticks = CLightSyncEngine::StepTicks(SyncEffectColorCycle, 4);
-    auto firstAfterChange = std::find_if(batched.shown.begin(), batched.shown.end(),
-                                         [&](const Shown& s) { return s.at >= start + kChangeAt; });
-    ASSERT_NE(firstAfterChange, batched.shown.end());
-    EXPECT_LE(firstAfterChange->at, start + kChangeAt + 2 * static_cast<uint32_t>(ticks));
-    EXPECT_LT(batched.waits * 5, oneByOne.waits);
+    for (const PassGrid& grid : PassGrids()) {
+        SCOPED_TRACE(grid.name);
+        const Outcome oneByOne = Run(steady, cycle, false, grid);
+        const Outcome batched = Run(steady, cycle, true, grid);
+        lightbatch::ExpectSameAtEveryChange(batched, oneByOne);
+        ASSERT_GE(batched.shown.size(), 2u);
+        const uint32_t start = batched.shown.front().at;
+        const uint32_t ticks = static_cast<uint32_t>(CLightSyncEngine::StepTicks(SyncEffectColorCycle, 4));
+        auto firstAfterChange = std::find_if(batched.shown.begin(), batched.shown.end(),
+                                             [&](const Shown& s) { return s.at >= start + kChangeAt; });
+        ASSERT_NE(firstAfterChange, batched.shown.end());
+        // A tick counts at most every second pass, and a pass is at most the longest wait.
+        const uint32_t longest = *std::max_element(grid.quanta.begin(), grid.quanta.end());
+        EXPECT_LE(firstAfterChange->at, start + kChangeAt + 2 * std::max(longest, 1u) * ticks);
+        if (grid.quanta != std::vector<uint32_t>{1}) continue;
+        EXPECT_EQ(batched.shown, oneByOne.shown);
+        EXPECT_LE(firstAfterChange->at, start + kChangeAt + 2 * ticks);
+        EXPECT_LT(batched.waits * 5, oneByOne.waits);
+    }
 }
 
 // Nobody synced, the batched thread waits for a wake instead of looking every second: a device flagged
@@ -156,7 +190,8 @@ TEST_F(LightSyncBatching, ADeviceFlaggedWhileNothingIsSyncedIsLitAStepAfterItsFl
     EXPECT_EQ(clock.shown[0].zones, (std::vector<uint32_t>{0x7F445566u}));
     EXPECT_EQ(clock.shown[1].at, start + kFlagAt + 2 * (ticks - 1));
     EXPECT_EQ(clock.shown[1].zones, (std::vector<uint32_t>{uint32_t(ZoneColor{10, 20, 30, 255})}));
-    EXPECT_LE(clock.waitCount, 4u) << "one wait before the flag, one to the step, one to the end";
+    EXPECT_LE(clock.waitCount, size_t(kLightMeasuredPasses) + 4u)
+        << "the passes timed at the start, then one wait before the flag, one to the step, one to the end";
 }
 
 }  // namespace

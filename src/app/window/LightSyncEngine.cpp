@@ -39,7 +39,7 @@ ZoneColor CLightSyncEngine::NextBreathing(const LightSyncSettings& s) {
 }
 
 ZoneColor CLightSyncEngine::NextFlash(const LightSyncSettings& s) {
-    const uint32_t now = m_clock->NowMs();
+    const uint32_t now = NowMs();
     if (now - m_state.flashToggleMs >= FlashPeriodMs(s.speed)) {
         m_state.flashOn = !m_state.flashOn;
         m_state.flashToggleMs = now;
@@ -120,9 +120,7 @@ LightSyncPass CLightSyncEngine::RunPass(const LightSyncLists& lists) {
     return LightSyncPass::Stepped;
 }
 
-LightPass CLightSyncEngine::RunLoopPass(LightPassCounter& counter, const LightSyncLists& lists) {
-    if (!FindSyncedDevice(lists)) return LightPass::Idle;
-    CountLightPass(counter, m_clock->NowMs());
+LightPass CLightSyncEngine::RunCountedPass(LightPassCounter& counter, const LightSyncLists& lists) {
     const LightSyncSettings s = GetLightSyncSettings();
     const int due = StepTicks(s.effect, s.speed);
     // An effect type outside the five runs one by one: its counter must stand where that run leaves it.
@@ -131,16 +129,26 @@ LightPass CLightSyncEngine::RunLoopPass(LightPassCounter& counter, const LightSy
     counter.steady = IsSteadyEffect(s.effect);
     if (counter.count < due) return LightPass::Counted;
     counter.count = 0;
+    m_pinned = true;
+    m_pinnedMs = counter.passMs;
     RunStep(s.effect, lists);
+    m_pinned = false;
     return LightPass::Stepped;
 }
 
+LightPassHooks CLightSyncEngine::LoopHooks(const LightSyncLists& lists) {
+    return LightPassHooks{
+        LightPassRule{false, 0},
+        [&lists] { return FindSyncedDevice(lists) ? LightPass::Counted : LightPass::Idle; },
+        [this, &lists](LightPassCounter& counter) { return RunCountedPass(counter, lists); }};
+}
+
 void CLightSyncEngine::Run(HANDLE stop, const LightSyncLists& lists) {
-    if (m_batching)
-        RunLightPassLoop(*m_clock, stop, LightSyncWakeEvent(), true,
-                         [this, &lists](LightPassCounter& counter) { return RunLoopPass(counter, lists); });
-    else
+    if (m_batching) {
+        RunLightPassLoop(*m_clock, stop, LightSyncWakeEvent(), true, LoopHooks(lists));
+    } else {
         RunOneByOne(stop, lists);
+    }
     DebugOutput(L"同步灯光线程设定退出");
 }
 

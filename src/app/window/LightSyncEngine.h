@@ -58,11 +58,13 @@ public:
     static int StepTicks(uint8_t effect, uint8_t speed);
     // The thread's pass: the search for a synced device, the tick counter, the step when it is due.
     LightSyncPass RunPass(const LightSyncLists& lists);
-    // The batched thread's pass on the loop's counter: Idle while no open device is synced; otherwise it
-    // leaves the step plan on the counter for the loop to wait out.
-    LightPass RunLoopPass(LightPassCounter& counter, const LightSyncLists& lists);
+    // The shared loop's pass after it counted: the step when it is due, at the pass's time; it leaves the
+    // step plan on the counter for the loop to wait out.
+    LightPass RunCountedPass(LightPassCounter& counter, const LightSyncLists& lists);
     // The thread body: passes until the stop event is signalled; the idle second is a wait on it.
     void Run(HANDLE stop, const LightSyncLists& lists);
+    // What the shared pass loop asks of the batched thread; lists must outlive the loop.
+    LightPassHooks LoopHooks(const LightSyncLists& lists);
     // The counter a new run starts from.
     void ResetTicks();
 
@@ -71,10 +73,14 @@ public:
 
 private:
     void RunOneByOne(HANDLE stop, const LightSyncLists& lists);
+    // The time the flash goes by: the pass's inside the shared loop's pass, else the clock's.
+    uint32_t NowMs() const { return m_pinned ? m_pinnedMs : m_clock->NowMs(); }
 
     ILightClock* m_clock;
     bool m_batching = true;
     LightSyncState m_state{};
     int m_ticks = 0;
     uint32_t m_lastTickMs = 0;
+    bool m_pinned = false;
+    uint32_t m_pinnedMs = 0;
 };

@@ -110,7 +110,7 @@ void CAreaEffects::AreaFlashLayer(CZoneLightEngine& engine, const std::vector<Ar
     if (reset) {
         for (size_t i = 0; i < count; ++i) m_flash[i] = FlashZone{0, 0, 0, FlashPeriodMs(list[i].Speed)};
     }
-    const uint32_t now = engine.Clock().NowMs();
+    const uint32_t now = engine.NowMs();
     for (size_t i = 0; i < count; ++i) {
         FlashZone& z = m_flash[i];
         if (now - z.toggleTime >= z.period) {
@@ -138,7 +138,7 @@ void CAreaEffects::AreaOffLayer(CZoneLightEngine& engine, const std::vector<Area
 }
 
 void CAreaEffects::StepAreaEffects(CZoneLightEngine& engine) {
-    const uint32_t now = engine.Clock().NowMs();
+    const uint32_t now = engine.NowMs();
     uint32_t generation = 0;
     CustomStep step{};
     const bool haveStep = engine.CopyCurrentStep(step, generation);
@@ -222,7 +222,7 @@ void CAreaEffects::RenderCustomStatic(CZoneLightEngine& engine, const CustomStep
 }
 
 void CAreaEffects::RenderCustomFlash(CZoneLightEngine& engine, const CustomStep& step, uint8_t phase) {
-    const uint32_t now = engine.Clock().NowMs();
+    const uint32_t now = engine.NowMs();
     // The flash pace follows the device's speed setting, not the step's.
     if (now - m_flashToggleTime >= FlashPeriodMs(engine.GetEffectSettings().Speed)) {
         m_flashOn = !m_flashOn;

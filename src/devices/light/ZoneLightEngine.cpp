@@ -26,6 +26,11 @@ CZoneLightEngine::CZoneLightEngine(ILightClock* clock) : m_clock(clock ? clock :
 
 void CZoneLightEngine::SetClock(ILightClock* clock) { m_clock = clock ? clock : &SystemLightClock(); }
 
+uint32_t CZoneLightEngine::NowMs() const {
+    const uint64_t pinned = m_passTime.load();
+    return pinned != 0 ? static_cast<uint32_t>(pinned) : m_clock->NowMs();
+}
+
 void CZoneLightEngine::SetChangeSignal(HANDLE event) { m_changeSignal.store(event); }
 
 // A light thread that waits for a change wakes up to take it.
@@ -110,7 +115,7 @@ void CZoneLightEngine::StepColorCycle() {
 }
 
 void CZoneLightEngine::FlashToggle(const EffectSettings& s, uint8_t phaseStep, uint8_t phaseLimit) {
-    const uint32_t now = m_clock->NowMs();
+    const uint32_t now = NowMs();
     if (now - m_state.toggleTime < FlashPeriodMs(s.Speed)) return;
     m_state.onFlag = !m_state.onFlag;
     m_state.toggleTime = now;

@@ -45,6 +45,12 @@ public:
     // so a light thread that waits for a change hears of it. Null: none.
     void SetChangeSignal(HANDLE event);
     ILightClock& Clock() const { return *m_clock; }
+    // The time the effects go by: inside a light pass the time that pass stands for, so a pass the
+    // batched loop runs after a late wake-up runs at its own time; otherwise the clock's.
+    uint32_t NowMs() const;
+    // The light thread, around a pass.
+    void PinPassTime(uint32_t ms) { m_passTime.store(kPinnedPass | ms); }
+    void UnpinPassTime() { m_passTime.store(0); }
 
     // Zones. Setting the count (cut to 0..kMaxZones) always clears every zone colour and area entry.
     void SetZoneCount(int count);
@@ -105,6 +111,9 @@ private:
 
     // Set by the UI thread before the light thread starts.
     ILightClock* m_clock;
+    // The light thread's pinned pass time (kPinnedPass | ms), 0 outside a pass; read by any thread.
+    static constexpr uint64_t kPinnedPass = uint64_t(1) << 32;
+    std::atomic<uint64_t> m_passTime{0};
     // Set by the owner; used by whichever thread changes what the steps read.
     std::atomic<HANDLE> m_changeSignal{nullptr};
     // The UI thread (page set-up); read by every thread.
