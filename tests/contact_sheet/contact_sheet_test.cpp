@@ -55,20 +55,6 @@ bool OneColour(Gdiplus::Bitmap& picture) {
     return same;
 }
 
-bool SavePngFile(Gdiplus::Bitmap& image, const std::wstring& path) {
-    UINT count = 0, size = 0;
-    Gdiplus::GetImageEncodersSize(&count, &size);
-    if (count == 0 || size == 0) return false;
-    std::vector<BYTE> buffer(size);
-    auto* encoders = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-    Gdiplus::GetImageEncoders(count, size, encoders);
-    for (UINT i = 0; i < count; ++i) {
-        if (wcscmp(encoders[i].MimeType, L"image/png") == 0)
-            return image.Save(path.c_str(), &encoders[i].Clsid, nullptr) == Gdiplus::Ok;
-    }
-    return false;
-}
-
 struct Picture {
     std::wstring name;
     std::unique_ptr<Gdiplus::Bitmap> image;
@@ -160,7 +146,7 @@ TEST(ContactSheet, EveryPictureShowsSomethingAndAllStandOnOneLabelledSheet) {
         ::DeleteObject(font);
         g.ReleaseHDC(dc);
     }
-    ASSERT_TRUE(SavePngFile(sheet, folder + kSheetName));
+    ASSERT_TRUE(testsupport::SavePngImage(sheet, folder + kSheetName));
     // The sheet itself passes the same check as every picture on it.
     Gdiplus::Bitmap written((folder + kSheetName).c_str());
     ASSERT_EQ(written.GetLastStatus(), Gdiplus::Ok);

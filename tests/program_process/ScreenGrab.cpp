@@ -63,19 +63,9 @@ bool ScreenGrab::SavePng(const std::wstring& path) const {
     const bool bare = path.find_first_of(L"\\/:") == std::wstring::npos;
     const std::wstring target = bare ? testsupport::ScreensFolder() + path : path;
     DuiLib::EnsureGdiplus();
-    UINT count = 0, size = 0;
-    Gdiplus::GetImageEncodersSize(&count, &size);
-    if (count == 0 || size == 0) return false;
-    std::vector<BYTE> buffer(size);
-    auto* encoders = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-    Gdiplus::GetImageEncoders(count, size, encoders);
     std::vector<DWORD> copy = pixels;
-    for (UINT i = 0; i < count; ++i) {
-        if (wcscmp(encoders[i].MimeType, L"image/png") != 0) continue;
-        Gdiplus::Bitmap image(w, h, w * 4, PixelFormat32bppRGB, reinterpret_cast<BYTE*>(copy.data()));
-        return image.Save(target.c_str(), &encoders[i].Clsid, nullptr) == Gdiplus::Ok;
-    }
-    return false;
+    Gdiplus::Bitmap image(w, h, w * 4, PixelFormat32bppRGB, reinterpret_cast<BYTE*>(copy.data()));
+    return testsupport::SavePngImage(image, target);
 }
 
 ScreenGrab SettledGrab(HWND window, int bandHeight) {

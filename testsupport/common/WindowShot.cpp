@@ -82,6 +82,12 @@ bool WindowShot::SavePng(const std::wstring& path) const {
     const bool bare = path.find_first_of(L"\\/:") == std::wstring::npos;
     const std::wstring target = bare ? ScreensFolder() + path : path;
     DuiLib::EnsureGdiplus();
+    // Straight from the pixels: GDI+ must not be given a bitmap that is selected into a DC.
+    Gdiplus::Bitmap image(w, h, w * 4, PixelFormat32bppRGB, reinterpret_cast<BYTE*>(bits));
+    return SavePngImage(image, target);
+}
+
+bool SavePngImage(Gdiplus::Bitmap& image, const std::wstring& path) {
     UINT count = 0, size = 0;
     Gdiplus::GetImageEncodersSize(&count, &size);
     if (count == 0 || size == 0) return false;
@@ -89,10 +95,8 @@ bool WindowShot::SavePng(const std::wstring& path) const {
     auto* encoders = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
     Gdiplus::GetImageEncoders(count, size, encoders);
     for (UINT i = 0; i < count; ++i) {
-        if (wcscmp(encoders[i].MimeType, L"image/png") != 0) continue;
-        // Straight from the pixels: GDI+ must not be given a bitmap that is selected into a DC.
-        Gdiplus::Bitmap image(w, h, w * 4, PixelFormat32bppRGB, reinterpret_cast<BYTE*>(bits));
-        return image.Save(target.c_str(), &encoders[i].Clsid, nullptr) == Gdiplus::Ok;
+        if (wcscmp(encoders[i].MimeType, L"image/png") == 0)
+            return image.Save(path.c_str(), &encoders[i].Clsid, nullptr) == Gdiplus::Ok;
     }
     return false;
 }

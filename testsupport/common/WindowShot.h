@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace Gdiplus {
+class Bitmap;
+}
+
 namespace testsupport {
 
 class WindowShot {
@@ -45,5 +49,8 @@ inline void ParkPointer() {
 
 // The folder "screens" beside the test exe, created on demand; ends with a backslash.
 std::wstring ScreensFolder();
+
+// Writes image to path as a PNG through GDI+'s own encoder; false when GDI+ has none or the write fails.
+bool SavePngImage(Gdiplus::Bitmap& image, const std::wstring& path);
 
 }  // namespace testsupport
