@@ -69,6 +69,16 @@ rx7ka_start_wine() {
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null || true
     touch "$WINEPREFIX/.rx7ka-unmanaged"
   fi
+  if [[ ! -f $WINEPREFIX/.rx7ka-aedebug ]]; then
+    # A crash starts the debugger named here. Wine's own shows its crash dialog on the display and waits
+    # for a click that never comes, so a crashed test sat until ctest's time-out. An empty command starts
+    # nothing: the program ends at once with the exception code as its exit status, and Wine has already
+    # written the exception ("wine: Unhandled ...") to its stderr. Auto keeps Wine from asking first.
+    local aedebug='HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug'
+    wine reg add "$aedebug" /v Debugger /d "" /f >/dev/null 2>&1 </dev/null &&
+      wine reg add "$aedebug" /v Auto /d 1 /f >/dev/null 2>&1 </dev/null &&
+      touch "$WINEPREFIX/.rx7ka-aedebug"
+  fi
   # Wine's own service processes start with the first program and inherit its output; one idle
   # program started here with its output on /dev/null keeps them alive, so no test's output pipe
   # stays open after the test ends.
