@@ -205,10 +205,16 @@ TEST_F(MacroList, WithoutAFolderNothingIsListedOrWritten) {
 
 // ---- import and export
 
+// A file of `count` events, each an empty object.
+std::string EventsFile(int count) {
+    std::string text = "{\"Events\":[";
+    for (int i = 0; i < count; ++i) text += std::string(i ? "," : "") + "{}";
+    return text + "]}";
+}
+
 TEST_F(MacroList, ImportTakesOnlyAUsableMacroFile) {
-    std::string big = "{\"Events\":[";
-    for (int i = 0; i < MAX_MACRO_ROWS + 1; ++i) big += std::string(i ? "," : "") + "{}";
-    big += "]}";
+    const std::string full = EventsFile(MAX_MACRO_ROWS);
+    const std::string big = EventsFile(MAX_MACRO_ROWS + 1);
     const struct {
         const char* name;
         const char* bytes;  // null: no file
@@ -221,7 +227,8 @@ TEST_F(MacroList, ImportTakesOnlyAUsableMacroFile) {
         {"not an object", "[{\"Events\":[]}]", false},
         {"no events", "{\"Version\":64}", false},
         {"not json", "hello", false},
-        {"too long", big.c_str(), false},
+        {"as long as a recording can be", full.c_str(), true},
+        {"one event longer", big.c_str(), false},
         {"missing", nullptr, false},
     };
     for (const auto& c : cases) {

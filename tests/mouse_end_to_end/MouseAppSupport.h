@@ -6,9 +6,11 @@
 #include <json/json.h>
 
 #include <cstdint>
+#include <cwchar>
 #include <string>
 #include <vector>
 
+#include "app/DialogNames.h"
 #include "app/discovery/DeviceOptionUI.h"
 #include "base/DeviceKind.h"
 #include "app/window/MainWndNames.h"
@@ -99,6 +101,17 @@ public:
         return app.WaitForControl(
             Indexed(kPollingRateOptionPrefix, 3).c_str(),
             [](const e2e::ControlState& s) { return s.visible; }, 1000);
+    }
+
+    // A numbered message as the program's translation shows it.
+    std::wstring Numbered(const wchar_t* key, int number) {
+        DuiLib::CControlUI* label = app.Control(DialogNames::StrTest);
+        if (!label) return std::wstring();
+        label->SetText(key);
+        const std::wstring format = label->GetText().str();
+        wchar_t text[512] = {};
+        std::swprintf(text, 512, format.c_str(), number);
+        return text;
     }
 
     // The mouse's entry in its profile file as it is on disk now.

@@ -6,12 +6,10 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
-#include <cwchar>
 #include <string>
 #include <vector>
 
 #include "MouseAppSupport.h"
-#include "app/DialogNames.h"
 #include "base/KeyInfo.h"
 #include "controls/DeviceKeyButtonUI.h"
 #include "e2e/KeyPanel.h"
@@ -28,7 +26,7 @@ constexpr int kLeftButtonItem = 0;
 using e2e::kFirstPlayMode;
 // "media_play" as the language file shows it.
 constexpr wchar_t kMediaPlayCaption[] = L"\u64ad\u653e/\u6682\u505c";
-constexpr int kMacroUnitBytes = 128;
+const MacroListEntry kKeptMacro = {L"Long", L"2026_01_02_03_04_05_006"};
 
 const wchar_t* const kFunctionCombo = KeySetPanelNames::Of(KeyCombo::Function);
 const wchar_t* const kMacroCombo = KeySetPanelNames::Of(KeyCombo::Macro);
@@ -96,10 +94,18 @@ protected:
         const std::wstring folder = app.UserFile(L"mouse\\");
         for (size_t end = folder.find(L'\\', 3); end != std::wstring::npos; end = folder.find(L'\\', end + 1))
             ::CreateDirectoryW(folder.substr(0, end).c_str(), nullptr);
-        const MacroListEntry entry = {L"Long", L"2026_01_02_03_04_05_006"};
-        ASSERT_TRUE(CMacroFolder(folder).SaveList({entry}));
-        ASSERT_TRUE(
-            SaveMacroFileAt(CMacroFolder(folder).MacroFilePath(entry.guid), entry, KeyEvents(events)));
+        ASSERT_TRUE(CMacroFolder(folder).SaveList({kKeptMacro}));
+        ASSERT_NO_FATAL_FAILURE(ChangeKeptMacro(events));
+    }
+    // The kept macro's file now holds `events` key events; the next write reads it.
+    void ChangeKeptMacro(int events) {
+        const CMacroFolder folder(app.UserFile(L"mouse\\"));
+        ASSERT_TRUE(SaveMacroFileAt(folder.MacroFilePath(kKeptMacro.guid), kKeptMacro, KeyEvents(events)));
+    }
+    // The user's write of a pending key edit, as the write button takes it.
+    ::testing::AssertionResult WritePending() {
+        app.wnd.SetEditIdle(false, false);
+        return Write();
     }
     // The user records a macro of one key press on the macro page.
     void RecordMacro() {
@@ -130,16 +136,6 @@ protected:
         ASSERT_TRUE(Pick(KeySetPanelNames::Of(KeyCombo::Media), e2e::kMediaPlayItem));
     }
 
-    // A numbered message as the program's translation shows it.
-    std::wstring Numbered(const wchar_t* key, int number) {
-        DuiLib::CControlUI* label = app.Control(DialogNames::StrTest);
-        if (!label) return std::wstring();
-        label->SetText(key);
-        const std::wstring format = label->GetText().str();
-        wchar_t text[512] = {};
-        std::swprintf(text, 512, format.c_str(), number);
-        return text;
-    }
     std::vector<e2e::ShownBox> BoxesWithText(const std::wstring& text) {
         std::vector<e2e::ShownBox> found;
         for (const e2e::ShownBox& box : app.boxes.Boxes())
@@ -254,38 +250,69 @@ TEST_P(KeyPage, TheOnlyLeftButtonStaysUntilAnotherKeyHasOne) {
     EXPECT_EQ(Mouse().GetSelectedKey(), 0);
 }
 
-// A macro too long for one block: the device keeps its key table, the user is told by how much.
-TEST_P(KeyPage, AMacroTooLongStopsBeforeTheKeyTable) {
-    ASSERT_NO_FATAL_FAILURE(KeepMacro(260));
+// One block plays at most 128 event pairs (257 events still count as 128): up to there the key table
+// follows the macro; beyond it the device keeps its key table and the user is told how many events are too
+// many.
+TEST_P(KeyPage, AMacroOfUpTo128EventPairsIsWrittenALongerOneStopsBeforeTheKeyTable) {
+    const struct {
+        int events;
+        int tooManyEvents;  // 0: written
+    } cases[] = {{256, 0}, {257, 0}, {258, 2}, {260, 4}};
+    ASSERT_NO_FATAL_FAILURE(KeepMacro(cases[0].events));
     app.rig.mouse.SetDeviceInfo(sim::kSimMouseKeyCount, 16);
     ASSERT_TRUE(PlugAndConnect(way()));
     ASSERT_NO_FATAL_FAILURE(PutMacroOn(4));
-    e2e::FrameWatch watch(app.Firmware());
-    ASSERT_TRUE(Write());
-    const std::vector<e2e::DeviceFrame> frames = watch.Frames();
-    EXPECT_TRUE(e2e::Only(frames, {CMD_WRITE_KEY_TABLE}).empty()) << frames;
-    ASSERT_EQ(app.boxes.Count(), 1u);
-    EXPECT_EQ(app.boxes.Boxes()[0].text, Numbered(L"message_text_26", 4));
-    EXPECT_FALSE(app.wnd.IsEditIdle());
-    EXPECT_TRUE(WriteButtonEnabled());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.events << " events");
+        ASSERT_NO_FATAL_FAILURE(ChangeKeptMacro(c.events));
+        app.boxes.Clear();
+        e2e::FrameWatch watch(app.Firmware());
+        ASSERT_TRUE(WritePending());
+        const std::vector<e2e::DeviceFrame> frames = watch.Frames();
+        const bool written = c.tooManyEvents == 0;
+        EXPECT_EQ(e2e::Only(frames, {CMD_WRITE_KEY_TABLE}).empty(), !written) << frames;
+        if (written) {
+            EXPECT_EQ(app.boxes.Count(), 0u);
+        } else {
+            ASSERT_EQ(app.boxes.Count(), 1u);
+            EXPECT_EQ(app.boxes.Boxes()[0].text, Numbered(L"message_text_26", c.tooManyEvents));
+        }
+        EXPECT_EQ(app.wnd.IsEditIdle(), written);
+        EXPECT_EQ(WriteButtonEnabled(), !written);
+    }
 }
 
-// A macro area larger than the device's memory: nothing of it is sent, nor the key table.
-TEST_P(KeyPage, AMacroAreaTooLargeStopsBeforeTheKeyTable) {
-    ASSERT_NO_FATAL_FAILURE(KeepMacro(260));
+// The macro area against a device memory of one 128-byte unit: 16 bytes of header, 6 for the macro's block
+// entry and 4 for each event. 26 events leave 2 bytes free; one event more overruns the memory, and then
+// neither the area nor the key table is sent and the user is told the overrun in 4-byte events plus one.
+TEST_P(KeyPage, AMacroAreaThatFitsIsWrittenOneEventMoreStopsBeforeTheKeyTable) {
+    const struct {
+        int events;
+        int told;  // 0: written
+    } cases[] = {{26, 0}, {27, 1}, {260, 234}};
+    ASSERT_NO_FATAL_FAILURE(KeepMacro(cases[0].events));
     app.rig.mouse.SetDeviceInfo(sim::kSimMouseKeyCount, 1);
     ASSERT_TRUE(PlugAndConnect(way()));
     ASSERT_NO_FATAL_FAILURE(PutMacroOn(4));
-    e2e::FrameWatch watch(app.Firmware());
-    ASSERT_TRUE(Write());
-    const std::vector<e2e::DeviceFrame> frames = watch.Frames();
-    EXPECT_TRUE(e2e::Only(frames, {CMD_WRITE_KEY_TABLE, CMD_WRITE_MACROS}).empty()) << frames;
-    // 16 bytes of header, 6 for the macro's block entry, 4 for each event; 4-byte units too many, plus one.
-    const int area = 16 + 6 + 4 * 260;
-    const int excess = (area - kMacroUnitBytes) / 4 + 1;
-    ASSERT_EQ(app.boxes.Count(), 1u);
-    EXPECT_EQ(app.boxes.Boxes()[0].text, Numbered(L"message_text_16", excess));
-    EXPECT_FALSE(app.wnd.IsEditIdle());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.events << " events");
+        ASSERT_NO_FATAL_FAILURE(ChangeKeptMacro(c.events));
+        app.boxes.Clear();
+        e2e::FrameWatch watch(app.Firmware());
+        ASSERT_TRUE(WritePending());
+        const std::vector<e2e::DeviceFrame> frames = watch.Frames();
+        const bool written = c.told == 0;
+        EXPECT_EQ(e2e::Only(frames, {CMD_WRITE_MACROS}).empty(), !written) << frames;
+        EXPECT_EQ(e2e::Only(frames, {CMD_WRITE_KEY_TABLE}).empty(), !written) << frames;
+        if (written) {
+            EXPECT_EQ(app.boxes.Count(), 0u);
+        } else {
+            ASSERT_EQ(app.boxes.Count(), 1u);
+            EXPECT_EQ(app.boxes.Boxes()[0].text, Numbered(L"message_text_16", c.told));
+        }
+        EXPECT_EQ(app.wnd.IsEditIdle(), written);
+        EXPECT_EQ(WriteButtonEnabled(), !written);
+    }
 }
 
 // The device refuses the key table: one message, the file keeps the keys, the write can be tried again.

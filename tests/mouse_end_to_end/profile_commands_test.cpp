@@ -15,6 +15,10 @@
 #include "MouseAppSupport.h"
 #include "app/MsgWnd.h"
 #include "app/window/FileDialogs.h"
+#include "base/KeyInfo.h"
+#include "controls/DeviceKeyButtonUI.h"
+#include "e2e/KeyPanel.h"
+#include "macro/MacroFiles.h"
 #include "panels/ProfileControls.h"
 #include "panels/ProfileListEditor.h"
 #include "panels/ProfileListFile.h"
@@ -42,6 +46,21 @@ int StageDpiOffset(int stage) { return MouseRecordStageDpi + kMouseRecordDpiStri
 
 // A key value in the files' packing: type, parameter 1, parameter 2 from the high byte down.
 constexpr int kVolumeUp = 0x30E900;
+constexpr int MacroKeyValue(int macro) { return KeyTypeMacro << 16 | macro << 8; }
+
+// `count` key events, presses and releases in turn.
+Json::Value KeyEvents(int count) {
+    Json::Value events(Json::arrayValue);
+    for (int i = 0; i < count; ++i) {
+        Json::Value event;
+        event["Type"] = 10;
+        event["Button"] = 0x04;
+        event["Action"] = i % 2 == 0 ? "down" : "up";
+        event["Delay"] = 10;
+        events.append(event);
+    }
+    return events;
+}
 
 bool WriteText(const std::wstring& path, const std::string& text) {
     FILE* file = _wfopen(path.c_str(), L"wb");
@@ -137,6 +156,24 @@ protected:
         stage[ProfileKey::StageDPIY] = dpi;
         entry[ProfileKey::KeyList][2][ProfileKey::Assignment] = key;
         ASSERT_TRUE(CJsonFileHelper().SaveJsonFile(ProfileFile(index).c_str(), profile));
+    }
+
+    // The mouse's macro list: one macro of `events` key events.
+    void KeepOneMacro(int events) {
+        const CMacroFolder folder(Folder());
+        const MacroListEntry entry = {L"Kept", L"2026_01_02_03_04_05_007"};
+        ASSERT_TRUE(folder.SaveList({entry}));
+        ASSERT_TRUE(SaveMacroFileAt(folder.MacroFilePath(entry.guid), entry, KeyEvents(events)));
+    }
+    // Sets button n's function in a profile file.
+    void SetFileKey(const std::wstring& path, int n, int value) {
+        Json::Value profile = e2e::ReadJsonFile(path);
+        profile[ProfileKey::Device][0][ProfileKey::KeyList][n][ProfileKey::Assignment] = value;
+        ASSERT_TRUE(CJsonFileHelper().SaveJsonFile(path.c_str(), profile));
+    }
+    std::wstring Caption(int n) {
+        CDeviceKeyButtonUI* button = Mouse().GetKeyButton(n);
+        return button ? button->GetUserToolText().str() : L"(no button)";
     }
 
     int BoxesNamed(const wchar_t* key) {
@@ -427,6 +464,48 @@ TEST_F(ProfileBarByCable, ResetAsksThenRewritesReloadsAndWrites) {
     EXPECT_TRUE(app.wnd.IsEditIdle());
     EXPECT_FALSE(app.State(kKeySaveButton).enabled);
     EXPECT_EQ(BoxesNamed(L"message_text_7"), 0);
+}
+
+// A template whose button plays a macro the device's memory cannot hold: the reset rewrites the profile,
+// but its write stops at the message, so the key edit stays pending and the write button stays usable.
+TEST_F(ProfileBarByCable, AResetWhoseWriteStopsLeavesTheEditPending) {
+    ASSERT_NO_FATAL_FAILURE(KeepOneMacro(260));
+    ASSERT_NO_FATAL_FAILURE(SetFileKey(Mouse().GetDefaultProfilePath().str(), 4, MacroKeyValue(0)));
+    app.rig.mouse.SetDeviceInfo(sim::kSimMouseKeyCount, 1);
+    app.wnd.SetEditIdle(false, false);
+
+    e2e::FrameWatch watch(app.Firmware());
+    app.boxes.Answer(kAnswerOk);
+    ASSERT_TRUE(MenuClick(Names::ResetButton));
+    ASSERT_EQ(app.boxes.Count(), 2u);
+    EXPECT_EQ(app.boxes.Boxes()[0].text, kConfirmResetMessage);
+    EXPECT_EQ(app.boxes.Boxes()[1].text, Numbered(L"message_text_16", 234));
+    EXPECT_EQ(Mouse().GetKeyList()[4].Current.Type, KeyTypeMacro) << "the profile was reset to the template";
+    EXPECT_TRUE(e2e::Only(watch.Frames(), {CMD_WRITE_KEY_TABLE, CMD_WRITE_MACROS}).empty());
+    EXPECT_FALSE(app.wnd.IsEditIdle());
+    EXPECT_TRUE(app.State(kKeySaveButton).enabled);
+}
+
+// A profile kept from when the mouse had more macros: on the pick, its button on the macro that is gone gets
+// its default function back before the keys go out, and a button on the macro still there keeps it.
+TEST_F(ProfileBarByCable, APickGivesKeysOnMacrosThatAreGoneTheirDefault) {
+    ASSERT_NO_FATAL_FAILURE(KeepOneMacro(2));
+    const std::wstring defaultCaption = Caption(3);
+    ASSERT_TRUE(MenuClick(Names::NewButton));
+    ASSERT_NO_FATAL_FAILURE(SetFileKey(ProfileFile(1), 3, MacroKeyValue(1)));
+    ASSERT_NO_FATAL_FAILURE(SetFileKey(ProfileFile(1), 4, MacroKeyValue(0)));
+
+    e2e::FrameWatch watch(app.Firmware());
+    ASSERT_TRUE(app.PickComboItem(Names::Combo, 1));
+    LetThePickApply();
+    ASSERT_EQ(CurrentId(), IdAt(1));
+    const KeyAssignment gone = Mouse().GetKeyList().at(3);
+    EXPECT_TRUE(SameKeyValue(gone.Current, gone.Default)) << e2e::AssignmentWord(gone.Current);
+    EXPECT_EQ(Caption(3), defaultCaption);
+    EXPECT_EQ(e2e::AssignmentWord(Mouse().GetKeyList().at(4).Current), MacroKeyValue(0));
+    EXPECT_FALSE(e2e::Only(watch.Frames(), {CMD_WRITE_MACROS}).empty());
+    EXPECT_FALSE(e2e::Only(watch.Frames(), {CMD_WRITE_KEY_TABLE}).empty());
+    EXPECT_EQ(app.boxes.Count(), 0u);
 }
 
 // The skin has no button for the device's defaults; the test puts one on the profile bar as a layout would.

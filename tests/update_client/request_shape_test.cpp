@@ -4,6 +4,7 @@
 #include <string>
 
 #include "UpdateServerFixture.h"
+#include "app/update/HttpFormHeaders.h"
 #include "app/update/UpdateClient.h"
 
 namespace {
@@ -45,6 +46,15 @@ TEST_P(RequestBodyTest, FormGoesOutAsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, RequestBodyTest, ::testing::ValuesIn(kBodyCases));
+
+// The header block exactly as the client hands it to WinHTTP. Windows sends it as it stands, the empty line
+// before "Accept" included; Wine's WinHTTP drops that line on the wire, so the server above cannot see it
+// and only this side of the call pins it.
+TEST(FormHeaders, TheBlockKeepsItsEmptyLineBeforeAccept) {
+    EXPECT_EQ(BuildFormHeaders(47),
+              L"Content-Length: 47\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+              L"\r\nAccept:application/prs.Nimra.v1+json\r\n");
+}
 
 TEST_F(UpdateServerTest, AnswerIsPickedByTheKeyTheServiceSees) {
     server.Script("NIMRA_1_QD27R04C_JP3_1", Json(R"({"name":"JP3","version":"0200"})"));

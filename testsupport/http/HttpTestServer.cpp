@@ -10,6 +10,9 @@ namespace httptest {
 
 namespace {
 
+// How long the server waits for the accept event before it looks at the socket itself.
+constexpr DWORD kAcceptStepMs = 100;
+
 SOCKET AsSocket(uintptr_t s) { return static_cast<SOCKET>(s); }
 
 // A socket bound to 127.0.0.1 at a port the system picks; the port is written to `port`.
@@ -127,10 +130,14 @@ void HttpTestServer::Answer(uintptr_t client) {
     connection.SendReply(reply);
 }
 
+// Under Wine the accept event was seen to stay unsignalled while two connections were queued, and a wait
+// for it alone never ended. So the wait is cut into short steps, and after each the listening socket
+// (non-blocking since WSAEventSelect) is asked directly: a missed event costs one step, never the run.
 void HttpTestServer::Serve() {
     HANDLE events[2] = {stopEvent_, acceptEvent_};
     for (;;) {
-        if (::WaitForMultipleObjects(2, events, FALSE, INFINITE) != WAIT_OBJECT_0 + 1) return;
+        const DWORD woke = ::WaitForMultipleObjects(2, events, FALSE, kAcceptStepMs);
+        if (woke != WAIT_OBJECT_0 + 1 && woke != WAIT_TIMEOUT) return;
         ::WSAResetEvent(acceptEvent_);
         for (;;) {
             SOCKET client = ::accept(AsSocket(listener_), nullptr, nullptr);

@@ -5,8 +5,10 @@
 
 #include <cstring>
 #include <cwchar>
+#include <string>
 #include <mutex>
 
+#include "app/update/HttpFormHeaders.h"
 #include "app/update/HttpProxyFallback.h"
 #include "app/update/HttpReplyReader.h"
 
@@ -64,12 +66,8 @@ bool OpenRequest(HINTERNET session, const wchar_t* method, const wchar_t* url, W
 }
 
 void AddFormHeaders(HINTERNET request, int bodyLength) {
-    wchar_t headers[256] = {};
-    std::swprintf(headers, sizeof(headers) / sizeof(headers[0]),
-                  L"Content-Length: %d\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-                  L"\r\nAccept:application/prs.Nimra.v1+json\r\n",
-                  bodyLength);
-    if (!::WinHttpAddRequestHeaders(request, headers, static_cast<DWORD>(-1L),
+    const std::wstring headers = BuildFormHeaders(bodyLength);
+    if (!::WinHttpAddRequestHeaders(request, headers.c_str(), static_cast<DWORD>(-1L),
                                     WINHTTP_ADDREQ_FLAG_COALESCE_WITH_SEMICOLON)) {
         SetHttpLastError(static_cast<int32_t>(::GetLastError()));
     }
