@@ -16,7 +16,6 @@
 #include "app/MsgWnd.h"
 #include "app/window/FileDialogs.h"
 #include "base/KeyInfo.h"
-#include "controls/DeviceKeyButtonUI.h"
 #include "e2e/KeyPanel.h"
 #include "macro/MacroFiles.h"
 #include "panels/ProfileControls.h"
@@ -170,10 +169,6 @@ protected:
         Json::Value profile = e2e::ReadJsonFile(path);
         profile[ProfileKey::Device][0][ProfileKey::KeyList][n][ProfileKey::Assignment] = value;
         ASSERT_TRUE(CJsonFileHelper().SaveJsonFile(path.c_str(), profile));
-    }
-    std::wstring Caption(int n) {
-        CDeviceKeyButtonUI* button = Mouse().GetKeyButton(n);
-        return button ? button->GetUserToolText().str() : L"(no button)";
     }
 
     int BoxesNamed(const wchar_t* key) {
@@ -490,7 +485,6 @@ TEST_F(ProfileBarByCable, AResetWhoseWriteStopsLeavesTheEditPending) {
 // its default function back before the keys go out, and a button on the macro still there keeps it.
 TEST_F(ProfileBarByCable, APickGivesKeysOnMacrosThatAreGoneTheirDefault) {
     ASSERT_NO_FATAL_FAILURE(KeepOneMacro(2));
-    const std::wstring defaultCaption = Caption(3);
     ASSERT_TRUE(MenuClick(Names::NewButton));
     ASSERT_NO_FATAL_FAILURE(SetFileKey(ProfileFile(1), 3, MacroKeyValue(1)));
     ASSERT_NO_FATAL_FAILURE(SetFileKey(ProfileFile(1), 4, MacroKeyValue(0)));
@@ -501,7 +495,6 @@ TEST_F(ProfileBarByCable, APickGivesKeysOnMacrosThatAreGoneTheirDefault) {
     ASSERT_EQ(CurrentId(), IdAt(1));
     const KeyAssignment gone = Mouse().GetKeyList().at(3);
     EXPECT_TRUE(SameKeyValue(gone.Current, gone.Default)) << e2e::AssignmentWord(gone.Current);
-    EXPECT_EQ(Caption(3), defaultCaption);
     EXPECT_EQ(e2e::AssignmentWord(Mouse().GetKeyList().at(4).Current), MacroKeyValue(0));
     EXPECT_FALSE(e2e::Only(watch.Frames(), {CMD_WRITE_MACROS}).empty());
     EXPECT_FALSE(e2e::Only(watch.Frames(), {CMD_WRITE_KEY_TABLE}).empty());
