@@ -1,5 +1,7 @@
 #include "devices/KeyCaption.h"
 
+#include <cstddef>
+
 #include "profile/KeyTables.h"
 
 namespace {
@@ -7,7 +9,6 @@ namespace {
 using DuiLib::CDuiString;
 
 constexpr uint8_t kBit7 = 0x80;
-constexpr uint8_t kKeyTypeNoCaption[] = {0x15, 0x21, 0x50, 0x60, 0xB0, 0xC0};
 
 // A row test over one key table; -1 when no row passes.
 template <class Match>
@@ -74,70 +75,155 @@ bool SpecialCaption(const KeyInfo& key, const KeyCaptionSources& sources, CDuiSt
     return NameOf(keyRow, KeyNameTable, KeyNameTableCount, sources, caption);
 }
 
-bool HasNoCaption(uint8_t type) {
-    for (uint8_t none : kKeyTypeNoCaption) {
-        if (type == none) return true;
+// How a type is named. Off is the caption of every type a kind's table does not list.
+enum class CaptionRule {
+    KeyboardKey,
+    MouseButton,
+    HWheel,
+    VWheel,
+    Dpi,
+    Fire,
+    DpiShift,
+    EditShortcut,
+    ShowWindow,
+    Media,
+    System,
+    Macro,
+    GunKey,
+    Special,
+    NoCaption,
+    Off,
+};
+
+struct TypeRule {
+    uint8_t type;
+    CaptionRule rule;
+};
+
+// Each kind lists every type it names; the two differ in the gun key and the M keys.
+constexpr TypeRule kMouseRules[] = {
+    {KeyTypeNone, CaptionRule::KeyboardKey},
+    {KeyTypeKeyboard, CaptionRule::KeyboardKey},
+    {KeyTypeMouseButton, CaptionRule::MouseButton},
+    {KeyTypeHWheel, CaptionRule::HWheel},
+    {KeyTypeVWheel, CaptionRule::VWheel},
+    {KeyTypeDpi, CaptionRule::Dpi},
+    {KeyTypeFire, CaptionRule::Fire},
+    {KeyTypeDpiShift, CaptionRule::DpiShift},
+    {KeyTypeEditShortcut, CaptionRule::EditShortcut},
+    {KeyTypeShowWindow, CaptionRule::ShowWindow},
+    {KeyTypeMedia, CaptionRule::Media},
+    {KeyTypeSystem, CaptionRule::System},
+    {KeyTypeMacro, CaptionRule::Macro},
+    {KeyTypeMacroCycle, CaptionRule::Macro},
+    {KeyTypeGunKey, CaptionRule::GunKey},
+    {KeyTypeSpecial, CaptionRule::Special},
+    {0x15, CaptionRule::NoCaption},
+    {0x21, CaptionRule::NoCaption},
+    {0x50, CaptionRule::NoCaption},
+    {0x60, CaptionRule::NoCaption},
+    {KeyTypeComboKey, CaptionRule::NoCaption},
+    {0xC0, CaptionRule::NoCaption},
+};
+
+constexpr TypeRule kKeyboardRules[] = {
+    {KeyTypeNone, CaptionRule::KeyboardKey},
+    {KeyTypeKeyboard, CaptionRule::KeyboardKey},
+    {KeyTypeMouseButton, CaptionRule::MouseButton},
+    {KeyTypeHWheel, CaptionRule::HWheel},
+    {KeyTypeVWheel, CaptionRule::VWheel},
+    {KeyTypeDpi, CaptionRule::Dpi},
+    {KeyTypeFire, CaptionRule::Fire},
+    {KeyTypeDpiShift, CaptionRule::DpiShift},
+    {KeyTypeEditShortcut, CaptionRule::EditShortcut},
+    {KeyTypeShowWindow, CaptionRule::ShowWindow},
+    {KeyTypeMedia, CaptionRule::Media},
+    {KeyTypeSystem, CaptionRule::System},
+    {KeyTypeMacro, CaptionRule::Macro},
+    {KeyTypeMacroCycle, CaptionRule::Macro},
+    {KeyTypeSpecial, CaptionRule::Special},
+    {KeyTypeMKey, CaptionRule::Special},
+    {0x15, CaptionRule::NoCaption},
+    {0x21, CaptionRule::NoCaption},
+    {0x50, CaptionRule::NoCaption},
+    {0x60, CaptionRule::NoCaption},
+    {KeyTypeComboKey, CaptionRule::NoCaption},
+    {0xC0, CaptionRule::NoCaption},
+};
+
+template <size_t N>
+CaptionRule FindRule(const TypeRule (&rules)[N], uint8_t type) {
+    for (const TypeRule& entry : rules) {
+        if (entry.type == type) return entry.rule;
     }
-    return false;
+    return CaptionRule::Off;
 }
 
-}  // namespace
+CaptionRule RuleFor(KeyCaptionKind kind, uint8_t type) {
+    return kind == KeyCaptionKind::Keyboard ? FindRule(kKeyboardRules, type) : FindRule(kMouseRules, type);
+}
 
-bool FindKeyCaption(const KeyInfo& key, const KeyCaptionSources& sources, CDuiString& caption) {
+bool Translated(const wchar_t* key, const KeyCaptionSources& sources, CDuiString& caption) {
+    caption = sources.translate(key);
+    return true;
+}
+
+bool ApplyRule(CaptionRule rule, const KeyInfo& key, const KeyCaptionSources& sources, CDuiString& caption) {
     const auto sameParams = [&](const KeyInfo& row) { return SameParams(row, key); };
-    switch (key.Type) {
-        case KeyTypeNone:
-        case KeyTypeKeyboard:
+    const auto sameParam1 = [&](const KeyInfo& row) { return row.Param1 == key.Param1; };
+    switch (rule) {
+        case CaptionRule::KeyboardKey:
             return KeyboardCaption(key, sources, caption);
-        case KeyTypeMouseButton:
-            return NameOf(FindRow(MouseButtonKeyTable, MouseButtonKeyTableCount,
-                                  [&](const KeyInfo& row) { return row.Param1 == key.Param1; }),
+        case CaptionRule::MouseButton:
+            return NameOf(FindRow(MouseButtonKeyTable, MouseButtonKeyTableCount, sameParam1),
                           MouseButtonNameTable, MouseButtonKeyTableCount, sources, caption);
-        case KeyTypeHWheel:
-            caption = sources.translate(HWheelNameTable[(key.Param2 & kBit7) ? 1 : 0]);
-            return true;
-        case KeyTypeVWheel:
-            caption = sources.translate(VWheelNameTable[(key.Param2 & kBit7) ? 1 : 0]);
-            return true;
-        case KeyTypeDpi:
-            return NameOf(FindRow(DpiKeyTable, DpiKeyTableCount,
-                                  [&](const KeyInfo& row) { return row.Param1 == key.Param1; }),
-                          DpiNameTable, DpiKeyTableCount, sources, caption);
-        case KeyTypeFire:
-            caption = sources.translate(FireKeyName);
-            return true;
-        case KeyTypeDpiShift:
+        case CaptionRule::HWheel:
+            return Translated(HWheelNameTable[(key.Param2 & kBit7) ? 1 : 0], sources, caption);
+        case CaptionRule::VWheel:
+            return Translated(VWheelNameTable[(key.Param2 & kBit7) ? 1 : 0], sources, caption);
+        case CaptionRule::Dpi:
+            return NameOf(FindRow(DpiKeyTable, DpiKeyTableCount, sameParam1), DpiNameTable, DpiKeyTableCount,
+                          sources, caption);
+        case CaptionRule::Fire:
+            return Translated(FireKeyName, sources, caption);
+        case CaptionRule::DpiShift:
             return NameOf(FindRow(MouseFunctionKeyTable, MouseFunctionKeyTableCount,
                                   [&](const KeyInfo& row) { return row.Type == KeyTypeDpiShift; }),
                           MouseFunctionNameTable, MouseFunctionKeyTableCount, sources, caption);
-        case KeyTypeEditShortcut:
+        case CaptionRule::EditShortcut:
             return NameOf(FindRow(EditShortcutKeyTable, EditShortcutKeyTableCount, sameParams),
                           EditShortcutNameTable, EditShortcutKeyTableCount, sources, caption);
-        case KeyTypeShowWindow:
+        case CaptionRule::ShowWindow:
             return NameOf(
                 FindRow(MouseFunctionKeyTable, MouseFunctionKeyTableCount,
                         [&](const KeyInfo& row) { return row.Type == key.Type && SameParams(row, key); }),
                 MouseFunctionNameTable, MouseFunctionKeyTableCount, sources, caption);
-        case KeyTypeMedia:
+        case CaptionRule::Media:
             return NameOf(FindRow(MediaKeyTable, MediaKeyTableCount, sameParams), MediaNameTable,
                           MediaKeyTableCount, sources, caption);
-        case KeyTypeSystem:
+        case CaptionRule::System:
             return NameOf(FindRow(SystemKeyTable, SystemKeyTableCount, sameParams), SystemNameTable,
                           SystemKeyTableCount, sources, caption);
-        case KeyTypeMacro:
-        case KeyTypeMacroCycle:
+        case CaptionRule::Macro:
             return MacroCaption(key, sources, caption);
-        case KeyTypeGunKey:
+        case CaptionRule::GunKey:
             return NameOf(key.Param1, GunKeyNameTable, GunKeyNameTableCount, sources, caption);
-        case KeyTypeSpecial:
-        case KeyTypeMKey:
+        case CaptionRule::Special:
             return SpecialCaption(key, sources, caption);
-        default:
+        case CaptionRule::NoCaption:
+            return false;
+        case CaptionRule::Off:
             break;
     }
-    if (HasNoCaption(key.Type)) return false;
     caption = kUnknownKeyCaption;
     return true;
+}
+
+}  // namespace
+
+bool FindKeyCaption(KeyCaptionKind kind, const KeyInfo& key, const KeyCaptionSources& sources,
+                    CDuiString& caption) {
+    return ApplyRule(RuleFor(kind, key.Type), key, sources, caption);
 }
 
 const wchar_t* KeyTableNameKey(const KeyInfo& key) {

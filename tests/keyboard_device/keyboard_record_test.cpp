@@ -124,11 +124,11 @@ TEST(KeyboardConnect, ANewModeReadReachesTheLightEngine) {
     EXPECT_EQ(copy.mode, other);
     EXPECT_EQ(copy.speed, bench.keyboard.GetLightSettings().Speed);
 
-    // The engine's copy moved on its own: an unchanged mode read from the device does not reset it.
-    bench.keyboard.KeyboardLight().SetLightCopy(before, 0);
+    // The same mode read again does not start the effect over.
+    bench.keyboard.KeyboardLight().StageCounter() = 9;
     ASSERT_EQ(bench.keyboard.ReadCurrentProfile(nullptr), 1);
-    copy = bench.keyboard.KeyboardLight().GetLightCopy();
-    EXPECT_EQ(copy.mode, before);
+    EXPECT_EQ(bench.keyboard.KeyboardLight().StageCounter(), 9);
+    EXPECT_EQ(bench.keyboard.KeyboardLight().GetLightCopy().mode, other);
 }
 
 TEST(KeyboardConnect, FailedReadKeepsAll) {

@@ -78,7 +78,7 @@ TEST_F(KeyboardCaptions, ValuesAreNamedByTheirType) {
         {"ctrl + shift + A", Key(KeyTypeKeyboard, 0x03, 0x04), ctrl + L"+" + shift + L"+" + a},
         {"nothing", Key(KeyTypeKeyboard, 0, 0), Tr(L"close_text")},
         {"an unknown type", Key(0x99, 0, 0), L"\u5173\u95ed"},
-        {"gun 1", Key(KeyTypeGunKey, 0, 0), Tr(GunKeyNameTable[0])},
+        {"a gun key, which no keyboard has", Key(KeyTypeGunKey, 0, 0), L"\u5173\u95ed"},
         {"M1", Key(KeyTypeMKey, 0xA2, 1), Tr(L"keyboard_key_M1")},
         {"fn", Key(KeyTypeSpecial, 0x01, 0), Tr(L"keyboard_key_FN")},
         {"special off", Key(KeyTypeSpecial, 0, 0), Tr(L"close_text")},

@@ -22,9 +22,10 @@ void CTavrinKeyboardDevice::BindPage() {
     if (container) {
         for (int i = 0; i < container->GetCount(); ++i) {
             DuiLib::CControlUI* child = container->GetItemAt(i);
+            if (!child) continue;
             BindDeviceButton(child, child->GetName());
             // The user data may add the LED a button shows; it names no key.
-            if (child && child->GetUserData().Left(6).CompareNoCase(L"light_") == 0)
+            if (child->GetUserData().Left(6).CompareNoCase(L"light_") == 0)
                 BindDeviceButton(child, child->GetUserData());
         }
     }

@@ -23,9 +23,11 @@ void CTavrinKeyboardDevice::InitDevice() {
     m_keyTableRead = ReadKeyTableAtConnect(m_deviceInfo, m_keyTableImage);
     if (!m_keyTableRead) return;
     CHidCommandChannel& channel = m_commandChannel;
+    // A map that cannot be read leaves every key without an LED: the map of a keyboard connected before
+    // would paint custom colours onto LEDs this one may have elsewhere.
     uint8_t buffer[kKeyTableImageSize] = {};
-    if (channel.ReadKeyLightMap(buffer) == HID_OK)
-        std::memcpy(m_keyLightMapImage, buffer, sizeof(m_keyLightMapImage));
+    if (channel.ReadKeyLightMap(buffer) != HID_OK) std::memset(buffer, kKeyboardNoKey, sizeof(buffer));
+    std::memcpy(m_keyLightMapImage, buffer, sizeof(m_keyLightMapImage));
     channel.EndSession();
     BuildKeyMaps();
 }
@@ -67,12 +69,11 @@ int CTavrinKeyboardDevice::ReadCurrentProfile(int* profile) {
         return 0;
     record.bytes[KeyboardRecordProfile] = current;
     if (profile) *profile = current;
-    // The old mode is taken before the record replaces it: a new mode must reach the light engine, which
-    // starts it from a clean state before the light thread sees it.
-    const uint8_t oldMode = GetLightSettings().Mode;
     const KeyboardRecordValues values = ParseKeyboardProfileRecord(record);
     TakeRecordValues(current, values);
-    if (values.light.Mode != oldMode) ChangeLightMode(values.light.Mode, values.light.Speed);
+    // Every read reaches the light engine, not only a new mode: a speed changed on the keyboard alone must
+    // change the preview's pace too. The engine starts a new mode from a clean state; the same mode runs on.
+    ChangeLightMode(values.light.Mode, values.light.Speed);
     return 1;
 }
 

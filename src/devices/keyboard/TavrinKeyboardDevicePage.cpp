@@ -24,7 +24,7 @@ void CTavrinKeyboardDevice::RefreshKeyCaptions() {
     const std::vector<KeyAssignment> keys = m_keyList;
     for (size_t key = 0; key < keys.size(); ++key) {
         CDuiString caption;
-        if (FindKeyCaption(keys[key].Current, sources, caption))
+        if (FindKeyCaption(KeyCaptionKind::Keyboard, keys[key].Current, sources, caption))
             SetKeyCaptions(static_cast<int>(key), caption);
     }
     UpdateRepeatDelayLabel(m_systemStages.RepeatDelay);

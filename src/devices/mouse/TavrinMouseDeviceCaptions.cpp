@@ -69,7 +69,7 @@ void CTavrinMouseDevice::RefreshKeyCaptions() {
     const std::vector<KeyAssignment> keys = m_keyList;
     for (size_t position = 0; position < keys.size(); ++position) {
         CDuiString caption;
-        if (FindKeyCaption(keys[position].Current, sources, caption))
+        if (FindKeyCaption(KeyCaptionKind::Mouse, keys[position].Current, sources, caption))
             AddKeyInfoRow(static_cast<int>(position), caption);
     }
     SetKeyCaptions();
