@@ -34,7 +34,8 @@ std::vector<std::wstring> ExpectedStartup() {
         s.push_back(Get(id, name, channel));
         s.push_back(Set(id, name, channel, L"0"));
     };
-    ensure(o, L"VirtualSurroundEffectControl", L"4");
+    // The surround selector's whole block {4, -1, 0}; its last word is the cleared buffer's.
+    ensure(o, L"VirtualSurroundEffectControl", L"4,-1");
     ensure(c, L"Enable_ENC_LFX", L"-");
     ensure(c, L"VolumeControl", L"-1");
     ensure(o, L"Enable_EQ_GFX", L"-");

@@ -50,9 +50,9 @@ TEST_F(AudioTest, VoiceEffectSelectionsZeroToThreeShowTypesOneToFour) {
     const struct {
         const wchar_t* answer;
         int type;
-    } cases[] = {{L"0", 1}, {L"3", 4}, {L"7", 2}, {L"-1", 2}};
+    } cases[] = {{L"0", 1}, {L"3", 4}, {L"4", 2}, {L"7", 2}, {L"-1", 2}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.type);
+        SCOPED_TRACE(testing::Message() << "answer " << c.answer);
         standIn.Reset();
         standIn.SetValue(kCapture, L"MagicVoice_Selection", 0, c.answer);
         CHeadsetAudio fresh(doc, [] {});

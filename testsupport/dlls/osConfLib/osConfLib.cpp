@@ -6,7 +6,8 @@
 //   property with nothing stored fails (returns 1).
 // - A set stores the first four bytes of the value buffer: as a float for the volume properties, as an
 //   int32 for every other one, and returns 0.
-// - The channel is the first int32 of the parameter block; a call without a block uses channel 0.
+// - The channel is the first int32 of the parameter block; a call without a block uses channel 0. The call
+//   log names every word of the block.
 // - StandInReset puts back the default machine: one output endpoint {0x10, 1, 0, 1}, one capture endpoint
 //   {0x20, 2, 0, 0}, "ConfLibInit" answering 0, and a few values so a program shows something.
 #include <windows.h>
@@ -72,6 +73,19 @@ std::wstring ValueText(const std::wstring& name, const void* buffer) {
         memcpy(&value, buffer, sizeof value);
         swprintf(text, 64, L"%d", value);
     }
+    return text;
+}
+
+// A parameter block comes in a cleared buffer of 1024 bytes: its words up to the last non-zero one among
+// the first eight, which cover the largest block the library knows (three words) and a stray word after it.
+// A channel block reads "-1", the surround selector {4, -1, 0} "4,-1".
+std::wstring BlockText(const int32_t* words) {
+    constexpr int kWordsLooked = 8;
+    int count = 1;
+    for (int i = 1; i < kWordsLooked; ++i)
+        if (words[i] != 0) count = i + 1;
+    std::wstring text = std::to_wstring(words[0]);
+    for (int i = 1; i < count; ++i) text += L"," + std::to_wstring(words[i]);
     return text;
 }
 
@@ -166,7 +180,7 @@ int WINAPI PropertyControl(EndpointId id, const wchar_t* name, void** value, voi
     const int32_t* parameters = block && *block ? static_cast<const int32_t*>(*block) : nullptr;
     const int channel = parameters ? parameters[0] : 0;
     std::wstring line = std::wstring(set ? L"set " : L"get ") + IdText(id) + L" " + property + L" " +
-                        (parameters ? std::to_wstring(channel) : std::wstring(L"-"));
+                        (parameters ? BlockText(parameters) : std::wstring(L"-"));
     if (set && value && *value) line += L" " + ValueText(property, *value);
     Log(line);
     if (!value || !*value) return kFailed;
@@ -230,7 +244,8 @@ void WINAPI StandInSetAnswerFill(wchar_t fill) { The().answerFill = fill; }
 int WINAPI StandInCallCount() { return static_cast<int>(The().calls.size()); }
 
 // One call of the log: "ConfLibInit", "GetDeviceCount 0", "GetDeviceById 1 0",
-// "get 32,2,0,0 MuteControl -", "set 32,2,0,0 VolumeScalarControl -1 0.5".
+// "get 32,2,0,0 MuteControl -", "set 32,2,0,0 VolumeScalarControl -1 0.5",
+// "get 16,1,0,1 VirtualSurroundEffectControl 4,-1".
 int WINAPI StandInCallAt(int index, wchar_t* out, int capacity) {
     if (index < 0 || index >= StandInCallCount() || !out || capacity <= 0) return 0;
     lstrcpynW(out, The().calls[index].c_str(), capacity);
