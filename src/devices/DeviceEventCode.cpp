@@ -52,6 +52,8 @@ DeviceEventAction DeviceEventActionOf(int deviceKind, uint16_t code) {
     return DeviceEventAction::None;
 }
 
+bool LogsDeviceEvents(int deviceKind) { return WiredKindOf(deviceKind) != KindMouse; }
+
 void CancelDeviceRead(CHidDevice& device) {
     if (device.handle != nullptr) GetHidBackend().CancelIoEx(device.handle, nullptr);
 }

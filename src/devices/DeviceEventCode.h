@@ -41,6 +41,12 @@ bool ReadDeviceEventCode(CHidDevice& device, uint16_t& code);
 
 DeviceEventAction DeviceEventActionOf(int deviceKind, uint16_t code);
 
+// The debug lines of a listener: one for every report it reads, one more for a sync request. The keyboard,
+// the mouse pad and the headset log them; the mouse's listeners do not.
+constexpr wchar_t kEventReportLogLine[] = L"接收到自动添加设备的同步信息要求  TEST";
+constexpr wchar_t kSyncRequestLogLine[] = L"接收到自动添加设备的同步信息要求";
+bool LogsDeviceEvents(int deviceKind);
+
 // The profile number a profile event carries.
 inline uint8_t EventProfileNumber(uint16_t code) { return static_cast<uint8_t>(code & 0x0F); }
 

@@ -1,9 +1,10 @@
 // The event listeners of a device's consumer collection, one per way of reaching it (cable, receiver):
 // each opens the event channel's way of its kind, and is open while that way's object is. A listener
 // thread runs only while its way is open, and is stopped before the way is closed or opened again. The
-// keyboard and the mouse share them; a kind without listeners has none open and opens none.
+// device kinds share them; a kind without listeners has none open and opens none.
 #include <utility>
 
+#include "base/DebugOutput.h"
 #include "devices/TavrinUSBDevice.h"
 
 void CTavrinUSBDevice::SetListenerKinds(int wiredKind, const wchar_t* wiredName, int receiverKind,
@@ -82,7 +83,10 @@ void CTavrinUSBDevice::StopDeviceThreads() {
 
 // Listener thread.
 void CTavrinUSBDevice::OnListenerEvent(uint16_t code) {
+    const bool logs = LogsDeviceEvents(m_deviceKind);
+    if (logs) DebugOutput(kEventReportLogLine);
     if (DeviceEventActionOf(m_deviceKind, code) == DeviceEventAction::Sync) {
+        if (logs) DebugOutput(kSyncRequestLogLine);
         HandOff(DeviceEventRequest::Sync);
     } else if (code > EventSyncRequest) {
         OnDeviceEvent(code);

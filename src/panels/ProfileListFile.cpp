@@ -32,10 +32,6 @@ UserFileState CProfileListFile::Load(const std::wstring& path) {
     return state;
 }
 
-bool CProfileListFile::Save(const std::wstring& path) const {
-    return CJsonFileHelper().SaveJsonFile(path.c_str(), m_root);
-}
-
 int CProfileListFile::Count() const {
     return static_cast<int>(JsonArraySize(m_root, ProfileListKey::ProfileList));
 }

@@ -24,7 +24,6 @@ class CProfileListFile {
 public:
     // Anything but a usable list leaves a null root: nothing of a missing or unusable file is edited.
     UserFileState Load(const std::wstring& path);
-    bool Save(const std::wstring& path) const;
 
     int Count() const;
     DuiLib::CDuiString NameAt(int index) const;

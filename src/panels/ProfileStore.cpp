@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "base/DeviceKind.h"
 #include "base/TextConvert.h"
 #include "profile/JsonAccess.h"
@@ -20,7 +22,19 @@ bool FileExists(const std::wstring& path) {
 
 bool IsUsableId(const std::string& id) { return IsUsableProfileId(Utf8ToDuiString(id)); }
 
+bool SaveThroughHelper(const std::wstring& path, const Json::Value& document) {
+    return CJsonFileHelper().SaveJsonFile(path.c_str(), document);
+}
+
 }  // namespace
+
+CProfileStore::CProfileStore() : m_write(SaveThroughHelper) {}
+
+void CProfileStore::SetFileWriter(FileWriter writer) {
+    m_write = writer ? std::move(writer) : SaveThroughHelper;
+}
+
+bool CProfileStore::SaveList(const CProfileListFile& list) const { return m_write(ListPath(), list.Root()); }
 
 void CProfileStore::SetPaths(const CDuiString& folder, const CDuiString& templatePath) {
     m_folder = folder.str();
@@ -60,7 +74,7 @@ bool CProfileStore::WriteProfile(const std::string& id, const CDuiString& name, 
         return false;
     document[ProfileKey::ProfileName] = WideToUtf8(name);
     document[ProfileKey::ProfileUUID] = id;
-    return files.SaveJsonFile(path.c_str(), document);
+    return m_write(path, document);
 }
 
 CProfileListFile CProfileStore::LoadOrCreateList() {
@@ -74,8 +88,9 @@ CProfileListFile CProfileStore::LoadOrCreateList() {
     // An unusable list stays on disk untouched unless its copy is safely aside; the combo then shows the
     // fresh list, and edits, which re-read the file, change nothing.
     if (state == UserFileState::Unusable && !KeepUserFileBackup(listPath.c_str())) return list;
-    list.Save(listPath);
+    // The file before the list that names it, as in AppendEntry.
     WriteProfile(id, name, LoadObject(m_template));
+    SaveList(list);
     return list;
 }
 
@@ -84,7 +99,7 @@ std::string CProfileStore::StoreSelection(int index) {
     list.Load(ListPath());
     if (index < 0 || index >= list.Count()) return std::string();
     list.SetSelected(index);
-    list.Save(ListPath());
+    SaveList(list);
     const std::string id = list.IdAt(index);
     return IsUsableId(id) ? id : std::string();
 }
@@ -96,11 +111,14 @@ int CProfileStore::AppendEntry(const CDuiString& name, const Json::Value& docume
     // extended out of step with the combo, and an entry that did not reach the disk is not added.
     if (list.Count() == 0) return -1;
     const std::string id = MakeUnusedId(list);
+    // The file goes first: a save stopped between the two leaves a file that no entry names, which nothing
+    // shows, where an entry without its file would open as a default profile without name or id.
+    if (!WriteProfile(id, name, document)) return -1;
     const int index = list.Append(name, id);
     if (select) list.SetSelected(index);
-    if (!list.Save(ListPath())) return -1;
-    WriteProfile(id, name, document);
-    return index;
+    if (SaveList(list)) return index;
+    DeleteFileW(ProfilePath(id).c_str());
+    return -1;
 }
 
 int CProfileStore::CreateFromTemplate(const CDuiString& name, bool select) {
@@ -131,7 +149,7 @@ int CProfileStore::DeleteProfile(int index) {
     const int selected = index > 0 ? index - 1 : 0;
     list.SetSelected(selected);
     // The file goes only once the list no longer names it; a failed write leaves list, file and combo whole.
-    if (!list.Save(ListPath())) return -1;
+    if (!SaveList(list)) return -1;
     if (!file.empty()) DeleteFileW(file.c_str());
     return selected;
 }
@@ -142,7 +160,7 @@ bool CProfileStore::ExportProfile(int index, const std::wstring& path) {
     if (index < 0 || index >= list.Count()) return false;
     const Json::Value document = LoadObject(ProfilePath(list.IdAt(index)));
     if (document.isNull()) return false;
-    return CJsonFileHelper().SaveJsonFile(path.c_str(), document);
+    return m_write(path, document);
 }
 
 bool CProfileStore::ResetProfile(int index) {
@@ -172,7 +190,7 @@ bool CProfileStore::RenameProfile(int index, const CDuiString& name) {
     list.Load(ListPath());
     if (index < 0 || index >= list.Count()) return false;
     list.SetNameAt(index, name);
-    list.Save(ListPath());
+    SaveList(list);
     const std::string id = list.IdAt(index);
     Json::Value document = LoadObject(ProfilePath(id));
     if (document.isNull()) return false;

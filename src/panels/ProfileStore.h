@@ -4,6 +4,7 @@
 // the authority. Entry indexes are those of the combo items, which mirror the list.
 #include <json/json.h>
 
+#include <functional>
 #include <string>
 
 #include "panels/ProfileListFile.h"
@@ -11,6 +12,13 @@
 
 class CProfileStore {
 public:
+    // Every file the store writes (the list, profile files, exports) goes through one writer: by default
+    // CJsonFileHelper::SaveJsonFile; tests put their own in its place to fail or watch single writes.
+    using FileWriter = std::function<bool(const std::wstring& path, const Json::Value& document)>;
+
+    CProfileStore();
+    void SetFileWriter(FileWriter writer);
+
     void SetDeviceKind(int kind) { m_kind = kind; }
     void SetPaths(const DuiLib::CDuiString& folder, const DuiLib::CDuiString& templatePath);
 
@@ -40,8 +48,10 @@ private:
     Json::Value LoadObject(const std::wstring& path) const;
     bool WriteProfile(const std::string& id, const DuiLib::CDuiString& name, Json::Value document) const;
     int AppendEntry(const DuiLib::CDuiString& name, const Json::Value& document, bool select);
+    bool SaveList(const CProfileListFile& list) const;
 
     int m_kind = 0;
     std::wstring m_folder;
     std::wstring m_template;
+    FileWriter m_write;
 };

@@ -1,5 +1,7 @@
 #include "panels/ShootControlUI.h"
 
+#include <algorithm>
+#include <climits>
 #include <cwchar>
 
 #include "profile/ProfileFile.h"
@@ -11,16 +13,15 @@ namespace {
 
 int Clamp(int value, int low, int high) { return value < low ? low : (value > high ? high : value); }
 
-// The leading decimal number of an edit's text, with its sign: "15abc" is 15, "" is 0, "-5" is -5. Far
-// larger numbers stop growing, as the save clamps them anyway.
+// The leading decimal number of an edit's text, with its sign: "15abc" is 15, "" is 0, "-5" is -5. A number
+// beyond int stops at its bound, so the save's clamp still takes it to the nearest value a bullet holds.
 int LeadingNumber(const wchar_t* text) {
     if (!text) return 0;
     bool negative = false;
     if (*text == L'-' || *text == L'+') negative = *text++ == L'-';
+    const long long bound = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
     long long value = 0;
-    for (; *text >= L'0' && *text <= L'9'; ++text) {
-        if (value < 1000000000LL) value = value * 10 + (*text - L'0');
-    }
+    for (; *text >= L'0' && *text <= L'9'; ++text) value = std::min(value * 10 + (*text - L'0'), bound);
     return static_cast<int>(negative ? -value : value);
 }
 
@@ -201,6 +202,13 @@ bool CShootControlUI::SaveBullet(int gun, int bullet) {
     if (gun < 0 || gun >= GunCount || bullet < 0 || bullet >= BulletCount) return false;
     const std::wstring path = GunFilePath(gun);
     if (path.empty()) return false;
+    if (WriteBullet(gun, bullet, path)) return true;
+    // The edits never keep a value the file does not hold.
+    LoadBullet(gun, bullet);
+    return false;
+}
+
+bool CShootControlUI::WriteBullet(int gun, int bullet, const std::wstring& path) {
     EnsureGunFile(gun);
     Json::Value document;
     const UserFileState state = LoadUserDocument(m_files, path.c_str(), IsShootDocument, document);

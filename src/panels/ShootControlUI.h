@@ -44,7 +44,8 @@ public:
     void LoadCurrentBullet();
     void SaveCurrentBullet();
     void LoadBullet(int gun, int bullet);
-    // False when nothing was written (the file is unusable and could not be set aside, or the save failed).
+    // False when nothing was written (the file is unusable and could not be set aside, or the save failed);
+    // the edits then show the bullet as the file still holds it.
     bool SaveBullet(int gun, int bullet);
 
     void UpdateXDirectionText();
@@ -65,6 +66,7 @@ private:
     DuiLib::COptionUI* BulletOption(int bullet);
     DuiLib::COptionUI* Check(const wchar_t* name);
     void EnsureGunFile(int gun);
+    bool WriteBullet(int gun, int bullet, const std::wstring& path);
     bool RestoreDefaultGunFile(int gun);
     void ShowBullet(const ShootBullet& values);
     ShootBullet BulletFromControls();

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <share.h>
 #include <memory>
@@ -43,13 +44,38 @@ struct FileCloser {
     }
 };
 
-// A save killed before its rename leaves the temporary file behind; the next save of that file clears it,
-// whatever attributes it was left with, before writing its own.
-void RemoveLeftoverTemp(const std::wstring& temp) {
-    const DWORD attributes = GetFileAttributesW(temp.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
-    SetFileAttributesW(temp.c_str(), FILE_ATTRIBUTE_NORMAL);
-    DeleteFileW(temp.c_str());
+// The folder part of a path, with its separator; empty for a bare file name.
+std::wstring FolderOf(const std::wstring& path) {
+    const size_t slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
+}
+
+// A name tried once per attempt: the process id keeps writers of two running processes apart and the count
+// the writes of this one; a name left by an ended process only costs another attempt.
+std::wstring CandidateTempName(const std::wstring& folder) {
+    static std::atomic<unsigned> counter{0};
+    wchar_t name[40];
+    swprintf(name, 40, L"~wr%lx-%x.tmp", static_cast<unsigned long>(GetCurrentProcessId()),
+             counter.fetch_add(1));
+    return folder + name;
+}
+
+// The temporary file of one write, beside its target so the rename stays within one volume. It is created
+// exclusively, so it is always a new file of this write: whatever else lies in the folder (a file the user
+// named like a temporary file, a write of another program) is never opened, changed or removed.
+HANDLE CreateOwnTempFile(const std::wstring& target, std::wstring& temp) {
+    constexpr int kAttempts = 100;
+    const std::wstring folder = FolderOf(target);
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        temp = CandidateTempName(folder);
+        HANDLE file =
+            CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) return file;
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
+    }
+    temp.clear();
+    return INVALID_HANDLE_VALUE;
 }
 
 }  // namespace
@@ -144,10 +170,8 @@ bool CJsonFileHelper::SaveJsonFile(const wchar_t* path, const Json::Value& value
 
 bool WriteFileThroughTemp(const std::wstring& path, const std::string& bytes) {
     if (path.empty()) return false;
-    const std::wstring temp = path + L".tmp";
-    RemoveLeftoverTemp(temp);
-    HANDLE file =
-        CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::wstring temp;
+    HANDLE file = CreateOwnTempFile(path, temp);
     if (file == INVALID_HANDLE_VALUE) return false;
     DWORD written = 0;
     const bool whole = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&

@@ -14,16 +14,16 @@ public:
     std::string ReadFileText(const wchar_t* path) const;
     // The bytes SaveJsonFile writes for the value: styled JSON, one more line end, CR LF line ends.
     std::string JsonFileText(const Json::Value& value) const;
-    // Writes the value's file text through "<path>.tmp" and renames it over the target, so a temporary file
-    // left by a killed save is overwritten and gone after the next save; true when the target was replaced.
+    // Writes the value's file text through WriteFileThroughTemp; true when the target was replaced.
     bool SaveJsonFile(const wchar_t* path, const Json::Value& value) const;
     // Null for a missing, empty or unparsable file (strict JSON, comments allowed).
     Json::Value LoadJsonFile(const wchar_t* path) const;
     DuiLib::CDuiString GetFileTitle(const wchar_t* path) const;
 };
 
-// Writes the bytes to "<path>.tmp" and renames that over path, so a target is either replaced whole or left as it
-// was; a temporary file left by a killed write is overwritten. False when the target was not replaced.
+// Writes the bytes to a temporary file of its own, newly created beside path, and renames that over path, so
+// a target is either replaced whole or left as it was. No other file of the folder is touched, whatever its
+// name; a failed write removes its temporary file. False when the target was not replaced.
 bool WriteFileThroughTemp(const std::wstring& path, const std::string& bytes);
 
 // Parses strict JSON text (comments allowed); false and a null root when it is anything else.

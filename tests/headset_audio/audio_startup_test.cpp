@@ -131,6 +131,29 @@ TEST_F(AudioTest, WithoutAnOutputDeviceTheSetUpStopsAfterCounting) {
     EXPECT_EQ(audio->SystemSetStages().MicInValue, 0);
 }
 
+// A library's count is not trusted: at most 64 devices of a flow are read, and the endpoints are chosen
+// among them.
+TEST_F(AudioTest, AtMost64DevicesOfAFlowAreReadWhateverTheCountReported) {
+    const struct {
+        int64_t reported;
+        size_t read;
+    } cases[] = {{64, 64}, {65, 64}, {100000, 64}, {0xFFFFFFFFll, 64}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reported);
+        standIn.Reset();
+        standIn.SetReportedCount(kAudioFlowOutput, c.reported);
+        standIn.SetReportedCount(kAudioFlowCapture, c.reported);
+        CHeadsetAudio fresh(doc, [] {});
+        fresh.SetLibraryFolder(ProgramFolder());
+        fresh.InitAudio(nullptr);
+        const std::vector<std::wstring> calls = standIn.Calls();
+        EXPECT_EQ(CallsStartingWith(calls, L"GetDeviceById 0 ").size(), c.read);
+        EXPECT_EQ(CallsStartingWith(calls, L"GetDeviceById 1 ").size(), c.read);
+        EXPECT_EQ(fresh.OutputEndpoint().identity.word[0], kOutput[0]);
+        EXPECT_EQ(fresh.CaptureEndpoint().identity.word[0], kCapture[0]);
+    }
+}
+
 TEST(FeatureList, SplitsAtEveryRunOfSeparatorsDroppingEmptyPieces) {
     struct Case {
         const wchar_t* text;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
+#include <vector>
 
 #include "base/ProgramFolder.h"
 #include "common/TempDir.h"
@@ -88,35 +90,63 @@ TEST(JsonFileHelper, SavesStyledTextWithTwoLineEnds) {
     EXPECT_EQ(helper.LoadJsonFile(path.c_str()), v);
 }
 
-TEST(JsonFileHelper, FailedSaveLeavesOldFileWhole) {
+TEST(JsonFileHelper, FailedSaveLeavesOldFileWholeAndNoTemporaryFile) {
     TempDir dir;
     CJsonFileHelper helper;
     std::wstring path = dir.File(L"keep.json");
     WriteBytes(path, "{\"old\":true}");
-    // A folder in the way of the temporary file makes the write fail before the target is touched.
-    CreateDirectoryW((path + L".tmp").c_str(), nullptr);
     Json::Value v;
     v["new"] = true;
-    EXPECT_FALSE(helper.SaveJsonFile(path.c_str(), v));
+    {
+        // Held open without delete sharing, the file cannot be renamed over.
+        testsupport::HeldFile held(path);
+        ASSERT_TRUE(held.IsHeld());
+        EXPECT_FALSE(helper.SaveJsonFile(path.c_str(), v));
+    }
     EXPECT_EQ(ReadBytes(path), "{\"old\":true}");
+    EXPECT_EQ(testsupport::FileNames(dir.Path()), std::vector<std::wstring>{L"keep.json"});
     EXPECT_FALSE(helper.SaveJsonFile(dir.File(L"no\\such\\folder.json").c_str(), v));
 }
 
-// A save killed before its rename leaves "<file>.tmp" with part of a document; the next save of the file
-// takes the same name, so nothing of it stays.
-TEST(JsonFileHelper, SaveClearsATemporaryFileLeftByAKilledSave) {
-    TempDir dir;
-    CJsonFileHelper helper;
-    const std::wstring path = dir.File(L"keep.json");
-    const std::wstring temp = path + L".tmp";
-    WriteBytes(path, "{\"old\": 1}");
-    WriteBytes(temp, "{\"half\": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19");
-    EXPECT_EQ(helper.LoadJsonFile(path.c_str())["old"].asInt(), 1);
+// An export goes to a folder the user chose, where any name may already be taken by a file of the user's:
+// a save touches its target and nothing else, and leaves no file of its own behind.
+TEST(JsonFileHelper, ASaveLeavesEveryOtherFileOfTheFolderAsItWas) {
+    struct Case {
+        const char* what;
+        std::wstring name;
+        DWORD attributes;
+    } cases[] = {
+        {"read-only <target>.tmp", L"out.json.tmp", FILE_ATTRIBUTE_READONLY},
+        {"<target>.tmp", L"out.json.tmp", FILE_ATTRIBUTE_NORMAL},
+        {"<title>.tmp", L"out.tmp", FILE_ATTRIBUTE_NORMAL},
+    };
+    const std::string mine = "the user's own file\r\n\x1A tail";
     Json::Value v;
     v["new"] = 1;
-    EXPECT_TRUE(helper.SaveJsonFile(path.c_str(), v));
-    EXPECT_EQ(GetFileAttributesW(temp.c_str()), INVALID_FILE_ATTRIBUTES);
-    EXPECT_EQ(ReadBytes(path), helper.JsonFileText(v));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (bool bytes : {false, true}) {
+            TempDir dir;
+            const std::wstring target = dir.File(L"out.json");
+            const std::wstring other = dir.File(c.name);
+            WriteBytes(target, "{\"old\": 1}");
+            WriteBytes(other, mine);
+            ASSERT_TRUE(SetFileAttributesW(other.c_str(), c.attributes));
+            if (bytes) {
+                EXPECT_TRUE(WriteFileThroughTemp(target, "copied bytes"));
+                EXPECT_EQ(ReadBytes(target), "copied bytes");
+            } else {
+                EXPECT_TRUE(CJsonFileHelper().SaveJsonFile(target.c_str(), v));
+                EXPECT_EQ(ReadBytes(target), CJsonFileHelper().JsonFileText(v));
+            }
+            EXPECT_EQ(ReadBytes(other), mine);
+            EXPECT_EQ(GetFileAttributesW(other.c_str()) & FILE_ATTRIBUTE_READONLY,
+                      c.attributes & FILE_ATTRIBUTE_READONLY);
+            std::vector<std::wstring> expected{L"out.json", c.name};
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(testsupport::FileNames(dir.Path()), expected);
+        }
+    }
 }
 
 TEST(JsonFileHelper, TimeStampIdsAreWellFormedAndUnique) {

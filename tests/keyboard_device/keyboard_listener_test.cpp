@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+#include "common/DebugLogCapture.h"
 #include "common/HandOffRecorder.h"
 #include "KeyboardTestSupport.h"
 
@@ -78,4 +79,23 @@ TEST(KeyboardListener, AProfileEventReachesTheKeyboardOnEitherWay) {
         EXPECT_EQ(bench.keyboard.GetDeviceProfileNumber(), 2);
         bench.keyboard.CloseEventListener(c.kind);
     }
+}
+
+// Every report read is logged, and a sync request once more after it.
+TEST(KeyboardListener, EveryReportIsLoggedAndASyncRequestOnceMore) {
+    Requests requests;
+    KeyboardBench bench(HID_INTERFACE_WIRED);
+    bench.keyboard.SetEventHandOff(requests.HandOff());
+    ASSERT_TRUE(bench.Connect());
+    testsupport::DebugLogCapture log;
+    sim::SimCollection* events = bench.rig.keyboard.EventsOf(sim::SimPort::Wired);
+    ASSERT_NE(events, nullptr);
+    ASSERT_TRUE(bench.keyboard.OpenEventListener(events->Path().c_str(), KindKeyboard));
+    for (uint16_t code : {uint16_t(0x0404), uint16_t(EventSyncRequest)})
+        ASSERT_EQ(bench.rig.keyboard.SendEvent(sim::SimPort::Wired, code), 1u);
+    ASSERT_TRUE(requests.WaitFor(1, 3000));
+    const std::vector<std::wstring> expected = {kEventReportLogLine, kEventReportLogLine,
+                                                kSyncRequestLogLine};
+    EXPECT_EQ(log.LinesAmong({kEventReportLogLine, kSyncRequestLogLine}), expected);
+    bench.keyboard.CloseEventListener(KindKeyboard);
 }

@@ -136,14 +136,14 @@ TEST_F(MacroList, DeletingTheLastMacroDisablesItsControls) {
 TEST_F(MacroList, AFailedListWriteRemovesNothing) {
     WriteMacros({L"a", L"b"}, 1);
     Open(1);
-    // A folder in the way of the temporary file makes every write of the list fail.
-    ASSERT_TRUE(CreateDirectoryW((Files().ListPath() + L".tmp").c_str(), nullptr));
+    // Held open without delete sharing, the list cannot be replaced: every write of it fails.
+    testsupport::HeldFile held(Files().ListPath());
+    ASSERT_TRUE(held.IsHeld());
     EXPECT_EQ(panel->DeleteSelectedMacro(), -1);
     EXPECT_EQ(Shown(), (std::vector<std::wstring>{L"a", L"b"}));
     EXPECT_NE(GetFileAttributesW(Files().MacroFilePath(L"g1").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(panel->AddMacro(), L"");
     EXPECT_EQ(Macros()->GetCount(), 2);
-    RemoveDirectoryW((Files().ListPath() + L".tmp").c_str());
 }
 
 TEST_F(MacroList, NamesAreThoseOfTheFirstLoad) {

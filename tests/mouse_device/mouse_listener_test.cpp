@@ -94,6 +94,17 @@ TEST_P(MouseListener, AProfileEventWithTheDeviceNotConnectedChangesNothing) {
     EXPECT_EQ(bench.mouse.GetDeviceProfileNumber(), 0);
 }
 
+// Unlike the other kinds' listeners, the mouse's log no line for the reports they read.
+TEST_P(MouseListener, ReportsAreNotLogged) {
+    testsupport::DebugLogCapture log;
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Events().WaitForPendingReadCount(1, 2000));
+    ASSERT_EQ(bench.rig.mouse.SendEvent(GetParam().port, 0x0404), 1u);
+    ASSERT_EQ(bench.rig.mouse.SendEvent(GetParam().port, 0x0401), 1u);
+    ASSERT_TRUE(recorder.WaitFor(1, 2000));
+    EXPECT_TRUE(log.LinesAmong({kEventReportLogLine, kSyncRequestLogLine}).empty());
+}
+
 TEST_P(MouseListener, OpenCloseAndReopenLeaveOneThreadPerKind) {
     const std::wstring path = Events().Path();
     EXPECT_EQ(bench.mouse.EventThreadCount(Kind()), 0);

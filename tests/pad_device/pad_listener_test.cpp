@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "common/DebugLogCapture.h"
 #include "common/HandOffRecorder.h"
 #include "PadTestSupport.h"
 
@@ -56,6 +57,18 @@ TEST_F(PadListenerTest, OnlyASyncRequestReachesTheUIThread) {
         EXPECT_EQ(requests.Taken().size(), syncs);
     }
     for (DeviceEventRequest r : requests.Taken()) EXPECT_EQ(r, DeviceEventRequest::Sync);
+}
+
+// Every report read is logged, and a sync request once more after it, as the keyboard's listeners do.
+TEST_F(PadListenerTest, EveryReportIsLoggedAndASyncRequestOnceMore) {
+    testsupport::DebugLogCapture log;
+    ASSERT_TRUE(Open());
+    for (uint16_t code : {uint16_t(0x0404), uint16_t(0), uint16_t(0x1002), uint16_t(EventSyncRequest)})
+        ASSERT_EQ(bench.rig.pad.SendEvent(code), 1u);
+    ASSERT_TRUE(requests.WaitFor(1, 3000));
+    const std::vector<std::wstring> expected = {kEventReportLogLine, kEventReportLogLine, kEventReportLogLine,
+                                                kEventReportLogLine, kSyncRequestLogLine};
+    EXPECT_EQ(log.LinesAmong({kEventReportLogLine, kSyncRequestLogLine}), expected);
 }
 
 // Unplugged while its read waits: the read ends, the thread keeps to its loop and stops when closed.

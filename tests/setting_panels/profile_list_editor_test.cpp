@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -425,16 +426,54 @@ TEST_F(ProfileListTest, AListThatCannotBeReadOrWrittenKeepsComboAndFilesInStep) 
 
     WriteList(good);
     const std::wstring second = FileOf(1);
-    // A folder in the way of the temporary file makes every list write fail.
-    ASSERT_TRUE(CreateDirectoryW((listPath + L".tmp").c_str(), nullptr));
-    editor->NewProfile();
-    editor->CopyProfile();
-    editor->SelectProfile(1, false);
-    editor->DeleteProfile();
-    RemoveDirectoryW((listPath + L".tmp").c_str());
+    {
+        // Held open without delete sharing, the list cannot be replaced: every list write fails.
+        testsupport::HeldFile held(listPath);
+        ASSERT_TRUE(held.IsHeld());
+        editor->NewProfile();
+        editor->CopyProfile();
+        editor->SelectProfile(1, false);
+        editor->DeleteProfile();
+    }
     EXPECT_EQ(testsupport::ReadBytes(listPath), good);
     EXPECT_EQ(controls.items.size(), 2u);
     EXPECT_TRUE(Exists(second));
+}
+
+// An added profile's file is written before the list entry that names it: a save stopped between the two
+// leaves a file no entry names, which nothing shows, never an entry without its file. When the list write
+// then fails, the list is as it was and the file goes again.
+TEST_F(ProfileListTest, NewCopyAndImportWriteTheFileBeforeTheListEntry) {
+    const std::wstring listPath = folder + L"ProfileList.ini";
+    const std::wstring importFile = dir.File(L"x.json");
+    files.SaveJsonFile(importFile.c_str(), ProfileAt(0));
+    const std::string listBefore = testsupport::ReadBytes(listPath);
+    const std::vector<std::wstring> filesBefore = testsupport::FileNames(dir.Path());
+    const std::function<int(CProfileStore&)> adds[] = {
+        [](CProfileStore& store) { return store.CreateFromTemplate(L"new", true); },
+        [](CProfileStore& store) { return store.CopyProfile(0, L"profile1 copy"); },
+        [&](CProfileStore& store) { return store.ImportProfile(importFile, L"x"); },
+    };
+    for (size_t i = 0; i < sizeof(adds) / sizeof(adds[0]); ++i) {
+        SCOPED_TRACE(i);
+        CProfileStore store;
+        store.SetDeviceKind(KindMouse);
+        store.SetPaths(folder.c_str(), templatePath.c_str());
+        std::vector<std::wstring> writes;
+        bool fileOnDiskAtListWrite = false;
+        store.SetFileWriter([&](const std::wstring& path, const Json::Value& document) {
+            writes.push_back(path);
+            if (path != listPath) return files.SaveJsonFile(path.c_str(), document);
+            fileOnDiskAtListWrite = writes.size() > 1 && Exists(writes.front());
+            return false;
+        });
+        EXPECT_EQ(adds[i](store), -1);
+        ASSERT_EQ(writes.size(), 2u);
+        EXPECT_EQ(writes.back(), listPath);
+        EXPECT_TRUE(fileOnDiskAtListWrite);
+        EXPECT_EQ(testsupport::ReadBytes(listPath), listBefore);
+        EXPECT_EQ(testsupport::FileNames(dir.Path()), filesBefore);
+    }
 }
 
 TEST_F(ProfileListTest, WithoutTheComboNothingIsAdded) {

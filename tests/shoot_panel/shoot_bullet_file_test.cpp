@@ -39,9 +39,18 @@ TEST_F(ShootBulletFile, EditTextsAreReadAsLeadingNumbersAndClamped) {
         const wchar_t* delay;
         int savedX, savedDelay;
     } cases[] = {
-        {L"15abc", L"90", 15, 90},      {L"", L"", 0, 0},
-        {L"-5", L"-1", 0, 0},           {L"300", L"70000", 255, 65535},
-        {L"255", L"65535", 255, 65535}, {L"abc", L"12ms", 0, 12},
+        {L"15abc", L"90", 15, 90},
+        {L"", L"", 0, 0},
+        {L"-5", L"-1", 0, 0},
+        {L"300", L"70000", 255, 65535},
+        {L"255", L"65535", 255, 65535},
+        {L"abc", L"12ms", 0, 12},
+        {L"+7", L"+0090", 7, 90},
+        // Beyond int a number stops at the bound, never wraps: the clamp then takes it to the range's end.
+        {L"3000000000", L"3000000000", 255, 65535},
+        {L"4294967296", L"2147483648", 255, 65535},
+        {L"99999999999999999999999", L"2147483647x", 255, 65535},
+        {L"-3000000000", L"-4294967296", 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::string(c.x, c.x + wcslen(c.x)));
@@ -56,6 +65,27 @@ TEST_F(ShootBulletFile, EditTextsAreReadAsLeadingNumbersAndClamped) {
         EXPECT_EQ(Text(XEdit), std::to_wstring(c.savedX));
         EXPECT_EQ(Text(DelayEdit), std::to_wstring(c.savedDelay));
     }
+}
+
+// A save that cannot replace the gun file leaves the edits showing what the file holds, not what was typed.
+TEST_F(ShootBulletFile, AFailedSaveShowsTheStoredBulletAgain) {
+    Bind();
+    panel->SelectBullet(3);  // as stored: left by 103, down by 3, 53 ms
+    const std::string before = testsupport::ReadBytes(UserFile(0));
+    Option(XCheck)->Selected(false, false);
+    Type(XEdit, L"12");
+    Type(YEdit, L"40");
+    Type(DelayEdit, L"90");
+    {
+        testsupport::HeldFile held(UserFile(0));
+        ASSERT_TRUE(held.IsHeld());
+        EXPECT_FALSE(panel->SaveBullet(0, 3));
+    }
+    EXPECT_EQ(testsupport::ReadBytes(UserFile(0)), before);
+    EXPECT_TRUE(Option(XCheck)->IsSelected());
+    EXPECT_EQ(Text(XEdit), L"103");
+    EXPECT_EQ(Text(YEdit), L"3");
+    EXPECT_EQ(Text(DelayEdit), L"53");
 }
 
 TEST_F(ShootBulletFile, StoredValuesReadWhateverTheirType) {

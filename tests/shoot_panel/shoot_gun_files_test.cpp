@@ -111,7 +111,8 @@ TEST_F(ShootGunFiles, ExportCopiesTheBytesExactly) {
     testsupport::WriteBytes(target, "an older export, longer than the new one will be by quite a lot");
     ASSERT_TRUE(panel->ExportGunFile(target.c_str()));
     EXPECT_EQ(testsupport::ReadBytes(target), odd);
-    EXPECT_EQ(GetFileAttributesW((target + L".tmp").c_str()), INVALID_FILE_ATTRIBUTES);
+    // Nothing of the copy stays beside the export.
+    EXPECT_EQ(testsupport::FileNames(temp.Path()), std::vector<std::wstring>{L"out.shoot"});
 }
 
 TEST_F(ShootGunFiles, ResetCopiesTheDefaultAndShowsTheBulletAgain) {

@@ -1,5 +1,7 @@
 #include "common/DebugLogCapture.h"
 
+#include <algorithm>
+
 #include "base/DebugOutput.h"
 
 namespace testsupport {
@@ -23,6 +25,14 @@ int DebugLogCapture::Count(const std::wstring& part) const {
     int count = 0;
     for (const std::wstring& line : Lines()) count += line.find(part) != std::wstring::npos ? 1 : 0;
     return count;
+}
+
+std::vector<std::wstring> DebugLogCapture::LinesAmong(const std::vector<std::wstring>& wanted) const {
+    std::vector<std::wstring> lines;
+    for (const std::wstring& line : Lines()) {
+        if (std::find(wanted.begin(), wanted.end(), line) != wanted.end()) lines.push_back(line);
+    }
+    return lines;
 }
 
 void DebugLogCapture::Clear() {

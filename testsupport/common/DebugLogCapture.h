@@ -17,6 +17,8 @@ public:
     std::vector<std::wstring> Lines() const;
     // How many captured lines contain `part`.
     int Count(const std::wstring& part) const;
+    // The captured lines that are exactly one of `wanted`, in the order they were logged.
+    std::vector<std::wstring> LinesAmong(const std::vector<std::wstring>& wanted) const;
     void Clear();
 
 private:

@@ -1,5 +1,7 @@
 #include "devices/audio/AudioEndpoints.h"
 
+#include <algorithm>
+
 #include "devices/audio/AudioMessageBox.h"
 #include "devices/audio/AudioPropertyNames.h"
 
@@ -10,9 +12,13 @@ constexpr int kCaptureKind = 2;
 constexpr int kOutputFlag = 1;
 constexpr size_t kFeatureFields = 7;
 
+// A machine has a handful of audio endpoints; a count beyond this bound is the library's fault, and reading
+// it all would hold the page's start for as long as the library cares to answer.
+constexpr uint32_t kMaxAudioEndpoints = 64;
+
 std::vector<AudioEndpointId> Devices(CAudioLibrary& library, int flow) {
     std::vector<AudioEndpointId> ids;
-    const uint32_t count = library.GetDeviceCount(flow);
+    const uint32_t count = std::min(library.GetDeviceCount(flow), kMaxAudioEndpoints);
     for (uint32_t i = 0; i < count; ++i) ids.push_back(library.GetDeviceById(flow, i));
     return ids;
 }

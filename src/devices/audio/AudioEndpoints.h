@@ -20,7 +20,8 @@ struct AudioEndpoint {
 std::vector<std::wstring> SplitFeatureList(const std::wstring& text, wchar_t separator);
 
 // Output: the first device of kind 1 with flag 1, else of kind 12, 7, then 4 (flag 1 each); capture: the
-// first of kind 2. Then the features of the capture endpoint, then of the output endpoint.
+// first of kind 2. Then the features of the capture endpoint, then of the output endpoint. Only the first 64
+// devices of each flow are read, whatever count the library reports.
 void SelectAudioEndpoints(CAudioLibrary& library, CAudioProperties& properties, AudioEndpoint& output,
                           AudioEndpoint& capture);
 void QuerySupportedFeatures(CAudioProperties& properties, AudioEndpoint& endpoint);

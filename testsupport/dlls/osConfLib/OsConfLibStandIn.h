@@ -26,6 +26,10 @@ public:
         Call<void(WINAPI*)(int, const int32_t*, int)>("StandInSetEndpoints", flow, words.data(),
                                                       static_cast<int>(ids.size()));
     }
+    // What "GetDeviceCount" answers for the flow, whatever endpoints it holds; negative: their number.
+    void SetReportedCount(int flow, int64_t count) {
+        Call<void(WINAPI*)(int, int64_t)>("StandInSetReportedCount", flow, count);
+    }
     void SetInitResult(int result) { Call<void(WINAPI*)(int)>("StandInSetInitResult", result); }
     // A null text removes the answer, so the get fails.
     void SetValue(const Identity& id, const wchar_t* name, int channel, const wchar_t* text) {

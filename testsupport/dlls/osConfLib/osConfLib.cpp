@@ -8,6 +8,7 @@
 //   int32 for every other one, and returns 0.
 // - The channel is the first int32 of the parameter block; a call without a block uses channel 0. The call
 //   log names every word of the block.
+// - A flow's reported device count can be set apart from its endpoints, as a library that miscounts would.
 // - StandInReset puts back the default machine: one output endpoint {0x10, 1, 0, 1}, one capture endpoint
 //   {0x20, 2, 0, 0}, "ConfLibInit" answering 0, and a few values so a program shows something.
 #include <windows.h>
@@ -35,6 +36,7 @@ constexpr int kFailed = 1;
 
 struct State {
     std::vector<EndpointId> endpoints[2];
+    int64_t reportedCount[2] = {-1, -1};  // -1: the number of endpoints
     int initResult = 0;
     std::map<Key, std::wstring> store;
     std::set<std::pair<std::wstring, int>> failures;  // (name, 0 get / 1 set)
@@ -164,7 +166,12 @@ int WINAPI CreateDeviceList() {
 
 int WINAPI GetDeviceCount(int flow, uint32_t* count) {
     Log(L"GetDeviceCount " + std::to_wstring(flow));
-    if (count) *count = (flow == 0 || flow == 1) ? static_cast<uint32_t>(The().endpoints[flow].size()) : 0;
+    if (!count) return 0;
+    *count = 0;
+    if (flow != 0 && flow != 1) return 0;
+    const int64_t reported = The().reportedCount[flow];
+    *count =
+        reported >= 0 ? static_cast<uint32_t>(reported) : static_cast<uint32_t>(The().endpoints[flow].size());
     return 0;
 }
 
@@ -205,6 +212,12 @@ void WINAPI StandInSetEndpoints(int flow, const int32_t* identities, int count) 
         const int32_t* w = identities + 4 * i;
         The().endpoints[flow].push_back(EndpointId{{w[0], w[1], w[2], w[3]}});
     }
+}
+
+// The count "GetDeviceCount" reports for a flow, whatever endpoints it holds (ids past them are refused);
+// a negative count goes back to the number of endpoints.
+void WINAPI StandInSetReportedCount(int flow, int64_t count) {
+    if (flow == 0 || flow == 1) The().reportedCount[flow] = count < 0 ? -1 : count;
 }
 
 void WINAPI StandInSetInitResult(int result) { The().initResult = result; }
