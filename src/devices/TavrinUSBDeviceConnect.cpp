@@ -3,7 +3,7 @@
 #include "devices/TavrinUSBDevice.h"
 
 // A read that failed ends the session it began, so the device is not left waiting in it. A refused key
-// table size sends nothing more: that stop has always been met this way.
+// table size is the one stop that sends nothing more: the device is left as connects have always left it.
 bool CTavrinUSBDevice::ReadKeyTableAtConnect(DeviceInfoBlock& info, uint8_t (&image)[kKeyTableImageSize]) {
     CHidCommandChannel& channel = m_commandChannel;
     if (!channel.IsOpen()) return false;
