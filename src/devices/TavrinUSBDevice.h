@@ -341,9 +341,10 @@ protected:
     // step succeeded, else the failing step's result.
     HidResult WriteSettingsRecord(const uint8_t* record, uint32_t length, uint16_t address);
     // The opening of a connect: session begun, device info read, key table size set and the device's key
-    // table read into image (left as it was unless the read succeeded). False when the channel is closed,
-    // the receiver has no link or a step failed; a session begun is then left without its end command, as
-    // the device expects of a connect that went wrong.
+    // table read into image (left as it was unless the read succeeded). True leaves the session open for
+    // the caller to end. False when the channel is closed, the receiver has no link or a step failed: a
+    // failed read has ended the session already, a refused key table size leaves it without its end
+    // command.
     bool ReadKeyTableAtConnect(DeviceInfoBlock& info, uint8_t (&image)[kKeyTableImageSize]);
     // The key table write: the device's own table (image) with each mapped key's current function, begin,
     // write and end as guarded steps. 1 when every step succeeded, else 0. info is read again first.

@@ -1,6 +1,9 @@
 // What the keyboard writes: profile record, key table, macros; and how a failed step answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "KeyboardTestSupport.h"
 #include "devices/keyboard/KeyboardProfileRecord.h"
 
@@ -115,4 +118,51 @@ TEST(KeyboardWrites, NothingBeforeTheTableWasRead) {
     ASSERT_TRUE(bench.Open());
     EXPECT_EQ(bench.keyboard.WriteCurrentKeyAssignments(), 0);
     EXPECT_TRUE(bench.Firmware().FramesOf(CMD_WRITE_KEY_TABLE).empty());
+}
+
+// A reply whose echo is wrong makes the channel send the same frame once more; the device then holds the
+// profile's record all the same, every light byte included, whichever chunk of the record was hit.
+TEST(KeyboardWrites, ASettingsFrameResentAfterAWrongEchoLeavesTheProfilesRecord) {
+    struct Case {
+        int way;
+        size_t chunk;  // the settings frame whose reply carries the wrong echo
+        size_t chunks;
+    };
+    const Case cases[] = {
+        {HID_INTERFACE_WIRED, 0, 1}, {HID_INTERFACE_RECEIVER, 0, 2}, {HID_INTERFACE_RECEIVER, 1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << WayName(c.way) << ", chunk " << c.chunk);
+        KeyboardBench bench(c.way);
+        ASSERT_TRUE(bench.Connect());
+        LightSettings light = bench.keyboard.GetLightSettings();
+        light.Mode = 5;
+        light.Brightness = 2;
+        light.Speed = 1;
+        light.Direction = 1;
+        light.MultiColor = 0;
+        light.Red = 0x12;
+        light.Green = 0x34;
+        light.Blue = 0x56;
+        bench.keyboard.SetLightSettings(light);
+        KeyboardProfileRecord expected;
+        BuildKeyboardProfileRecord(0, bench.keyboard.ProfileData().GetLightInfo(),
+                                   bench.keyboard.ProfileData().GetSystemStages(), expected);
+        bench.Firmware().ClearRecords();
+        // The first settings frame comes after the begin command, through the receiver after the link
+        // checks before the begin and before the write.
+        const int first = c.way == HID_INTERFACE_RECEIVER ? 3 : 1;
+        bench.rig.keyboard.device.ArmFault(
+            {sim::SimFaultKind::WrongEcho, CMD_WRITE_SETTINGS, first + static_cast<int>(c.chunk), 1});
+
+        EXPECT_EQ(bench.keyboard.WriteDeviceSettings(0, 0, 1, 1920, 1080), 1);
+        const auto writes = bench.Firmware().FramesOf(CMD_WRITE_SETTINGS);
+        ASSERT_EQ(writes.size(), c.chunks + 1);
+        const HidReportFrame& hit = writes[c.chunk].request;
+        const HidReportFrame& resent = writes[c.chunk + 1].request;
+        EXPECT_TRUE(std::equal(hit.bytes, hit.bytes + HID_FRAME_SIZE, resent.bytes));
+        EXPECT_EQ(bench.rig.keyboard.KeyboardRecord(0),
+                  std::vector<uint8_t>(expected.bytes, expected.bytes + kKeyboardRecordSize));
+        EXPECT_EQ(bench.Firmware().EndCount(), bench.Firmware().BeginCount());
+        EXPECT_TRUE(bench.Firmware().ProtocolErrors().empty());
+    }
 }

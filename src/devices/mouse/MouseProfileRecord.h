@@ -76,7 +76,9 @@ struct MouseRecordValues {
     uint8_t fwSetting = 0;
 };
 
-// Zeroes the record and fills its first 48 bytes.
+// Zeroes the record and fills its first 48 bytes, each value bounded as the page shows it: brightness,
+// speed and DPI steps stop at the top of their sliders, direction and multicolour are 0 or 1, a polling
+// option outside 0-4 is 0. The colours, the extra light byte and FWguanggan go as they are.
 void BuildMouseProfileRecord(const MouseRecordSource& source, MouseProfileRecord& record);
 MouseRecordValues ParseMouseProfileRecord(const MouseProfileRecord& record);
 
