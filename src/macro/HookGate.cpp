@@ -38,8 +38,10 @@ bool IsLibraryMessage(int no) {
 
 }  // namespace
 
+// Whether the message arrived inside a send says nothing: Windows calls a low-level hook through a message
+// it sends to this thread, so the hook's own message is handled within that send. The record proves it.
 bool IsOwnHookMessage(int no, LPARAM lParam) {
-    if (lParam == 0 || ::InSendMessage()) return false;
+    if (lParam == 0) return false;
     const int mode = InstalledHookMode();
     if (IsKeyboardMessage(no)) {
         return IsHookInstalled() && KeyboardHookMessageNo(mode) == no &&

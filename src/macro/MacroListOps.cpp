@@ -164,9 +164,16 @@ CDuiString CMacroControlUI::ImportMacroFile(const CDuiString& path) {
     const CDuiString name = AddMacro();
     if (name.IsEmpty()) return name;
     CListUI* list = MacroList();
-    const int s = list->GetCurSel();
-    if (!Folder().WriteMacroFileBytes(list->GetItemAt(s)->GetUserData().GetData(), bytes)) {
-        if (ChangeListFile(s, nullptr, true)) RemoveMacroRow(s);
+    const int added = list->GetCount() - 1;
+    // A row that cannot be selected (the list hidden) leaves no selection or an older one: the bytes must
+    // go to the new macro only, never into another macro's file.
+    CControlUI* row = list->GetCurSel() == added ? list->GetItemAt(added) : nullptr;
+    if (!row) {
+        if (ChangeListFile(added, nullptr, true)) list->RemoveAt(added);
+        return CDuiString();
+    }
+    if (!Folder().WriteMacroFileBytes(row->GetUserData().GetData(), bytes)) {
+        if (ChangeListFile(added, nullptr, true)) RemoveMacroRow(added);
         return CDuiString();
     }
     LoadSelectedMacro();

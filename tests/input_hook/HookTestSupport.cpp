@@ -3,6 +3,7 @@
 #include "HookTestSupport.h"
 
 #include "common/MessagePump.h"
+#include "e2e/OutsideSender.h"
 #include "macro/HookGate.h"
 #include "macro/HookMessages.h"
 
@@ -11,6 +12,10 @@ namespace hook_test {
 namespace {
 
 const wchar_t kClassName[] = L"RX7KAHookTestWindow";
+const wchar_t kCallerClassName[] = L"RX7KAHookTestCaller";
+constexpr UINT kRunCall = WM_APP + 1;
+constexpr LRESULT kCallRan = 1;
+constexpr DWORD kProbeDeadlineMs = 20000;
 
 template <class Proc>
 Proc StandInEntry(const char* name) {
@@ -24,6 +29,12 @@ bool IsKeyMessage(UINT message) {
 bool IsMouseNo(int no) {
     return no == HookKeyMsMacro || no == HookKeyMsMacroPrevious || no == HookKeyMsMacroLater ||
            no == HookKeyMsMacroSingle;
+}
+
+LRESULT CALLBACK CallerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != kRunCall) return ::DefWindowProcW(hwnd, message, wParam, lParam);
+    (*reinterpret_cast<const std::function<void()>*>(lParam))();
+    return kCallRan;
 }
 
 }  // namespace
@@ -135,6 +146,43 @@ std::wstring ExeFolder() {
     ::GetModuleFileNameW(nullptr, path, MAX_PATH);
     std::wstring folder(path);
     return folder.substr(0, folder.find_last_of(L"\\/") + 1);
+}
+
+bool CallInsideSentMessage(const std::function<void()>& call) {
+    WNDCLASSW cls = {};
+    cls.lpszClassName = kCallerClassName;
+    cls.hInstance = ::GetModuleHandleW(nullptr);
+    cls.lpfnWndProc = &CallerProc;
+    ::RegisterClassW(&cls);
+    HWND caller = ::CreateWindowExW(0, kCallerClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                    cls.hInstance, nullptr);
+    if (!caller) return false;
+    const LRESULT answer = e2e::SendFromOutside(caller, kRunCall, 0, reinterpret_cast<LPARAM>(&call));
+    ::DestroyWindow(caller);
+    return answer == kCallRan;
+}
+
+int ProbeToWindow(bool send, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    std::wstring command = L"\"" + ExeFolder() + L"TrellanProbe.exe\" " + (send ? L"send " : L"post ") +
+                           std::to_wstring(message) + L" " + std::to_wstring(wParam) + L" " +
+                           std::to_wstring(lParam) + L" --window " +
+                           std::to_wstring(reinterpret_cast<ULONG_PTR>(window));
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    if (!::CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                          ExeFolder().c_str(), &startup, &process))
+        return -1;
+    testsupport::PumpUntil([&] { return ::WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0; },
+                           kProbeDeadlineMs);
+    DWORD code = static_cast<DWORD>(-1);
+    if (!::GetExitCodeProcess(process.hProcess, &code) || code == STILL_ACTIVE) {
+        ::TerminateProcess(process.hProcess, 1);
+        code = static_cast<DWORD>(-1);
+    }
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    return static_cast<int>(code);
 }
 
 void HookTest::SetUp() {

@@ -3,6 +3,7 @@
 // and the keys the system gives it), and the hook library stand-in's call log.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,14 @@ public:
 };
 
 std::wstring ExeFolder();
+
+// Runs `call` on this thread inside a message another thread of the process sends to it, while this thread
+// keeps dispatching: where Windows calls a low-level hook. False when the message was not handled.
+bool CallInsideSentMessage(const std::function<void()>& call);
+
+// The sibling tool's probe, a process of its own, sends (or posts) one message to `window` while this
+// thread dispatches; its exit code (0: sent and answered, or posted), or -1.
+int ProbeToWindow(bool send, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Every test starts and ends unhooked, with the library of the program folder and the system's installer.
 class HookTest : public ::testing::Test {

@@ -267,6 +267,46 @@ TEST_F(MacroList, ImportIntoAFullListAddsNothing) {
     EXPECT_EQ(ListFile().size(), 50u);
 }
 
+std::vector<std::wstring> GuidsOf(const std::vector<MacroListEntry>& list) {
+    std::vector<std::wstring> guids;
+    for (const MacroListEntry& entry : list) guids.push_back(entry.guid);
+    return guids;
+}
+
+// A hidden list cannot select the row the import adds: no row, or an older one, stays selected. The import
+// then takes nothing, and no other macro's file is written over.
+TEST_F(MacroList, ImportWithoutTheNewRowSelectedChangesNothing) {
+    const struct {
+        const char* name;
+        std::vector<std::wstring> existing;
+        int selected;  // -1: none
+    } cases[] = {
+        {"empty list", {}, -1},
+        {"nothing selected", {L"a", L"b"}, -1},
+        {"another macro selected", {L"a", L"b"}, 1},
+    };
+    testsupport::WriteBytes(File(L"in.mac"), "{\"Events\":[]}");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeleteFileW(Files().ListPath().c_str());
+        Macros()->SetVisible(true);
+        WriteMacros(c.existing, 2);
+        Open(c.selected);
+        const std::vector<std::wstring> guidsBefore = GuidsOf(ListFile());
+        std::vector<std::string> filesBefore;
+        for (const std::wstring& guid : guidsBefore)
+            filesBefore.push_back(testsupport::ReadBytes(Files().MacroFilePath(guid)));
+        Macros()->SetVisible(false);
+        EXPECT_TRUE(panel->ImportMacroFile(File(L"in.mac").c_str()).IsEmpty());
+        EXPECT_EQ(GuidsOf(ListFile()), guidsBefore);
+        for (size_t i = 0; i < guidsBefore.size(); ++i)
+            EXPECT_EQ(testsupport::ReadBytes(Files().MacroFilePath(guidsBefore[i])), filesBefore[i]);
+        EXPECT_EQ(Shown(), c.existing);
+        EXPECT_EQ(panel->GetSelectedMacroIndex(), c.selected);
+    }
+    Macros()->SetVisible(true);
+}
+
 TEST_F(MacroList, ExportCopiesTheSavedFileByteForByte) {
     WriteMacros({L"a"}, 3);
     Open(0);

@@ -8,8 +8,9 @@
 //       hex>", "lightcontrol <wParam> <lParam>", "activate <wParam> <lParam>". --stall keeps the window's
 //       thread busy that long after each WM_COPYDATA (before answering it); --hang stops it pumping that
 //       long right after "ready".
-//   TrellanProbe.exe send|post <message> <wParam> <lParam> [--timeout <ms>]
-//       To the window "RX7KA Driver" of class "MainWnd". <message> is a number (0x.. or decimal) or one of
+//   TrellanProbe.exe send|post <message> <wParam> <lParam> [--timeout <ms>] [--window <handle>]
+//       To the window "RX7KA Driver" of class "MainWnd", or to the window of that handle (a test's own
+//       window standing in for the program's). <message> is a number (0x.. or decimal) or one of
 //       status-query, light-control-set, light-control-notify, update-progress, instance-activate. A send
 //       waits --timeout ms (5000 by default), giving up at once on a hung window. Prints the result.
 //       Exit code: 0 done, 1 no such window, 2 the send failed or timed out, 3 bad arguments.
@@ -115,6 +116,16 @@ DWORD NumberOption(int argc, wchar_t** argv, const wchar_t* name, DWORD fallback
     return fallback;
 }
 
+// The window of --window (null when it names none), else the program's.
+HWND TargetWindow(int argc, wchar_t** argv) {
+    for (int i = 0; i + 1 < argc; ++i) {
+        if (wcscmp(argv[i], L"--window") != 0) continue;
+        HWND hwnd = reinterpret_cast<HWND>(static_cast<ULONG_PTR>(wcstoull(argv[i + 1], nullptr, 0)));
+        return ::IsWindow(hwnd) ? hwnd : nullptr;
+    }
+    return ::FindWindowW(kMainClass, kProductName);
+}
+
 void RegisterMessages() {
     WM_INSTANCE_ACTIVATE_MSG = ::RegisterWindowMessageW(kProductName);
     RegisterAppMessages();
@@ -175,7 +186,7 @@ int SendOrPost(bool send, int argc, wchar_t** argv) {
     if (!MessageNumber(argv[2], message)) return 3;
     const WPARAM wParam = static_cast<WPARAM>(wcstoull(argv[3], nullptr, 0));
     const LPARAM lParam = static_cast<LPARAM>(wcstoll(argv[4], nullptr, 0));
-    HWND target = ::FindWindowW(kMainClass, kProductName);
+    HWND target = TargetWindow(argc, argv);
     if (!target) {
         std::printf("no window\n");
         return 1;
