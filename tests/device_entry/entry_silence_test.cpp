@@ -228,6 +228,7 @@ TEST(EntrySilence, LightFramesToASilentDeviceBackOff) {
         bench.now += kLightPeriodWired;
         ASSERT_TRUE(bench.list.Fire(bench.entry, TIMER_DEVICE_LED_REFRESH));
         if (firmware.FramesOf(CMD_LIGHT_FRAME).size() != before) sentAt.push_back(bench.now - start);
+        if (sentAt.size() > 8) break;  // not backing off: each frame waits its time-out
     }
     EXPECT_EQ(sentAt, (std::vector<uint64_t>{5, 5955, 17905, 41855}));
 }
