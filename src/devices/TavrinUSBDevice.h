@@ -30,6 +30,7 @@
 #include "hid/DeviceInfoBlock.h"
 #include "hid/HidCommandChannel.h"
 #include "base/KeyInfo.h"
+#include "base/SilenceBackoff.h"
 #include "panels/ControlBinder.h"
 #include "profile/JsonFileHelper.h"
 #include "profile/LightSettings.h"
@@ -48,6 +49,10 @@ class CShootControlUI;
 class CBasicProfiledata;
 
 constexpr int kMaxKeyButtons = 512;
+// The normal period a light frame's back-off doubles from. At the frames' own pace (5 ms) the doubling
+// would take a dozen unanswered frames, a time-out each, to reach a bearable wait; a device that stopped
+// taking frames is tried again as a connect is.
+constexpr uint32_t kSilentLightRetryMs = 3000;
 
 // The setting rows of the notification dispatch that a device class answers (the DPI stages and the
 // system settings); n is the stage or choice number where the row has one.
@@ -295,6 +300,14 @@ public:
     void LoadSharedNameLists(const wchar_t* macroListFile);
     const DeviceNameLists& GetNameLists() const { return m_nameLists; }
 
+    // UI thread: one pass of the periodic work for the device (power poll, link and wireless checks, connect
+    // retries, light frames), whose normal period is periodMs. While the device does not answer, a pass
+    // runs only when its back-off says it is due, and gives up at its first transfer that hears nothing;
+    // such a pass puts the next one off further. Writes the user asks for are no pass: each runs once with
+    // its time-out, and an answer to one ends the back-off. True when the pass ran.
+    bool RunPeriodicPass(uint32_t periodMs, const std::function<void()>& pass);
+    CSilenceBackoff& Silence() { return m_silence; }
+
     CHidCommandChannel& GetCommandChannel() { return m_commandChannel; }
     CHidCommandChannel& GetEventChannel() { return m_eventChannel; }
     CZoneLightEngine& LightEngine() { return m_engine; }
@@ -426,6 +439,8 @@ protected:
     int m_logoZone = -1;
     // Lookups of the page's controls, reported against the page XML; UI thread only.
     CControlBinder m_binder;
+    // How long the periodic work leaves a device that does not answer alone; UI thread only.
+    CSilenceBackoff m_silence;
 
 private:
     // The page preview of OutputLightFrame: zone i tints light button i when it is bound and visible.

@@ -16,9 +16,13 @@ void CTavrinUSBDevice::LightButtonPreview::ShowZoneLight(int zone, uint32_t tint
     if (button && button->IsVisible()) button->SetLightColor(tint, alpha, true);
 }
 
+// A device that stopped answering gets no frame until its back-off lets one through; the page keeps showing
+// the light meanwhile.
 void CTavrinUSBDevice::OutputLightFrame() {
     LightButtonPreview preview(m_lightButtons);
-    ::OutputLightFrame(m_engine, m_commandChannel, &preview);
+    const bool sent = RunPeriodicPass(kSilentLightRetryMs,
+                                      [&] { ::OutputLightFrame(m_engine, m_commandChannel, &preview); });
+    if (!sent && m_engine.IsHostLightControl()) ShowPreview(m_engine, preview);
 }
 
 void CTavrinUSBDevice::ShowLightPreview() {

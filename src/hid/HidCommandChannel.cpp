@@ -57,6 +57,32 @@ void CHidCommandChannel::SetReplyTimeouts(DWORD wiredMs, DWORD receiverMs) {
     m_receiverTimeoutMs = receiverMs;
 }
 
+CHidCommandChannel::AnswerTally CHidCommandChannel::Answers() const {
+    AnswerTally tally;
+    tally.answered = m_answered.load();
+    tally.unanswered = m_unanswered.load();
+    tally.openings = m_openings.load();
+    return tally;
+}
+
+bool CHidCommandChannel::CountAnswer(HidResult result) {
+    if (result == HID_FAILED || result == HID_WRITE_FAILED) {
+        ++m_unanswered;
+        if (m_passDepth.load() > 0) m_passUnanswered = true;
+        return false;
+    }
+    ++m_answered;
+    return true;
+}
+
+CHidCommandChannel::QuietPass::QuietPass(CHidCommandChannel& channel) : m_channel(channel) {
+    ++m_channel.m_passDepth;
+}
+
+CHidCommandChannel::QuietPass::~QuietPass() {
+    if (--m_channel.m_passDepth == 0) m_channel.m_passUnanswered = false;
+}
+
 void CHidCommandChannel::DrainQueuedReplies() {
     CHidDevice& device = CurrentDevice();
     for (int i = 0; i < MAX_DRAINED_REPORTS; ++i) {
@@ -122,7 +148,7 @@ HidResult CHidCommandChannel::Transact(const uint8_t* request, uint32_t requestL
     busy = 1;
     if (bytesRead) *bytesRead = 0;
     HidResult result = HID_FAILED;
-    if (isOpen && reply) {
+    if (isOpen && reply && !PassGaveUp()) {
         HidReportFrame frame;
         CopyRequest(frame, request, requestLength);
         HidReportFrame answer = {};
@@ -131,6 +157,7 @@ HidResult CHidCommandChannel::Transact(const uint8_t* request, uint32_t requestL
             CSingleLock io(&ioLock, true);
             if (attempt == 0 && replyMayBeQueued) DrainQueuedReplies();
             result = Attempt(frame, answer, bytesRead);
+            CountAnswer(result);
             if (result == HID_FAILED) replyMayBeQueued = true;
             // A failed read never reaches the echo check: the buffer would hold an older reply.
             if (result != HID_OK || answer.Command() == frame.Command()) break;
@@ -153,15 +180,16 @@ HidResult CHidCommandChannel::Transact(const uint8_t* request, uint32_t requestL
 HidResult CHidCommandChannel::TransactNoRetry(const uint8_t* request, uint32_t requestLength, uint8_t* reply,
                                               uint32_t replyLength, DWORD* bytesRead) {
     if (bytesRead) *bytesRead = 0;
-    if (!isOpen || !reply) return HID_FAILED;
+    if (!isOpen || !reply || PassGaveUp()) return HID_FAILED;
     HidReportFrame frame;
     CopyRequest(frame, request, requestLength);
     CSingleLock io(&ioLock, true);
     if (!wiredDevice.WriteReport(frame.bytes, HID_FRAME_SIZE, nullptr, HID_WIRED_TIMEOUT_MS)) {
+        CountAnswer(HID_WRITE_FAILED);
         return HID_WRITE_FAILED;
     }
     HidReportFrame answer = {};
-    if (ReadReply(wiredDevice, HID_WIRED_TIMEOUT_MS, answer, bytesRead) == HID_OK) {
+    if (CountAnswer(ReadReply(wiredDevice, HID_WIRED_TIMEOUT_MS, answer, bytesRead))) {
         std::memcpy(reply, answer.bytes, replyLength < HID_FRAME_SIZE ? replyLength : HID_FRAME_SIZE);
         return HID_OK;
     }

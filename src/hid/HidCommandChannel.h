@@ -106,6 +106,31 @@ public:
     static constexpr int kSetAsideCapacity = 8;
     bool TakeSetAsideReport(HidReportFrame& report);
 
+    // What the device did with the transfers so far (any thread), counted since the channel was made:
+    // those answered, those that heard nothing back (the write or the reply failed or timed out), and the
+    // ways opened (each attach or switch). Only differences mean anything.
+    struct AnswerTally {
+        uint32_t answered = 0;
+        uint32_t unanswered = 0;
+        uint32_t openings = 0;
+    };
+    AnswerTally Answers() const;
+
+    // One pass of the periodic work for the device, on the transacting thread (the UI thread). From the
+    // first transfer of the pass that hears nothing back, the pass's further transfers fail at once
+    // (HID_FAILED) without touching the device: a device that does not answer would otherwise cost each of
+    // them a whole time-out. An inner pass adds nothing to the outer one.
+    class QuietPass {
+    public:
+        explicit QuietPass(CHidCommandChannel& channel);
+        ~QuietPass();
+        QuietPass(const QuietPass&) = delete;
+        QuietPass& operator=(const QuietPass&) = delete;
+
+    private:
+        CHidCommandChannel& m_channel;
+    };
+
     // How long a reply is awaited, by cable and through the receiver. Set before any transaction (tests
     // that fault a device shorten them); HID_WIRED_TIMEOUT_MS and HID_RECEIVER_TIMEOUT_MS otherwise.
     void SetReplyTimeouts(DWORD wiredMs, DWORD receiverMs);
@@ -126,6 +151,16 @@ private:
     CHidDevice& WayObject(int way);
     const CHidDevice& WayObject(int way) const;
     void SignalOpened();
+
+    std::atomic<uint32_t> m_answered{0};
+    std::atomic<uint32_t> m_unanswered{0};
+    std::atomic<uint32_t> m_openings{0};
+    // The pass in progress on the transacting thread, and whether one of its transfers heard nothing.
+    std::atomic<int> m_passDepth{0};
+    std::atomic<bool> m_passUnanswered{false};
+    // Counts one transfer's outcome; false when it heard nothing back.
+    bool CountAnswer(HidResult result);
+    bool PassGaveUp() const { return m_passDepth.load() > 0 && m_passUnanswered.load(); }
 
     DWORD m_wiredTimeoutMs = HID_WIRED_TIMEOUT_MS;
     DWORD m_receiverTimeoutMs = HID_RECEIVER_TIMEOUT_MS;

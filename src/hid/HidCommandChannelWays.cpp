@@ -52,6 +52,7 @@ CHidCommandChannel::SwitchOutcome CHidCommandChannel::SwitchWay(const wchar_t* p
 }
 
 void CHidCommandChannel::SignalOpened() {
+    ++m_openings;
     const HANDLE signal = openSignal.load();
     if (signal) ::SetEvent(signal);
 }

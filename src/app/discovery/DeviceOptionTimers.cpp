@@ -165,9 +165,15 @@ void CDeviceOptionUI::HandLightFrameRequests() {
         [target, entry] { CPaintManagerUI::Post(target, [entry] { entry->ArmLightPreviewFrame(); }); });
 }
 
-// A closed channel has nothing to connect: its attach failed or it was removed before the poll came.
+// A closed channel has nothing to connect: its attach failed or it was removed before the poll came. A
+// device that does not answer is polled again as a link that is down is, when its back-off lets it.
 void CDeviceOptionUI::OnLinkPoll() {
     if (!IsChannelOpen()) return;
+    if (!m_device->RunPeriodicPass(kLinkPollRetry, [this] { LinkPollPass(); }))
+        ArmTimer(TIMER_DEVICE_LINK_POLL, kLinkPollRetry);
+}
+
+void CDeviceOptionUI::LinkPollPass() {
     if (IsReceiverMode() && !m_device->IsWirelessLinked()) {
         if (m_visible) {
             // The owner hears of the loss while the entry still shows, so it can move the selection to
@@ -187,7 +193,7 @@ void CDeviceOptionUI::OnLinkPoll() {
 }
 
 void CDeviceOptionUI::OnPowerPoll() {
-    m_device->ReadPowerState();
+    m_device->RunPeriodicPass(kPowerPollPeriod, [this] { m_device->ReadPowerState(); });
     if (m_device->HasPowerReport() && IsChannelOpen()) ArmTimer(TIMER_DEVICE_READ_INFO, kPowerPollPeriod);
 }
 
@@ -196,6 +202,11 @@ void CDeviceOptionUI::OnWirelessCheck() {
         if (IsChannelOpen()) DebugOutput(L"2.4gcesvdfherhue  12312423");
         return;
     }
+    m_device->RunPeriodicPass(kWirelessCheckPeriod, [this] { WirelessCheckPass(); });
+    StartWirelessCheck(kWirelessCheckPeriod);
+}
+
+void CDeviceOptionUI::WirelessCheckPass() {
     if (m_device->IsWirelessLinked()) {
         if (!m_visible) {
             SendLinkState(DeviceLinkPresent);
@@ -206,7 +217,6 @@ void CDeviceOptionUI::OnWirelessCheck() {
         SendLinkState(DeviceLinkLost);
         DebugOutput(L"2.4gcesvdfherhue");
     }
-    StartWirelessCheck(kWirelessCheckPeriod);
 }
 
 DeviceRequestTarget CDeviceOptionUI::GetRequestTarget() {

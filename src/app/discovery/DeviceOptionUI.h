@@ -122,8 +122,10 @@ private:
     void ArmLightPreviewFrame();
     void HandLightFrameRequests();
     void OnLinkPoll();
+    void LinkPollPass();
     void OnPowerPoll();
     void OnWirelessCheck();
+    void WirelessCheckPass();
 
     DuiLib::CControlUI* m_repaintControl = nullptr;
     CTavrinUSBDevice* m_device = nullptr;

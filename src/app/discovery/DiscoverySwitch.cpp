@@ -11,6 +11,19 @@ namespace {
 constexpr int kLinkChecks = 26;
 constexpr DWORD kLinkRetryMs = 10;
 
+// The checks go on only while the receiver answers that its link is down; a receiver that does not answer
+// at all would cost its full time-out each time.
+void ReadLinkAndPower(CTavrinUSBDevice& device) {
+    CHidCommandChannel& channel = device.GetCommandChannel();
+    for (int check = 0; check < kLinkChecks; ++check) {
+        if (check > 0) DebugOutput(L"获取2.4G模式失败");
+        if (channel.AskReceiverLink() != CHidCommandChannel::ReceiverLink::Down) break;
+        ::Sleep(kLinkRetryMs);
+    }
+    DebugOutput(L"获取2");
+    device.ReadPowerState();
+}
+
 }  // namespace
 
 // On failure the previous way is opened again; when that fails too, the device is detached.
@@ -39,7 +52,8 @@ bool CDeviceDiscovery::SwitchWiredWireless(int slotIndex) {
     CDeviceOptionUI* entry = m_window.GetDeviceEntry(m_window.EntryIndexOfDevice(device));
     if (toWired) {
         if (entry) entry->StartLinkPoll();
-        if (device->HasPowerReport()) device->ReadPowerState();
+        if (device->HasPowerReport())
+            device->RunPeriodicPass(kPowerPollPeriod, [device] { device->ReadPowerState(); });
     } else {
         ReadLinkAfterSwitch(device);
         if (entry) entry->StartWirelessCheck(kWirelessCheckAfterSwitch);
@@ -47,16 +61,9 @@ bool CDeviceDiscovery::SwitchWiredWireless(int slotIndex) {
     return true;
 }
 
-// The checks go on only while the receiver answers that its link is down; a receiver that does not answer
-// at all would cost its full time-out each time.
+// The link checks after a switch to the receiver are the first pass of the wireless check: one that
+// nothing answers starts its back-off.
 void CDeviceDiscovery::ReadLinkAfterSwitch(CTavrinUSBDevice* device) {
     if (!device->HasPowerReport()) return;
-    CHidCommandChannel& channel = device->GetCommandChannel();
-    for (int check = 0; check < kLinkChecks; ++check) {
-        if (check > 0) DebugOutput(L"获取2.4G模式失败");
-        if (channel.AskReceiverLink() != CHidCommandChannel::ReceiverLink::Down) break;
-        ::Sleep(kLinkRetryMs);
-    }
-    DebugOutput(L"获取2");
-    device->ReadPowerState();
+    device->RunPeriodicPass(kWirelessCheckPeriod, [device] { ReadLinkAndPower(*device); });
 }

@@ -6,8 +6,8 @@
 //
 //   RX7KADriverSim.exe                  the mouse and the keyboard, each by cable and receiver, pad, headset
 //   RX7KADriverSim.exe --no-device      nothing plugged
-//   RX7KADriverSim.exe --silent-device  the mouse is plugged but never answers a command, so the program
-//                                       always has a transfer waiting on it
+//   RX7KADriverSim.exe --silent-device  every device is plugged but never answers a command, so each
+//                                       transfer the program sends waits out its time-out
 //   RX7KADriverSim.exe --cable-only     each device by its cable alone (--receiver-only: its receiver alone);
 //                                       the headset, but no pad
 //   RX7KADriverSim.exe --mouse-only     the mouse alone (--keyboard-only: the keyboard alone)
