@@ -143,6 +143,19 @@ HidResult CHidCommandChannel::Attempt(const HidReportFrame& request, HidReportFr
     return ReadReply(device, timeout, reply, bytesRead);
 }
 
+// The answer to the other copy of the frame sent twice before (see m_owedEcho); taken once only.
+bool CHidCommandChannel::IsOwedAnswer(const HidReportFrame& answer, const HidReportFrame& request) {
+    const bool owed =
+        m_owedEcho >= 0 && answer.Command() == m_owedEcho && answer.Command() != request.Command();
+    m_owedEcho = -1;
+    return owed;
+}
+
+// The reply to the frame just written, after a report that answered an earlier one: the same time-out.
+HidResult CHidCommandChannel::ReadOwnReply(HidReportFrame& reply, DWORD* bytesRead) {
+    return ReadReply(CurrentDevice(), CurrentTimeout(), reply, bytesRead);
+}
+
 HidResult CHidCommandChannel::Transact(const uint8_t* request, uint32_t requestLength, uint8_t* reply,
                                        uint32_t replyLength, DWORD* bytesRead) {
     busy = 1;
@@ -152,21 +165,27 @@ HidResult CHidCommandChannel::Transact(const uint8_t* request, uint32_t requestL
         HidReportFrame frame;
         CopyRequest(frame, request, requestLength);
         HidReportFrame answer = {};
+        int owed = -1;
         for (int attempt = 0; attempt < 2; ++attempt) {
             LogFrame(L"命令", frame.bytes, HID_FRAME_SIZE);
             CSingleLock io(&ioLock, true);
             if (attempt == 0 && replyMayBeQueued) DrainQueuedReplies();
             result = Attempt(frame, answer, bytesRead);
+            if (result == HID_OK && IsOwedAnswer(answer, frame)) result = ReadOwnReply(answer, bytesRead);
             CountAnswer(result);
             if (result == HID_FAILED) replyMayBeQueued = true;
             // A failed read never reaches the echo check: the buffer would hold an older reply.
-            if (result != HID_OK || answer.Command() == frame.Command()) break;
+            if (result != HID_OK || answer.Command() == frame.Command()) {
+                if (result == HID_OK && attempt == 1) owed = frame.Command();
+                break;
+            }
             replyMayBeQueued = true;
             if (receiverMode && answer.Command() == CMD_LINK_CHECK) {
                 result = HID_LINK_LOST;
                 break;
             }
         }
+        m_owedEcho = owed;
         if (result != HID_WRITE_FAILED) {
             const uint32_t copied = replyLength < HID_FRAME_SIZE ? replyLength : HID_FRAME_SIZE;
             if (result != HID_FAILED) std::memcpy(reply, answer.bytes, copied);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "KeyboardTestSupport.h"
@@ -164,5 +165,68 @@ TEST(KeyboardWrites, ASettingsFrameResentAfterAWrongEchoLeavesTheProfilesRecord)
                   std::vector<uint8_t>(expected.bytes, expected.bytes + kKeyboardRecordSize));
         EXPECT_EQ(bench.Firmware().EndCount(), bench.Firmware().BeginCount());
         EXPECT_TRUE(bench.Firmware().ProtocolErrors().empty());
+    }
+}
+
+namespace {
+
+// A device that answers one frame with a report of another command ahead of its reply, so the host sends
+// that frame again; the answer to the second copy comes only when the next frame arrives, ahead of that
+// frame's own reply.
+void AnswerOneFrameLate(sim::SimKeyboard& keyboard, sim::SimPort port, int hit) {
+    sim::SimFirmware& firmware = keyboard.device.firmware;
+    auto held = std::make_shared<std::vector<HidReportFrame>>();
+    keyboard.VendorOf(port)->SetOutputHandler(
+        [&firmware, port, hit, held](sim::SimCollection& way, const uint8_t* bytes, size_t length) {
+            const int number = firmware.FrameCount();
+            const sim::SimFirmwareAction action = firmware.Receive(port, bytes, length);
+            for (const HidReportFrame& late : *held) way.SendInputReport(late.bytes, HID_FRAME_SIZE);
+            held->clear();
+            if (!action.reply) return;
+            if (number == hit + 1) {
+                held->push_back(action.frame);
+                return;
+            }
+            if (number == hit) {
+                HidReportFrame other = action.frame;
+                other.bytes[FRAME_COMMAND] ^= 0x80;
+                way.SendInputReport(other.bytes, HID_FRAME_SIZE);
+            }
+            way.SendInputReport(action.frame.bytes, HID_FRAME_SIZE);
+        });
+}
+
+}  // namespace
+
+// Whichever frame of the write was sent twice, the answer to its second copy is not taken for the next
+// frame's: through the receiver the late answer to a link check would otherwise stop the write as a lost
+// link, before or between the record's chunks.
+TEST(KeyboardWrites, TheLateAnswerToAResentFrameIsNotTheNextFramesAnswer) {
+    for (int way : {HID_INTERFACE_WIRED, HID_INTERFACE_RECEIVER}) {
+        // By cable: begin, record, end. Through the receiver: a link check before each of them, and the
+        // record in two chunks.
+        const int frames = way == HID_INTERFACE_RECEIVER ? 7 : 3;
+        for (int hit = 0; hit < frames; ++hit) {
+            SCOPED_TRACE(testing::Message() << WayName(way) << ", frame " << hit);
+            KeyboardBench bench(way);
+            ASSERT_TRUE(bench.Connect());
+            LightSettings light = bench.keyboard.GetLightSettings();
+            light.Red = 0x12;
+            light.Green = 0x34;
+            light.Blue = 0x56;
+            bench.keyboard.SetLightSettings(light);
+            KeyboardProfileRecord expected;
+            BuildKeyboardProfileRecord(0, bench.keyboard.ProfileData().GetLightInfo(),
+                                       bench.keyboard.ProfileData().GetSystemStages(), expected);
+            bench.Firmware().ClearRecords();
+            AnswerOneFrameLate(bench.rig.keyboard,
+                               way == HID_INTERFACE_RECEIVER ? sim::SimPort::Receiver : sim::SimPort::Wired,
+                               hit);
+
+            EXPECT_EQ(bench.keyboard.WriteDeviceSettings(0, 0, 1, 1920, 1080), 1);
+            EXPECT_EQ(bench.rig.keyboard.KeyboardRecord(0),
+                      std::vector<uint8_t>(expected.bytes, expected.bytes + kKeyboardRecordSize));
+            EXPECT_TRUE(bench.Firmware().ProtocolErrors().empty());
+        }
     }
 }
