@@ -185,7 +185,10 @@ HidResult CHidCommandChannel::Transact(const uint8_t* request, uint32_t requestL
                 break;
             }
         }
-        m_owedEcho = owed;
+        {
+            CSingleLock io(&ioLock, true);
+            m_owedEcho = owed;
+        }
         if (result != HID_WRITE_FAILED) {
             const uint32_t copied = replyLength < HID_FRAME_SIZE ? replyLength : HID_FRAME_SIZE;
             if (result != HID_FAILED) std::memcpy(reply, answer.bytes, copied);
