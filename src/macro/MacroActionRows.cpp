@@ -118,6 +118,10 @@ bool CMacroControlUI::LoadMacroFile(const CDuiString& path) {
     const MacroFileHead head = LoadMacroFileHead(path.GetData(), limit);
     const Json::Value& events = head.events;
     const bool whole = !head.longer && !(events.isArray() && events.size() > limit);
+    // Before the rows: finding the buttons by name walks every row there is.
+    ShowMacroEditable(whole);
+    // Each added row would otherwise hand the list's area to the window system once more.
+    CInvalidateBatch batch(m_pManager);
     for (Json::ArrayIndex i = 0; events.isArray() && i < events.size() && i < limit; ++i) {
         // Only an object can be a step; anything else would be lost at the next save anyway.
         if (!events[i].isObject()) continue;
@@ -125,7 +129,6 @@ bool CMacroControlUI::LoadMacroFile(const CDuiString& path) {
         if (!whole) LockRow(row);
         list->Add(row);
     }
-    ShowMacroEditable(whole);
     return true;
 }
 
