@@ -104,6 +104,9 @@ TEST(Parse, AttributeNames) {
         EXPECT_EQ(IsAttribute(cases[i].name, L"textcolor"), cases[i].same);
     }
     EXPECT_TRUE(IsAttribute(L"", L""));
+    // Both ends of the alphabet.
+    EXPECT_TRUE(IsAttribute(L"ALIGN", L"align"));
+    EXPECT_TRUE(IsAttribute(L"BorderSiZe", L"bordersize"));
     // Letters whose lower case is an ASCII one.
     EXPECT_FALSE(IsAttribute(L"v\u0130sible", L"visible"));
     EXPECT_FALSE(IsAttribute(L"\u212Aeyboard", L"keyboard"));
