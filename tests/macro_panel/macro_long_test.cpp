@@ -16,8 +16,8 @@ constexpr const wchar_t* kEditControls[] = {MacroPanelNames::ActionLayout, Macro
                                             MacroPanelNames::SaveButton, MacroPanelNames::CancelButton,
                                             MacroPanelNames::RecordButton};
 // The controls that work on the macro as a whole.
-constexpr const wchar_t* kWholeMacroControls[] = {MacroPanelNames::ExportButton, MacroPanelNames::DeleteButton,
-                                                  MacroPanelNames::RenameButton};
+constexpr const wchar_t* kWholeMacroControls[] = {
+    MacroPanelNames::ExportButton, MacroPanelNames::DeleteButton, MacroPanelNames::RenameButton};
 
 class LongMacro : public MacroPanelTest {
 protected:

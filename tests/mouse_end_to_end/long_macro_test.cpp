@@ -49,7 +49,8 @@ public:
               while (!m_stop) {
                   const DWORD start = ::GetTickCount();
                   DWORD_PTR result = 0;
-                  if (!::SendMessageTimeoutW(hwnd, WM_NULL, 0, 0, SMTO_NORMAL, kAnswerMs, &result)) m_late = true;
+                  if (!::SendMessageTimeoutW(hwnd, WM_NULL, 0, 0, SMTO_NORMAL, kAnswerMs, &result))
+                      m_late = true;
                   m_longest = std::max<DWORD>(m_longest, ::GetTickCount() - start);
                   ::Sleep(10);
               }
@@ -117,8 +118,8 @@ TEST_F(LongMacroPage, SelectingItKeepsTheWindowAnsweringAndTheFileAsItIs) {
     watch.Stop(app);
     std::printf("selecting a macro of %d steps took %lu ms; the longest wait for an answer %lu ms\n", kSteps,
                 static_cast<unsigned long>(took), static_cast<unsigned long>(watch.Longest()));
-    EXPECT_FALSE(watch.Late()) << "the window did not answer within " << kAnswerMs << " ms; the selection took "
-                               << took << " ms";
+    EXPECT_FALSE(watch.Late()) << "the window did not answer within " << kAnswerMs
+                               << " ms; the selection took " << took << " ms";
 
     DuiLib::CContainerUI* rows = Container(MacroPanelNames::ActionList);
     ASSERT_NE(rows, nullptr);
@@ -135,7 +136,8 @@ TEST_F(LongMacroPage, SelectingItKeepsTheWindowAnsweringAndTheFileAsItIs) {
     }
     EXPECT_FALSE(app.wnd.IsMacroRecording());
     app.wnd.SaveCurrentMacro();
-    EXPECT_TRUE(app.State(NotifyNames::MacroNameEditBtn).enabled) << "the macro as a whole is still the user's";
+    EXPECT_TRUE(app.State(NotifyNames::MacroNameEditBtn).enabled)
+        << "the macro as a whole is still the user's";
     EXPECT_EQ(names->GetCount(), 1);
     EXPECT_EQ(names->GetItemAt(0)->GetText(), L"Long");
     EXPECT_TRUE(testsupport::ReadBytes(CMacroFolder(folder).ListPath()) == list);
