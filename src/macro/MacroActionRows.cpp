@@ -5,6 +5,7 @@
 #include "macro/MacroControlUI.h"
 #include "macro/MacroControls.h"
 #include "macro/MacroEvent.h"
+#include "macro/MacroFileHead.h"
 #include "profile/JsonAccess.h"
 #include "profile/JsonFileHelper.h"
 #include "profile/MouseActionTable.h"
@@ -61,6 +62,14 @@ void CMacroControlUI::ShowLook(CControlUI* row, const MacroRowLook& look) {
         action->SetText(look.actionNumber >= 0 ? std::to_wstring(look.actionNumber).c_str() : L"");
 }
 
+// A disabled row can be neither selected nor opened, and its delay edit takes no typing.
+void CMacroControlUI::LockRow(CControlUI* row) {
+    row->SetEnabled(false);
+    for (int i = kNameLabel; i <= kDelayEdit; ++i) {
+        if (CControlUI* child = RowChild(row, i)) child->SetEnabled(false);
+    }
+}
+
 CListContainerElementUI* CMacroControlUI::MakeActionRow(const Json::Value& event,
                                                         const std::string& eventText,
                                                         const wchar_t* delayText) {
@@ -105,10 +114,20 @@ bool CMacroControlUI::LoadMacroFile(const CDuiString& path) {
     CListUI* list = ActionList();
     if (!list) return true;
     list->RemoveAll();
-    const Json::Value events = LoadMacroEventsAt(path.GetData());
-    for (Json::ArrayIndex i = 0; events.isArray() && i < events.size(); ++i) {
+    const auto limit = static_cast<Json::ArrayIndex>(MAX_MACRO_ROWS);
+    const MacroFileHead head = LoadMacroFileHead(path.GetData(), limit);
+    const Json::Value& events = head.events;
+    const bool whole = !head.longer && !(events.isArray() && events.size() > limit);
+    // Before the rows: finding the buttons by name walks every row there is.
+    ShowMacroEditable(whole);
+    // Each added row would otherwise hand the list's area to the window system once more.
+    CInvalidateBatch batch(m_pManager);
+    for (Json::ArrayIndex i = 0; events.isArray() && i < events.size() && i < limit; ++i) {
         // Only an object can be a step; anything else would be lost at the next save anyway.
-        if (events[i].isObject()) list->Add(MakeEventRow(events[i]));
+        if (!events[i].isObject()) continue;
+        CListContainerElementUI* row = MakeEventRow(events[i]);
+        if (!whole) LockRow(row);
+        list->Add(row);
     }
     return true;
 }
@@ -140,6 +159,7 @@ bool CMacroControlUI::WriteSelectedMacro(const std::wstring& path) {
 }
 
 void CMacroControlUI::SaveMacro() {
+    if (m_longMacro) return;
     CListUI* macros = MacroList();
     CControlUI* selected = macros ? macros->GetItemAt(macros->GetCurSel()) : nullptr;
     if (!selected) return;
@@ -152,7 +172,7 @@ void CMacroControlUI::RevertMacro() { LoadSelectedMacro(); }
 
 // A typed delay not yet saved goes with the move: the row is rebuilt from its stored step.
 void CMacroControlUI::MoveAction(int from, int to) {
-    CListUI* list = ActionList();
+    CListUI* list = m_longMacro ? nullptr : ActionList();
     CControlUI* row = list ? list->GetItemAt(from) : nullptr;
     if (!row) return;
     const std::string text = WideToUtf8(row->GetUserData());
@@ -191,11 +211,12 @@ void CMacroControlUI::MoveActionToBottom() {
 }
 
 void CMacroControlUI::DeleteSelectedAction() {
-    CListUI* list = ActionList();
+    CListUI* list = m_longMacro ? nullptr : ActionList();
     if (list && list->GetCurSel() >= 0) list->RemoveAt(list->GetCurSel());
 }
 
 void CMacroControlUI::ClearActions() {
+    if (m_longMacro) return;
     if (CListUI* list = ActionList()) list->RemoveAll();
 }
 
@@ -208,7 +229,7 @@ uint32_t CMacroControlUI::MoveDistance(const wchar_t* editName) const {
 }
 
 void CMacroControlUI::InsertMouseAction(int tableRow, const wchar_t* distanceEdit) {
-    CListUI* list = ActionList();
+    CListUI* list = m_longMacro ? nullptr : ActionList();
     if (!list) return;
     MacroStep step = MouseStepOfRow(tableRow);
     if (distanceEdit) step.button = static_cast<int>(MoveDistance(distanceEdit));

@@ -52,6 +52,25 @@ void CMacroControlUI::EnableMacroControls(bool enabled) {
     }
 }
 
+// Only the controls that would change or save the macro go off; rename, delete and export still work on
+// the file as a whole. The two edit layouts come back with the next macro LoadSelectedMacro shows.
+void CMacroControlUI::ShowMacroEditable(bool editable) {
+    using namespace MacroPanelNames;
+    m_longMacro = !editable;
+    for (const wchar_t* name : {SaveButton, CancelButton, RecordButton}) {
+        if (CControlUI* control = Named(name)) control->SetEnabled(editable);
+    }
+    if (editable) return;
+    for (const wchar_t* name : {ActionLayout, MoveLayout}) {
+        if (CControlUI* control = Named(name)) control->SetEnabled(false);
+    }
+}
+
+void CMacroControlUI::RemoveActionRows() {
+    if (CListUI* list = ActionList()) list->RemoveAll();
+    ShowMacroEditable(true);
+}
+
 void CMacroControlUI::SetMacroFolder(const CDuiString& folder) { m_folder = folder.GetData(); }
 
 // ---- recording state

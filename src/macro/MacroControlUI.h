@@ -55,6 +55,9 @@ public:
 
     // Action list; the main window saves after the inserting, moving and deleting ones.
     bool LoadMacroFile(const DuiLib::CDuiString& path);
+    // False while the rows shown are only the first MAX_MACRO_ROWS steps of a longer file: writing them back
+    // would cut the macro, so nothing changes, records into or saves it.
+    bool IsMacroEditable() const { return !m_longMacro; }
     void SaveMacro();
     void RevertMacro();
     void MoveActionToTop();
@@ -107,6 +110,8 @@ private:
     DuiLib::CListUI* ActionList() const;
     CMacroFolder Folder() const { return CMacroFolder(m_folder); }
     void EnableMacroControls(bool enabled);
+    void ShowMacroEditable(bool editable);
+    void RemoveActionRows();
 
     // Macro list.
     std::vector<MacroListEntry> ShownEntries() const;
@@ -121,6 +126,7 @@ private:
                                                    const wchar_t* delayText);
     DuiLib::CListContainerElementUI* MakeEventRow(const Json::Value& event);
     static void ShowLook(DuiLib::CControlUI* row, const MacroRowLook& look);
+    static void LockRow(DuiLib::CControlUI* row);
     static Json::Value RowEvent(DuiLib::CControlUI* row, bool& parsed);
     static DuiLib::CControlUI* RowChild(DuiLib::CControlUI* row, int index);
     // The row's step with the delay, shown and stored in the row; null when the row holds no step.
@@ -143,6 +149,7 @@ private:
     DWORD m_lastTick = 0;
     // Clear until the first recorded row, so recording into a loaded macro keeps its last row's delay.
     bool m_recorded = false;
+    bool m_longMacro = false;
     int m_fixedDelay = 50;
     std::wstring m_folder;
     std::vector<DuiLib::CDuiString> m_names;

@@ -98,7 +98,7 @@ CDuiString CMacroControlUI::AddMacro() {
 bool CMacroControlUI::RemoveMacroRow(int index) {
     CListUI* list = MacroList();
     if (!list || !list->RemoveAt(index)) return false;
-    if (CListUI* actions = ActionList()) actions->RemoveAll();
+    RemoveActionRows();
     list->SelectItem(0, false, false);
     if (list->GetCount() == 0) {
         EnableMacroControls(false);
@@ -146,7 +146,7 @@ void CMacroControlUI::LoadSelectedMacro() {
     CListUI* list = MacroList();
     CControlUI* row = list ? list->GetItemAt(list->GetCurSel()) : nullptr;
     if (!row) {
-        if (CListUI* actions = ActionList()) actions->RemoveAll();
+        RemoveActionRows();
         return;
     }
     const CDuiString guid = row->GetUserData();

@@ -42,7 +42,7 @@ void CMacroControlUI::ShowStepName(CControlUI* row, const MacroStep& step) {
 }
 
 void CMacroControlUI::AddRecordedRow(const MacroStep& step, RecordPlace place) {
-    CListUI* list = ActionList();
+    CListUI* list = m_longMacro ? nullptr : ActionList();
     if (!list || list->GetCount() >= MAX_MACRO_ROWS) return;
     const int s = list->GetCurSel();
     if (place != RecordPlace::End && s < 0) return;
@@ -69,7 +69,7 @@ void CMacroControlUI::AddRecordedRow(const MacroStep& step, RecordPlace place) {
 }
 
 void CMacroControlUI::ReplaceStep(const MacroStep& step) {
-    CListUI* list = ActionList();
+    CListUI* list = m_longMacro ? nullptr : ActionList();
     CControlUI* row = list ? list->GetItemAt(list->GetCurSel()) : nullptr;
     if (!row) return;
     bool parsed = false;

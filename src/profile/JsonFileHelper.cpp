@@ -15,9 +15,6 @@
 
 namespace {
 
-// Larger files are not ours; refusing them keeps a bad file from taking all memory.
-constexpr long long kMaxJsonFileBytes = 64ll * 1024 * 1024;
-
 unsigned long long SystemTimeToMs(const SYSTEMTIME& st) {
     FILETIME ft;
     SystemTimeToFileTime(&st, &ft);

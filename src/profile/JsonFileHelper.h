@@ -6,6 +6,9 @@
 
 #include "base/DuiString.h"
 
+// Larger files are not ours; refusing them keeps a bad file from taking all memory.
+constexpr long long kMaxJsonFileBytes = 64ll * 1024 * 1024;
+
 class CJsonFileHelper {
 public:
     // "%d_%02d_%02d_%02d_%02d_%02d_%03d" of the local time; never the same id twice in one process.

@@ -7,15 +7,62 @@ namespace {
 class StrictJsonWalker {
 public:
     explicit StrictJsonWalker(const std::string& text)
-        : m_at(text.data()), m_end(text.data() + text.size()) {}
+        : m_begin(text.data()), m_at(text.data()), m_end(text.data() + text.size()) {}
 
     bool Document() {
-        static const char kByteOrderMark[] = "\xEF\xBB\xBF";
-        if (m_end - m_at >= 3 && std::memcmp(m_at, kByteOrderMark, 3) == 0) m_at += 3;
+        SkipByteOrderMark();
         return Space() && Value(0) && Space() && m_at == m_end;
     }
 
+    JsonArrayHead ArrayHead(const std::string& key, size_t limit, size_t& arrayStart, size_t& headEnd) {
+        SkipByteOrderMark();
+        if (!Space() || !Take('{') || !Space()) return JsonArrayHead::Unfinished;
+        if (Take('}')) return JsonArrayHead::Short;
+        for (;;) {
+            const char* name = m_at + 1;
+            if (!String()) return JsonArrayHead::Unfinished;
+            const bool named = IsKey(name, static_cast<size_t>(m_at - name), key);
+            if (!Space() || !Take(':') || !Space()) return JsonArrayHead::Unfinished;
+            if (named && Peek() == '[') {
+                arrayStart = Offset();
+                return Elements(limit, headEnd);
+            }
+            if (!Value(1) || !Space()) return JsonArrayHead::Unfinished;
+            if (Take('}')) return JsonArrayHead::Short;
+            if (!Take(',') || !Space()) return JsonArrayHead::Unfinished;
+        }
+    }
+
 private:
+    void SkipByteOrderMark() {
+        static const char kByteOrderMark[] = "\xEF\xBB\xBF";
+        if (m_end - m_at >= 3 && std::memcmp(m_at, kByteOrderMark, 3) == 0) m_at += 3;
+    }
+
+    size_t Offset() const { return static_cast<size_t>(m_at - m_begin); }
+
+    // name points after the opening quote; nameLength counts up to and with the closing one.
+    static bool IsKey(const char* name, size_t nameLength, const std::string& key) {
+        return nameLength == key.size() + 1 && std::memcmp(name, key.data(), key.size()) == 0;
+    }
+
+    // The array's elements up to one past the limit; headEnd is where the limit-th one ends.
+    JsonArrayHead Elements(size_t limit, size_t& headEnd) {
+        ++m_at;
+        headEnd = Offset();
+        if (!Space()) return JsonArrayHead::Unfinished;
+        if (Take(']')) return JsonArrayHead::Short;
+        for (size_t count = 0;; ++count) {
+            if (!Value(1)) return JsonArrayHead::Unfinished;
+            if (count < limit) headEnd = Offset();
+            // An element is known whole only once what follows it is seen: a number may go on.
+            if (!Space()) return JsonArrayHead::Unfinished;
+            if (count == limit && (Peek() == ',' || Peek() == ']')) return JsonArrayHead::Long;
+            if (Take(']')) return JsonArrayHead::Short;
+            if (!Take(',') || !Space()) return JsonArrayHead::Unfinished;
+        }
+    }
+
     bool AtEnd() const { return m_at == m_end; }
     char Peek() const { return AtEnd() ? '\0' : *m_at; }
     bool IsDigit(char c) const { return c >= '0' && c <= '9'; }
@@ -153,6 +200,7 @@ private:
         return true;
     }
 
+    const char* m_begin;
     const char* m_at;
     const char* m_end;
 };
@@ -160,3 +208,9 @@ private:
 }  // namespace
 
 bool IsStrictJsonText(const std::string& text) { return StrictJsonWalker(text).Document(); }
+
+JsonArrayHead ScanJsonArrayHead(const std::string& text, const std::string& key, size_t limit,
+                                size_t& arrayStart, size_t& headEnd) {
+    arrayStart = headEnd = 0;
+    return StrictJsonWalker(text).ArrayHead(key, limit, arrayStart, headEnd);
+}

@@ -84,19 +84,19 @@ void CButtonUI::SetDisabledImage(LPCTSTR pStrImage) {
 
 void CButtonUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!pstrName || !pstrValue) return;
-    if (_wcsicmp(pstrName, L"normalimage") == 0) {
+    if (IsAttribute(pstrName, L"normalimage")) {
         SetNormalImage(pstrValue);
-    } else if (_wcsicmp(pstrName, L"hotimage") == 0) {
+    } else if (IsAttribute(pstrName, L"hotimage")) {
         SetHotImage(pstrValue);
-    } else if (_wcsicmp(pstrName, L"pushedimage") == 0) {
+    } else if (IsAttribute(pstrName, L"pushedimage")) {
         SetPushedImage(pstrValue);
-    } else if (_wcsicmp(pstrName, L"focusedimage") == 0) {
+    } else if (IsAttribute(pstrName, L"focusedimage")) {
         SetFocusedImage(pstrValue);
-    } else if (_wcsicmp(pstrName, L"disabledimage") == 0) {
+    } else if (IsAttribute(pstrName, L"disabledimage")) {
         SetDisabledImage(pstrValue);
-    } else if (_wcsicmp(pstrName, L"hottextcolor") == 0) {
+    } else if (IsAttribute(pstrName, L"hottextcolor")) {
         SetHotTextColor(ParseColor(pstrValue));
-    } else if (_wcsicmp(pstrName, L"pushedtextcolor") == 0) {
+    } else if (IsAttribute(pstrName, L"pushedtextcolor")) {
         SetPushedTextColor(ParseColor(pstrValue));
     } else {
         CLabelUI::SetAttribute(pstrName, pstrValue);

@@ -187,11 +187,11 @@ void CColorPaletteUI::DoEvent(TEventUI& event) {
 
 void CColorPaletteUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!pstrName || !pstrValue) return;
-    if (_wcsicmp(pstrName, L"palletheight") == 0) {
+    if (IsAttribute(pstrName, L"palletheight")) {
         SetPalletHeight(ParseInt(pstrValue));
-    } else if (_wcsicmp(pstrName, L"barheight") == 0) {
+    } else if (IsAttribute(pstrName, L"barheight")) {
         SetBarHeight(ParseInt(pstrValue, 12));
-    } else if (_wcsicmp(pstrName, L"selectcolor") == 0) {
+    } else if (IsAttribute(pstrName, L"selectcolor")) {
         SetSelectColor(ParseColor(pstrValue));
     } else {
         CControlUI::SetAttribute(pstrName, pstrValue);

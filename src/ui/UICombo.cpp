@@ -254,29 +254,29 @@ void CComboUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!pstrName || !pstrValue) return;
     if (SetListInfoAttribute(m_ListInfo, pstrName, pstrValue)) {
         Invalidate();
-    } else if (_wcsicmp(pstrName, L"dropboxsize") == 0) {
+    } else if (IsAttribute(pstrName, L"dropboxsize")) {
         SetDropBoxSize(ParseSize(pstrValue));
-    } else if (_wcsicmp(pstrName, L"dropboxbkcolor") == 0) {
+    } else if (IsAttribute(pstrName, L"dropboxbkcolor")) {
         m_dwDropBoxBkColor = ParseColor(pstrValue);
-    } else if (_wcsicmp(pstrName, L"dropboxbordercolor") == 0) {
+    } else if (IsAttribute(pstrName, L"dropboxbordercolor")) {
         m_dwDropBoxBorderColor = ParseColor(pstrValue);
-    } else if (_wcsicmp(pstrName, L"textpadding") == 0) {
+    } else if (IsAttribute(pstrName, L"textpadding")) {
         SetTextPadding(ParseRect(pstrValue));
-    } else if (_wcsicmp(pstrName, L"textcolor") == 0) {
+    } else if (IsAttribute(pstrName, L"textcolor")) {
         SetTextColor(ParseColor(pstrValue));
-    } else if (_wcsicmp(pstrName, L"disabledtextcolor") == 0) {
+    } else if (IsAttribute(pstrName, L"disabledtextcolor")) {
         m_dwDisabledTextColor = ParseColor(pstrValue);
-    } else if (_wcsicmp(pstrName, L"font") == 0) {
+    } else if (IsAttribute(pstrName, L"font")) {
         SetFont(ParseInt(pstrValue, -1));
-    } else if (_wcsicmp(pstrName, L"normalimage") == 0) {
+    } else if (IsAttribute(pstrName, L"normalimage")) {
         m_sNormalImage = pstrValue;
-    } else if (_wcsicmp(pstrName, L"hotimage") == 0) {
+    } else if (IsAttribute(pstrName, L"hotimage")) {
         m_sHotImage = pstrValue;
-    } else if (_wcsicmp(pstrName, L"pushedimage") == 0) {
+    } else if (IsAttribute(pstrName, L"pushedimage")) {
         m_sPushedImage = pstrValue;
-    } else if (_wcsicmp(pstrName, L"focusedimage") == 0) {
+    } else if (IsAttribute(pstrName, L"focusedimage")) {
         m_sFocusedImage = pstrValue;
-    } else if (_wcsicmp(pstrName, L"disabledimage") == 0) {
+    } else if (IsAttribute(pstrName, L"disabledimage")) {
         m_sDisabledImage = pstrValue;
     } else {
         CContainerUI::SetAttribute(pstrName, pstrValue);

@@ -192,11 +192,11 @@ void CContainerUI::SetPos(RECT rc, bool bNeedInvalidate) {
 
 void CContainerUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!pstrName || !pstrValue) return;
-    if (_wcsicmp(pstrName, L"inset") == 0) {
+    if (IsAttribute(pstrName, L"inset")) {
         SetInset(ParseRect(pstrValue));
-    } else if (_wcsicmp(pstrName, L"childpadding") == 0) {
+    } else if (IsAttribute(pstrName, L"childpadding")) {
         SetChildPadding(ParseInt(pstrValue));
-    } else if (_wcsicmp(pstrName, L"mousechild") == 0) {
+    } else if (IsAttribute(pstrName, L"mousechild")) {
         SetMouseChildEnabled(ParseBool(pstrValue));
     } else {
         CControlUI::SetAttribute(pstrName, pstrValue);

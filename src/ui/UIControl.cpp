@@ -308,64 +308,64 @@ void CControlUI::DoEvent(TEventUI& event) {
 
 void CControlUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!pstrName || !pstrValue) return;
-    if (_wcsicmp(pstrName, L"pos") == 0) {
+    if (IsAttribute(pstrName, L"pos")) {
         RECT rc = ParseRect(pstrValue);
         m_cxyFixed = SIZE{rc.right - rc.left, rc.bottom - rc.top};
         m_cXY = SIZE{rc.left, rc.top};
         NeedParentUpdate();
-    } else if (_wcsicmp(pstrName, L"padding") == 0) {
+    } else if (IsAttribute(pstrName, L"padding")) {
         SetPadding(ParseRect(pstrValue));
-    } else if (_wcsicmp(pstrName, L"bkcolor") == 0) {
+    } else if (IsAttribute(pstrName, L"bkcolor")) {
         SetBkColor(ParseColor(pstrValue));
-    } else if (_wcsicmp(pstrName, L"forecolor") == 0) {
+    } else if (IsAttribute(pstrName, L"forecolor")) {
         SetForeColor(ParseColor(pstrValue));
-    } else if (_wcsicmp(pstrName, L"bordercolor") == 0) {
+    } else if (IsAttribute(pstrName, L"bordercolor")) {
         SetBorderColor(ParseColor(pstrValue));
-    } else if (_wcsicmp(pstrName, L"bordersize") == 0) {
+    } else if (IsAttribute(pstrName, L"bordersize")) {
         SetBorderSize(ParseInt(pstrValue));
-    } else if (_wcsicmp(pstrName, L"borderround") == 0) {
+    } else if (IsAttribute(pstrName, L"borderround")) {
         SetBorderRound(ParseSize(pstrValue));
-    } else if (_wcsicmp(pstrName, L"bkimage") == 0) {
+    } else if (IsAttribute(pstrName, L"bkimage")) {
         SetBkImage(pstrValue);
-    } else if (_wcsicmp(pstrName, L"foreimage") == 0) {
+    } else if (IsAttribute(pstrName, L"foreimage")) {
         SetForeImage(pstrValue);
-    } else if (_wcsicmp(pstrName, L"width") == 0) {
+    } else if (IsAttribute(pstrName, L"width")) {
         SetFixedWidth(ParseInt(pstrValue));
-    } else if (_wcsicmp(pstrName, L"height") == 0) {
+    } else if (IsAttribute(pstrName, L"height")) {
         SetFixedHeight(ParseInt(pstrValue));
-    } else if (_wcsicmp(pstrName, L"minwidth") == 0) {
+    } else if (IsAttribute(pstrName, L"minwidth")) {
         SetMinWidth(ParseInt(pstrValue));
-    } else if (_wcsicmp(pstrName, L"minheight") == 0) {
+    } else if (IsAttribute(pstrName, L"minheight")) {
         SetMinHeight(ParseInt(pstrValue));
-    } else if (_wcsicmp(pstrName, L"maxwidth") == 0) {
+    } else if (IsAttribute(pstrName, L"maxwidth")) {
         SetMaxWidth(ParseInt(pstrValue));
-    } else if (_wcsicmp(pstrName, L"maxheight") == 0) {
+    } else if (IsAttribute(pstrName, L"maxheight")) {
         SetMaxHeight(ParseInt(pstrValue));
-    } else if (_wcsicmp(pstrName, L"name") == 0) {
+    } else if (IsAttribute(pstrName, L"name")) {
         SetName(pstrValue);
-    } else if (_wcsicmp(pstrName, L"text") == 0) {
+    } else if (IsAttribute(pstrName, L"text")) {
         SetText(pstrValue);
-    } else if (_wcsicmp(pstrName, L"resourcetext") == 0) {
+    } else if (IsAttribute(pstrName, L"resourcetext")) {
         SetResourceText(ParseBool(pstrValue));
-    } else if (_wcsicmp(pstrName, L"tooltip") == 0) {
+    } else if (IsAttribute(pstrName, L"tooltip")) {
         SetToolTip(pstrValue);
-    } else if (_wcsicmp(pstrName, L"userdata") == 0) {
+    } else if (IsAttribute(pstrName, L"userdata")) {
         SetUserData(pstrValue);
-    } else if (_wcsicmp(pstrName, L"enabled") == 0) {
+    } else if (IsAttribute(pstrName, L"enabled")) {
         SetEnabled(ParseBool(pstrValue));
-    } else if (_wcsicmp(pstrName, L"mouse") == 0) {
+    } else if (IsAttribute(pstrName, L"mouse")) {
         SetMouseEnabled(ParseBool(pstrValue));
-    } else if (_wcsicmp(pstrName, L"keyboard") == 0) {
+    } else if (IsAttribute(pstrName, L"keyboard")) {
         SetKeyboardEnabled(ParseBool(pstrValue));
-    } else if (_wcsicmp(pstrName, L"visible") == 0) {
+    } else if (IsAttribute(pstrName, L"visible")) {
         SetVisible(ParseBool(pstrValue));
-    } else if (_wcsicmp(pstrName, L"float") == 0) {
+    } else if (IsAttribute(pstrName, L"float")) {
         SetFloat(ParseBool(pstrValue));
-    } else if (_wcsicmp(pstrName, L"virtualwnd") == 0) {
+    } else if (IsAttribute(pstrName, L"virtualwnd")) {
         SetVirtualWnd(pstrValue);
-    } else if (_wcsicmp(pstrName, L"menu") == 0) {
+    } else if (IsAttribute(pstrName, L"menu")) {
         SetContextMenuUsed(ParseBool(pstrValue));
-    } else if (_wcsicmp(pstrName, L"style") == 0) {
+    } else if (IsAttribute(pstrName, L"style")) {
         ApplyStyle(pstrValue);
     } else {
         ReportUnknownSkinAttribute(pstrName);
@@ -375,14 +375,14 @@ void CControlUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
 void CControlUI::ApplyStyle(LPCTSTR pstrStyle) {
     // A style naming itself, or two naming each other, stop here instead of recursing forever.
     static int depth = 0;
-    LPCTSTR value = CStyleTable::GetStyle(pstrStyle);
-    if (!value) {
+    const StyleAttributes* attributes = CStyleTable::GetStyle(pstrStyle);
+    if (!attributes) {
         ReportUnknownSkinStyle(pstrStyle);
         return;
     }
     if (depth >= 8) return;
     ++depth;
-    ApplyAttributeList(value);
+    for (const auto& attr : *attributes) SetAttribute(attr.first.c_str(), attr.second.c_str());
     --depth;
 }
 

@@ -367,34 +367,34 @@ void CEditUI::DoEvent(TEventUI& event) {
 
 void CEditUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!pstrName || !pstrValue) return;
-    if (_wcsicmp(pstrName, L"readonly") == 0) {
+    if (IsAttribute(pstrName, L"readonly")) {
         SetReadOnly(ParseBool(pstrValue));
-    } else if (_wcsicmp(pstrName, L"numberonly") == 0) {
+    } else if (IsAttribute(pstrName, L"numberonly")) {
         SetNumberOnly(ParseBool(pstrValue));
-    } else if (_wcsicmp(pstrName, L"password") == 0) {
+    } else if (IsAttribute(pstrName, L"password")) {
         SetPasswordMode(ParseBool(pstrValue));
-    } else if (_wcsicmp(pstrName, L"passwordchar") == 0) {
+    } else if (IsAttribute(pstrName, L"passwordchar")) {
         if (*pstrValue) SetPasswordChar(pstrValue[0]);
-    } else if (_wcsicmp(pstrName, L"maxchar") == 0) {
+    } else if (IsAttribute(pstrName, L"maxchar")) {
         const int n = ParseInt(pstrValue, 255);
         SetMaxChar(n < 0 ? 0u : static_cast<UINT>(n));
-    } else if (_wcsicmp(pstrName, L"maxvalue") == 0) {
+    } else if (IsAttribute(pstrName, L"maxvalue")) {
         SetMaxValue(ParseInt(pstrValue));
-    } else if (_wcsicmp(pstrName, L"minvalue") == 0) {
+    } else if (IsAttribute(pstrName, L"minvalue")) {
         SetMinValue(ParseInt(pstrValue));
-    } else if (_wcsicmp(pstrName, L"tipvalue") == 0) {
+    } else if (IsAttribute(pstrName, L"tipvalue")) {
         SetTipValue(pstrValue);
-    } else if (_wcsicmp(pstrName, L"tipvaluecolor") == 0) {
+    } else if (IsAttribute(pstrName, L"tipvaluecolor")) {
         SetTipValueColor(ParseColor(pstrValue));
-    } else if (_wcsicmp(pstrName, L"nativebkcolor") == 0) {
+    } else if (IsAttribute(pstrName, L"nativebkcolor")) {
         SetNativeEditBkColor(ParseColor(pstrValue));
-    } else if (_wcsicmp(pstrName, L"normalimage") == 0) {
+    } else if (IsAttribute(pstrName, L"normalimage")) {
         SetNormalImage(pstrValue);
-    } else if (_wcsicmp(pstrName, L"hotimage") == 0) {
+    } else if (IsAttribute(pstrName, L"hotimage")) {
         SetHotImage(pstrValue);
-    } else if (_wcsicmp(pstrName, L"focusedimage") == 0) {
+    } else if (IsAttribute(pstrName, L"focusedimage")) {
         SetFocusedImage(pstrValue);
-    } else if (_wcsicmp(pstrName, L"disabledimage") == 0) {
+    } else if (IsAttribute(pstrName, L"disabledimage")) {
         SetDisabledImage(pstrValue);
     } else {
         CLabelUI::SetAttribute(pstrName, pstrValue);

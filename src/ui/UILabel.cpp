@@ -52,31 +52,31 @@ void CLabelUI::SetShowHtml(bool bShowHtml) {
 
 void CLabelUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!pstrName || !pstrValue) return;
-    if (_wcsicmp(pstrName, L"align") == 0) {
+    if (IsAttribute(pstrName, L"align")) {
         UINT style = m_uTextStyle & ~(DT_LEFT | DT_CENTER | DT_RIGHT);
         if (wcsstr(pstrValue, L"center")) style |= DT_CENTER;
         if (wcsstr(pstrValue, L"right")) style |= DT_RIGHT;
         SetTextStyle(style);
-    } else if (_wcsicmp(pstrName, L"valign") == 0) {
+    } else if (IsAttribute(pstrName, L"valign")) {
         UINT style = m_uTextStyle & ~(DT_TOP | DT_VCENTER | DT_BOTTOM);
         if (wcsstr(pstrValue, L"center")) style |= DT_VCENTER;
         if (wcsstr(pstrValue, L"bottom")) style |= DT_BOTTOM;
         SetTextStyle(style);
-    } else if (_wcsicmp(pstrName, L"endellipsis") == 0) {
+    } else if (IsAttribute(pstrName, L"endellipsis")) {
         SetTextStyle(ParseBool(pstrValue) ? (m_uTextStyle | DT_END_ELLIPSIS)
                                           : (m_uTextStyle & ~DT_END_ELLIPSIS));
-    } else if (_wcsicmp(pstrName, L"multiline") == 0) {
+    } else if (IsAttribute(pstrName, L"multiline")) {
         SetTextStyle(ParseBool(pstrValue) ? ((m_uTextStyle & ~DT_SINGLELINE) | DT_WORDBREAK)
                                           : ((m_uTextStyle & ~DT_WORDBREAK) | DT_SINGLELINE));
-    } else if (_wcsicmp(pstrName, L"font") == 0) {
+    } else if (IsAttribute(pstrName, L"font")) {
         SetFont(ParseInt(pstrValue, -1));
-    } else if (_wcsicmp(pstrName, L"textcolor") == 0) {
+    } else if (IsAttribute(pstrName, L"textcolor")) {
         SetTextColor(ParseColor(pstrValue));
-    } else if (_wcsicmp(pstrName, L"disabledtextcolor") == 0) {
+    } else if (IsAttribute(pstrName, L"disabledtextcolor")) {
         SetDisabledTextColor(ParseColor(pstrValue));
-    } else if (_wcsicmp(pstrName, L"textpadding") == 0) {
+    } else if (IsAttribute(pstrName, L"textpadding")) {
         SetTextPadding(ParseRect(pstrValue));
-    } else if (_wcsicmp(pstrName, L"showhtml") == 0) {
+    } else if (IsAttribute(pstrName, L"showhtml")) {
         SetShowHtml(ParseBool(pstrValue));
     } else {
         CControlUI::SetAttribute(pstrName, pstrValue);

@@ -35,26 +35,26 @@ bool SetListInfoAttribute(TListInfoUI& info, LPCTSTR pstrName, LPCTSTR pstrValue
         {L"itemdisabledimage", &TListInfoUI::sDisabledImage},
     };
     for (const ColorAttr& c : colors) {
-        if (_wcsicmp(pstrName, c.name) == 0) {
+        if (IsAttribute(pstrName, c.name)) {
             info.*c.field = ParseColor(pstrValue);
             return true;
         }
     }
     for (const ImageAttr& i : images) {
-        if (_wcsicmp(pstrName, i.name) == 0) {
+        if (IsAttribute(pstrName, i.name)) {
             info.*i.field = pstrValue;
             return true;
         }
     }
-    if (_wcsicmp(pstrName, L"itemfont") == 0) {
+    if (IsAttribute(pstrName, L"itemfont")) {
         info.nFont = ParseInt(pstrValue, -1);
-    } else if (_wcsicmp(pstrName, L"itemtextpadding") == 0) {
+    } else if (IsAttribute(pstrName, L"itemtextpadding")) {
         info.rcTextPadding = ParseRect(pstrValue);
-    } else if (_wcsicmp(pstrName, L"itemalign") == 0) {
+    } else if (IsAttribute(pstrName, L"itemalign")) {
         info.uTextStyle &= ~(DT_LEFT | DT_CENTER | DT_RIGHT);
         if (wcsstr(pstrValue, L"center")) info.uTextStyle |= DT_CENTER;
         if (wcsstr(pstrValue, L"right")) info.uTextStyle |= DT_RIGHT;
-    } else if (_wcsicmp(pstrName, L"itemendellipsis") == 0) {
+    } else if (IsAttribute(pstrName, L"itemendellipsis")) {
         if (ParseBool(pstrValue)) {
             info.uTextStyle |= DT_END_ELLIPSIS;
         } else {
@@ -285,7 +285,7 @@ void CListUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!pstrName || !pstrValue) return;
     if (SetListInfoAttribute(m_ListInfo, pstrName, pstrValue)) {
         Invalidate();
-    } else if (_wcsicmp(pstrName, L"multiselect") == 0) {
+    } else if (IsAttribute(pstrName, L"multiselect")) {
         SetMultiSelect(ParseBool(pstrValue));
     } else {
         CScrollLayoutUI::SetAttribute(pstrName, pstrValue);

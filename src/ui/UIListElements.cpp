@@ -309,7 +309,7 @@ void CListContainerElementUI::SetPos(RECT rc, bool bNeedInvalidate) {
 
 void CListContainerElementUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!pstrName || !pstrValue) return;
-    if (_wcsicmp(pstrName, L"childvalign") == 0) {
+    if (IsAttribute(pstrName, L"childvalign")) {
         if (wcsstr(pstrValue, L"center")) {
             SetChildVAlign(DT_VCENTER);
         } else if (wcsstr(pstrValue, L"bottom")) {

@@ -126,9 +126,12 @@ void CPaintManagerUI::ReapObjects(CControlUI* pControl) {
     if (pControl == m_pRoot) m_pRoot = nullptr;
     KillTimer(pControl);
     ForgetControlId(pControl);
-    for (auto it = m_mNameHash.begin(); it != m_mNameHash.end();) {
-        EraseValue(it->second, pControl);
-        it = it->second.empty() ? m_mNameHash.erase(it) : std::next(it);
+    // A control is listed under its current name only (NameChanged keeps it so): looking through every
+    // name for each control that goes would make clearing a long list cost rows times names.
+    auto named = m_mNameHash.find(pControl->GetName().str());
+    if (named != m_mNameHash.end()) {
+        EraseValue(named->second, pControl);
+        if (named->second.empty()) m_mNameHash.erase(named);
     }
     for (auto& group : m_mOptionGroup) EraseValue(group.second, pControl);
 }

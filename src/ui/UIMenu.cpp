@@ -63,7 +63,7 @@ void CMenuElementUI::SetChecked(bool bChecked) {
 
 void CMenuElementUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!pstrName || !pstrValue) return;
-    if (_wcsicmp(pstrName, L"checked") == 0) {
+    if (IsAttribute(pstrName, L"checked")) {
         SetChecked(ParseBool(pstrValue));
     } else {
         CListContainerElementUI::SetAttribute(pstrName, pstrValue);

@@ -90,19 +90,19 @@ void COptionUI::SetSelectedHotImage(LPCTSTR pStrImage) {
 
 void COptionUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!pstrName || !pstrValue) return;
-    if (_wcsicmp(pstrName, L"group") == 0) {
+    if (IsAttribute(pstrName, L"group")) {
         SetGroup(pstrValue);
-    } else if (_wcsicmp(pstrName, L"selected") == 0) {
+    } else if (IsAttribute(pstrName, L"selected")) {
         Selected(ParseBool(pstrValue), false);
-    } else if (_wcsicmp(pstrName, L"selectedimage") == 0) {
+    } else if (IsAttribute(pstrName, L"selectedimage")) {
         SetSelectedImage(pstrValue);
-    } else if (_wcsicmp(pstrName, L"selectedhotimage") == 0) {
+    } else if (IsAttribute(pstrName, L"selectedhotimage")) {
         SetSelectedHotImage(pstrValue);
-    } else if (_wcsicmp(pstrName, L"selectedtextcolor") == 0) {
+    } else if (IsAttribute(pstrName, L"selectedtextcolor")) {
         SetSelectedTextColor(ParseColor(pstrValue));
-    } else if (_wcsicmp(pstrName, L"bindtabindex") == 0) {
+    } else if (IsAttribute(pstrName, L"bindtabindex")) {
         BindTabIndex(ParseInt(pstrValue, -1));
-    } else if (_wcsicmp(pstrName, L"bindtablayoutname") == 0) {
+    } else if (IsAttribute(pstrName, L"bindtablayoutname")) {
         BindTabLayoutName(pstrValue);
     } else {
         CButtonUI::SetAttribute(pstrName, pstrValue);

@@ -9,6 +9,18 @@
 
 namespace DuiLib {
 
+// Whether a skin attribute's name is `expected` (ASCII, lower case), in any case. The C library's
+// comparison folds each character through the locale: a style applied to thousands of rows made in code
+// would pay it for every attribute against every name tried before the right one.
+inline bool IsAttribute(LPCTSTR name, const wchar_t* expected) {
+    for (;; ++name, ++expected) {
+        const wchar_t c =
+            (*name >= L'A' && *name <= L'Z') ? static_cast<wchar_t>(*name - L'A' + L'a') : *name;
+        if (c != *expected) return false;
+        if (c == L'\0') return true;
+    }
+}
+
 bool ParseBool(LPCTSTR value);                  // "true" (any case) or "1"
 int ParseInt(LPCTSTR value, int fallback = 0);  // decimal, optional sign; trailing text ignored
 DWORD ParseColor(LPCTSTR value);                // "#AARRGGBB", "#RRGGBB" (opaque) or "0x..."; 0 when bad

@@ -50,15 +50,15 @@ void CProgressUI::SetValue(int nValue) {
 
 void CProgressUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!pstrName || !pstrValue) return;
-    if (_wcsicmp(pstrName, L"hor") == 0) {
+    if (IsAttribute(pstrName, L"hor")) {
         SetHorizontal(ParseBool(pstrValue));
-    } else if (_wcsicmp(pstrName, L"reverse") == 0) {
+    } else if (IsAttribute(pstrName, L"reverse")) {
         SetReverse(ParseBool(pstrValue));
-    } else if (_wcsicmp(pstrName, L"min") == 0) {
+    } else if (IsAttribute(pstrName, L"min")) {
         SetMinValue(ParseInt(pstrValue));
-    } else if (_wcsicmp(pstrName, L"max") == 0) {
+    } else if (IsAttribute(pstrName, L"max")) {
         SetMaxValue(ParseInt(pstrValue));
-    } else if (_wcsicmp(pstrName, L"value") == 0) {
+    } else if (IsAttribute(pstrName, L"value")) {
         SetValue(ParseInt(pstrValue));
     } else {
         CLabelUI::SetAttribute(pstrName, pstrValue);

@@ -21,9 +21,9 @@ LPVOID CRichEditUI::GetInterface(LPCTSTR pstrName) {
 
 void CRichEditUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!pstrName || !pstrValue) return;
-    if (_wcsicmp(pstrName, L"wantreturn") == 0) {
+    if (IsAttribute(pstrName, L"wantreturn")) {
         SetWantReturn(ParseBool(pstrValue));
-    } else if (_wcsicmp(pstrName, L"multiline") == 0) {
+    } else if (IsAttribute(pstrName, L"multiline")) {
         SetMultiLine(ParseBool(pstrValue));
     } else {
         CEditUI::SetAttribute(pstrName, pstrValue);

@@ -170,15 +170,15 @@ void CScrollLayoutUI::DoPaint(HDC hDC, const RECT& rcPaint) {
 
 void CScrollLayoutUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!pstrName || !pstrValue) return;
-    if (_wcsicmp(pstrName, L"vscrollbar") == 0) {
+    if (IsAttribute(pstrName, L"vscrollbar")) {
         m_bShowBar = ParseBool(pstrValue);
         NeedUpdate();
-    } else if (_wcsicmp(pstrName, L"scrollbarwidth") == 0) {
+    } else if (IsAttribute(pstrName, L"scrollbarwidth")) {
         m_iBarWidth = std::max(0, ParseInt(pstrValue, 8));
         NeedUpdate();
-    } else if (_wcsicmp(pstrName, L"scrolltrackcolor") == 0) {
+    } else if (IsAttribute(pstrName, L"scrolltrackcolor")) {
         m_dwTrackColor = ParseColor(pstrValue);
-    } else if (_wcsicmp(pstrName, L"scrollthumbcolor") == 0) {
+    } else if (IsAttribute(pstrName, L"scrollthumbcolor")) {
         m_dwThumbColor = ParseColor(pstrValue);
     } else {
         CVerticalLayoutUI::SetAttribute(pstrName, pstrValue);

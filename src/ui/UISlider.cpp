@@ -117,15 +117,15 @@ void CSliderUI::SetThumbPushedImage(LPCTSTR pStrImage) {
 
 void CSliderUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!pstrName || !pstrValue) return;
-    if (_wcsicmp(pstrName, L"thumbsize") == 0) {
+    if (IsAttribute(pstrName, L"thumbsize")) {
         SetThumbSize(ParseSize(pstrValue));
-    } else if (_wcsicmp(pstrName, L"thumbimage") == 0) {
+    } else if (IsAttribute(pstrName, L"thumbimage")) {
         SetThumbImage(pstrValue);
-    } else if (_wcsicmp(pstrName, L"thumbhotimage") == 0) {
+    } else if (IsAttribute(pstrName, L"thumbhotimage")) {
         SetThumbHotImage(pstrValue);
-    } else if (_wcsicmp(pstrName, L"thumbpushedimage") == 0) {
+    } else if (IsAttribute(pstrName, L"thumbpushedimage")) {
         SetThumbPushedImage(pstrValue);
-    } else if (_wcsicmp(pstrName, L"step") == 0) {
+    } else if (IsAttribute(pstrName, L"step")) {
         SetChangeStep(ParseInt(pstrValue, 1));
     } else {
         CProgressUI::SetAttribute(pstrName, pstrValue);

@@ -1,15 +1,19 @@
 #include "ui/UIStyle.h"
 
+#include <functional>
 #include <map>
-#include <string>
+#include <string_view>
+
+#include "ui/UIParse.h"
 
 namespace DuiLib {
 
 namespace {
 
-// Used on the UI thread only, like every other table of the library.
-std::map<std::wstring, std::wstring>& Styles() {
-    static std::map<std::wstring, std::wstring> styles;
+// Used on the UI thread only, like every other table of the library. Looked up by the caller's text as it
+// stands, without a copy of the name.
+std::map<std::wstring, StyleAttributes, std::less<>>& Styles() {
+    static std::map<std::wstring, StyleAttributes, std::less<>> styles;
     return styles;
 }
 
@@ -17,13 +21,13 @@ std::map<std::wstring, std::wstring>& Styles() {
 
 void CStyleTable::AddStyle(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!pstrName || !*pstrName) return;
-    Styles()[pstrName] = pstrValue ? pstrValue : L"";
+    Styles()[pstrName] = ParseAttributeList(pstrValue ? pstrValue : L"");
 }
 
-LPCTSTR CStyleTable::GetStyle(LPCTSTR pstrName) {
+const StyleAttributes* CStyleTable::GetStyle(LPCTSTR pstrName) {
     if (!pstrName) return nullptr;
-    auto it = Styles().find(pstrName);
-    return it == Styles().end() ? nullptr : it->second.c_str();
+    auto it = Styles().find(std::wstring_view(pstrName));
+    return it == Styles().end() ? nullptr : &it->second;
 }
 
 void CStyleTable::RemoveAllStyles() { Styles().clear(); }

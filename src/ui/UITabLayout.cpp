@@ -60,7 +60,7 @@ bool CTabLayoutUI::SelectItem(int iIndex) {
 bool CTabLayoutUI::SelectItem(CControlUI* pControl) { return SelectItem(GetItemIndex(pControl)); }
 
 void CTabLayoutUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (pstrName && _wcsicmp(pstrName, L"selectedid") == 0) {
+    if (pstrName && IsAttribute(pstrName, L"selectedid")) {
         SelectItem(ParseInt(pstrValue));
     } else {
         CContainerUI::SetAttribute(pstrName, pstrValue);

@@ -88,6 +88,30 @@ TEST(Parse, Values) {
     }
 }
 
+// A skin may spell an attribute's name in any case; nothing else is the same name, nor is a letter outside
+// ASCII folded into one of it.
+TEST(Parse, AttributeNames) {
+    const struct {
+        const wchar_t* name;
+        bool same;
+    } cases[] = {
+        {L"textcolor", true},       {L"TextColor", true},        {L"TEXTCOLOR", true}, {L"textcolo", false},
+        {L"textcolorx", false},     {L"text color", false},      {L"", false},         {L"textcoloR", true},
+        {L"textc\u00D6lor", false}, {L"textcolor\u0130", false},
+    };
+    for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i) {
+        SCOPED_TRACE(testing::Message() << "case " << i);
+        EXPECT_EQ(IsAttribute(cases[i].name, L"textcolor"), cases[i].same);
+    }
+    EXPECT_TRUE(IsAttribute(L"", L""));
+    // Both ends of the alphabet.
+    EXPECT_TRUE(IsAttribute(L"ALIGN", L"align"));
+    EXPECT_TRUE(IsAttribute(L"BorderSiZe", L"bordersize"));
+    // Letters whose lower case is an ASCII one.
+    EXPECT_FALSE(IsAttribute(L"v\u0130sible", L"visible"));
+    EXPECT_FALSE(IsAttribute(L"\u212Aeyboard", L"keyboard"));
+}
+
 TEST(PtrMap, KeysInOrder) {
     CStdStringPtrMap map;
     int a = 1, b = 2;

@@ -26,10 +26,11 @@ bool CMainWnd::IsMacroFixedDelayChecked() {
     return panel != nullptr && panel->IsFixedDelayChecked();
 }
 
-// Without a macro panel nothing could show or stop the recording, and the hook would swallow every key.
+// Without a macro panel nothing could show or stop the recording, and the hook would swallow every key;
+// a macro the panel shows only in part takes no recorded steps.
 void CMainWnd::StartMacroRecording(int delayMode, int hookMode) {
     CMacroControlUI* panel = CurrentMacroPanel();
-    if (!panel) return;
+    if (!panel || !panel->IsMacroEditable()) return;
     panel->StartRecording(delayMode, 0);
     m_macroRecording = true;
     SetInputHook(hookMode, true, kLowLevelHook, kHookLibrary);
