@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/ArgNumber.h"
 #include "../common/LoadAverage.h"
 #include "ChildProgram.h"
 #include "CostReport.h"
@@ -39,12 +40,6 @@ struct BenchOptions {
     DWORD serverPid = 0;
 };
 
-DWORD Number(const wchar_t* text, DWORD fallback) {
-    wchar_t* end = nullptr;
-    const unsigned long value = std::wcstoul(text, &end, 10);
-    return end != text && *end == 0 ? static_cast<DWORD>(value) : fallback;
-}
-
 BenchOptions ParseOptions() {
     BenchOptions options;
     int count = 0;
@@ -53,10 +48,10 @@ BenchOptions ParseOptions() {
     for (int i = 1; i + 1 < count; ++i) {
         const std::wstring arg = args[i];
         const wchar_t* value = args[i + 1];
-        if (arg == L"--seconds") options.seconds = Number(value, options.seconds), ++i;
-        if (arg == L"--warmup") options.warmupSeconds = Number(value, options.warmupSeconds), ++i;
+        if (arg == L"--seconds") options.seconds = ArgNumber(value, options.seconds), ++i;
+        if (arg == L"--warmup") options.warmupSeconds = ArgNumber(value, options.warmupSeconds), ++i;
         if (arg == L"--row") options.rowFilter = value, ++i;
-        if (arg == L"--server-pid") options.serverPid = Number(value, 0), ++i;
+        if (arg == L"--server-pid") options.serverPid = ArgNumber(value, 0), ++i;
     }
     ::LocalFree(args);
     return options;

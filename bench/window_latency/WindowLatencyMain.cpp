@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "LatencySampler.h"
+#include "common/ArgNumber.h"
 #include "common/LoadAverage.h"
 #include "program_cost/ChildProgram.h"
 #include "programs/sim_program/SimProgramOptions.h"
@@ -47,12 +48,6 @@ struct ProbeOptions {
     std::wstring rowFilter;
 };
 
-DWORD Number(const wchar_t* text, DWORD fallback) {
-    wchar_t* end = nullptr;
-    const unsigned long value = std::wcstoul(text, &end, 10);
-    return end != text && *end == 0 ? static_cast<DWORD>(value) : fallback;
-}
-
 ProbeOptions ParseOptions() {
     ProbeOptions options;
     int count = 0;
@@ -61,9 +56,10 @@ ProbeOptions ParseOptions() {
     for (int i = 1; i + 1 < count; ++i) {
         const std::wstring arg = args[i];
         const wchar_t* value = args[i + 1];
-        if (arg == L"--seconds") options.schedule.seconds = Number(value, options.schedule.seconds), ++i;
-        if (arg == L"--warmup") options.warmupSeconds = Number(value, options.warmupSeconds), ++i;
-        if (arg == L"--spacing") options.schedule.spacingMs = Number(value, options.schedule.spacingMs), ++i;
+        if (arg == L"--seconds") options.schedule.seconds = ArgNumber(value, options.schedule.seconds), ++i;
+        if (arg == L"--warmup") options.warmupSeconds = ArgNumber(value, options.warmupSeconds), ++i;
+        if (arg == L"--spacing")
+            options.schedule.spacingMs = ArgNumber(value, options.schedule.spacingMs), ++i;
         if (arg == L"--row") options.rowFilter = value, ++i;
     }
     ::LocalFree(args);
