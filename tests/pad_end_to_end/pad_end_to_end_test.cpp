@@ -108,7 +108,10 @@ TEST_F(PadEndToEnd, ASyncRequestReadsThePadOnceAfterTheEntrysDelay) {
     Pad().Sim()->SetCurrentProfile(2);
     e2e::FrameWatch watch(Pad().Firmware());
     const uint64_t sent = app.timers.NowMs();
-    ASSERT_EQ(Pad().SendEvent(EventSyncRequest), 1u);
+    // At least the listener's handle: the window's device scan opens the pad's event collection every
+    // 100 ms to see that it is still there, and a report sent meanwhile is queued on that handle too.
+    // "Once" is checked on the reads below.
+    ASSERT_GE(Pad().SendEvent(EventSyncRequest), 1u);
     const auto profileReads = [&] { return e2e::ProfileNumberReads(watch.Frames()); };
     ASSERT_TRUE(app.AdvanceUntil([&] { return !profileReads().empty(); }, 8000, 8000)) << watch.Frames();
     EXPECT_GE(app.timers.NowMs() - sent, static_cast<uint64_t>(kSyncDelayMs));
