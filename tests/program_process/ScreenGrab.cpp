@@ -44,6 +44,12 @@ ScreenGrab::ScreenGrab(HWND window, int bandHeight) {
     ::ReleaseDC(nullptr, screen);
 }
 
+bool ScreenGrab::IsBlank() const {
+    for (size_t i = 1; i < pixels.size(); ++i)
+        if ((pixels[i] & 0xFFFFFF) != (pixels[0] & 0xFFFFFF)) return false;
+    return true;
+}
+
 DWORD ScreenGrab::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= w || y >= h) return 0;
     return pixels[static_cast<size_t>(y) * w + x] & 0xFFFFFF;
@@ -74,7 +80,7 @@ ScreenGrab SettledGrab(HWND window, int bandHeight) {
         [&] {
             ::Sleep(kSettleStepMs);
             ScreenGrab next(window, bandHeight);
-            const bool same = !next.IsEmpty() && next.CountDifferent(last) == 0;
+            const bool same = !next.IsBlank() && next.CountDifferent(last) == 0;
             last = next;
             return same;
         },

@@ -18,6 +18,8 @@ public:
     explicit ScreenGrab(HWND window, int bandHeight = 0);
 
     bool IsEmpty() const { return pixels.empty(); }
+    // Empty, or one colour throughout: nothing of the window is drawn there yet.
+    bool IsBlank() const;
     // 0xRRGGBB; 0 outside.
     DWORD Pixel(int x, int y) const;
     // Pixels whose colour differs from the other picture's by more than `distance` in a channel; every
@@ -31,8 +33,10 @@ public:
     std::vector<DWORD> pixels;
 };
 
-// The window's picture (or its top band) once two pictures in a row agree: what the program draws after
-// the window showed (device entries, power panels, the page) has settled. The last picture on the deadline.
+// The window's picture (or its top band) once two pictures in a row agree and are not blank: what the
+// program draws after the window showed (device entries, power panels, the page) has settled. A window
+// not painted yet on a loaded machine is blank twice in a row and so never counts as settled. The last
+// picture on the deadline.
 ScreenGrab SettledGrab(HWND window, int bandHeight = 0);
 
 }  // namespace process_test
