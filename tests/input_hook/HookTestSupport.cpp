@@ -2,6 +2,7 @@
 
 #include "HookTestSupport.h"
 
+#include "common/ChildStart.h"
 #include "common/MessagePump.h"
 #include "e2e/OutsideSender.h"
 #include "macro/HookGate.h"
@@ -163,26 +164,10 @@ bool CallInsideSentMessage(const std::function<void()>& call) {
 }
 
 int ProbeToWindow(bool send, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    std::wstring command = L"\"" + ExeFolder() + L"TrellanProbe.exe\" " + (send ? L"send " : L"post ") +
-                           std::to_wstring(message) + L" " + std::to_wstring(wParam) + L" " +
-                           std::to_wstring(lParam) + L" --window " +
-                           std::to_wstring(reinterpret_cast<ULONG_PTR>(window));
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process = {};
-    if (!::CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                          ExeFolder().c_str(), &startup, &process))
-        return -1;
-    testsupport::PumpUntil([&] { return ::WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0; },
-                           kProbeDeadlineMs);
-    DWORD code = static_cast<DWORD>(-1);
-    if (!::GetExitCodeProcess(process.hProcess, &code) || code == STILL_ACTIVE) {
-        ::TerminateProcess(process.hProcess, 1);
-        code = static_cast<DWORD>(-1);
-    }
-    ::CloseHandle(process.hThread);
-    ::CloseHandle(process.hProcess);
-    return static_cast<int>(code);
+    const std::wstring arguments = std::wstring(send ? L"send " : L"post ") + std::to_wstring(message) +
+                                   L" " + std::to_wstring(wParam) + L" " + std::to_wstring(lParam) +
+                                   L" --window " + std::to_wstring(reinterpret_cast<ULONG_PTR>(window));
+    return testsupport::RunPumpingUntilExit(ExeFolder() + L"TrellanProbe.exe", arguments, kProbeDeadlineMs);
 }
 
 void HookTest::SetUp() {

@@ -8,6 +8,7 @@
 #include "MainWindowBench.h"
 #include "app/window/MainWndWindowNames.h"
 #include "app/window/OwnSendRecord.h"
+#include "common/ChildStart.h"
 #include "e2e/UserInput.h"
 #include "macro/DeviceHook.h"
 #include "macro/HookMessages.h"
@@ -32,24 +33,10 @@ std::wstring ExeFolder() {
 // The sibling tool's probe, a process of its own, sends one message to the main window while this thread
 // dispatches; its exit code (0: the window answered), or -1.
 int ProbeSend(UINT message, WPARAM wParam, LPARAM lParam) {
-    std::wstring command = L"\"" + ExeFolder() + L"TrellanProbe.exe\" send " + std::to_wstring(message) +
-                           L" " + std::to_wstring(wParam) + L" " + std::to_wstring(lParam);
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process = {};
-    if (!::CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                          ExeFolder().c_str(), &startup, &process))
-        return -1;
-    testsupport::PumpUntil([&] { return ::WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0; },
-                           20000);
-    DWORD code = static_cast<DWORD>(-1);
-    if (!::GetExitCodeProcess(process.hProcess, &code) || code == STILL_ACTIVE) {
-        ::TerminateProcess(process.hProcess, 1);
-        code = static_cast<DWORD>(-1);
-    }
-    ::CloseHandle(process.hThread);
-    ::CloseHandle(process.hProcess);
-    return static_cast<int>(code);
+    return testsupport::RunPumpingUntilExit(
+        ExeFolder() + L"TrellanProbe.exe",
+        L"send " + std::to_wstring(message) + L" " + std::to_wstring(wParam) + L" " + std::to_wstring(lParam),
+        20000);
 }
 
 class InputHookWindow : public ::testing::Test {

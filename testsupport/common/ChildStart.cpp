@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "common/MessagePump.h"
+
 namespace testsupport {
 
 namespace {
@@ -32,6 +34,20 @@ bool StartInOwnFolder(const std::wstring& exePath, const std::wstring& arguments
         if (attempt == kStartAttempts) return false;
         ::Sleep(kRetryPauseMs);
     }
+}
+
+int RunPumpingUntilExit(const std::wstring& exePath, const std::wstring& arguments, DWORD deadlineMs) {
+    PROCESS_INFORMATION process = {};
+    if (!StartInOwnFolder(exePath, arguments, process)) return -1;
+    PumpUntil([&] { return ::WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0; }, deadlineMs);
+    DWORD code = static_cast<DWORD>(-1);
+    if (!::GetExitCodeProcess(process.hProcess, &code) || code == STILL_ACTIVE) {
+        ::TerminateProcess(process.hProcess, 1);
+        code = static_cast<DWORD>(-1);
+    }
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    return static_cast<int>(code);
 }
 
 }  // namespace testsupport

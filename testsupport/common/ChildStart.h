@@ -10,4 +10,9 @@ namespace testsupport {
 bool StartInOwnFolder(const std::wstring& exePath, const std::wstring& arguments,
                       PROCESS_INFORMATION& process);
 
+// Starts the exe as above and dispatches this thread's messages until it ends (the child may send to a
+// window of this thread); its exit code, or -1 when it did not start or did not end within `deadlineMs`
+// (then it is ended).
+int RunPumpingUntilExit(const std::wstring& exePath, const std::wstring& arguments, DWORD deadlineMs);
+
 }  // namespace testsupport
