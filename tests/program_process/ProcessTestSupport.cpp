@@ -12,7 +12,6 @@ namespace process_test {
 namespace {
 
 constexpr DWORD kKillWaitMs = 5000;
-constexpr DWORD kShownSteadyMs = 1000;
 
 std::string ReadShared(const std::wstring& path) {
     CScopedHandle file(::CreateFileW(path.c_str(), GENERIC_READ,
@@ -116,6 +115,21 @@ HWND WaitForShownMainWindow(const ChildProcess& program, DWORD deadlineMs) {
         },
         deadlineMs);
     return shown ? window : nullptr;
+}
+
+bool HideUntilItStaysHidden(HWND window, DWORD steadyMs, DWORD deadlineMs) {
+    DWORD hiddenSince = 0;
+    return WaitUntil(
+        [&] {
+            if (::IsWindowVisible(window)) {
+                ::ShowWindow(window, SW_HIDE);
+                hiddenSince = 0;
+                return false;
+            }
+            if (hiddenSince == 0) hiddenSince = ::GetTickCount();
+            return ::GetTickCount() - hiddenSince >= steadyMs;
+        },
+        deadlineMs);
 }
 
 bool CloseAndWait(HWND window, ChildProcess& program, DWORD& exitCode, DWORD deadlineMs) {

@@ -21,6 +21,8 @@ inline constexpr wchar_t kMainWindowClass[] = L"MainWnd";
 inline constexpr DWORD kStartDeadlineMs = 30000;
 inline constexpr DWORD kExitDeadlineMs = 20000;
 inline constexpr DWORD kReplyDeadlineMs = 10000;
+// How long a window must keep its state (shown, hidden) before a test counts on it.
+inline constexpr DWORD kShownSteadyMs = 1000;
 
 // The build's bin folder (where the test exe lives), ending in a backslash.
 std::wstring BinFolder();
@@ -56,6 +58,10 @@ HWND FindMainWindow(DWORD processId);
 std::vector<HWND> MainWindows();
 // Waits until the process's main window exists and has stayed visible for a second; null on the deadline.
 HWND WaitForShownMainWindow(const ChildProcess& program, DWORD deadlineMs = kStartDeadlineMs);
+// Hides the window from outside (as a user's move to the tray would leave it) until it has stayed hidden
+// for `steadyMs`. A device collection that arrives late raises the window again, as it should, and on a
+// loaded machine that can come after the window was first shown; false when it never stays hidden.
+bool HideUntilItStaysHidden(HWND window, DWORD steadyMs, DWORD deadlineMs = kReplyDeadlineMs);
 
 // Closes the window as the system would (WM_CLOSE, posted) and waits for the process to end.
 bool CloseAndWait(HWND window, ChildProcess& program, DWORD& exitCode, DWORD deadlineMs = kExitDeadlineMs);

@@ -126,8 +126,7 @@ TEST_F(ProgramStartTest, OtherProgramsHearThatItDrivesTheLights) {
 TEST_F(ProgramStartTest, ASecondStartBringsTheFirstBackAndEnds) {
     HWND window = StartShown(BinFolder() + kSimProgram);
     ASSERT_NE(window, nullptr);
-    ::ShowWindow(window, SW_HIDE);
-    ASSERT_TRUE(WaitUntil([&] { return !::IsWindowVisible(window); }, kReplyDeadlineMs));
+    ASSERT_TRUE(HideUntilItStaysHidden(window, kShownSteadyMs));
 
     ChildProcess second;
     ASSERT_TRUE(second.Start(BinFolder() + kSimProgram));

@@ -135,10 +135,7 @@ TEST_F(StatusQueryTest, AStalledOrHungToolLeavesTheWindowAnswering) {
         ASSERT_TRUE(m_probe.Start(c.probeOptions));
         Start(L"");
         SettledGrab(m_window, kTopBandHeight);
-        ::ShowWindow(m_window, SW_HIDE);
-        ASSERT_TRUE(WaitUntil([&] { return !::IsWindowVisible(m_window); }, kReplyDeadlineMs));
-        ::Sleep(kStaysHiddenMs);
-        ASSERT_FALSE(::IsWindowVisible(m_window)) << "something else showed the window";
+        ASSERT_TRUE(HideUntilItStaysHidden(m_window, kStaysHiddenMs)) << "something keeps showing the window";
         for (int query = 0; query < 3; ++query) EXPECT_EQ(RunProbe(L"post status-query 0 0"), 0);
         EXPECT_EQ(RunProbe(L"post instance-activate 0 1"), 0);
         EXPECT_TRUE(WaitUntil([&] { return ::IsWindowVisible(m_window) != FALSE; }, kAnswerDeadlineMs));
