@@ -119,7 +119,8 @@ public:
     // One pass of the periodic work for the device, on the transacting thread (the UI thread). From the
     // first transfer of the pass that hears nothing back, the pass's further transfers fail at once
     // (HID_FAILED) without touching the device: a device that does not answer would otherwise cost each of
-    // them a whole time-out. An inner pass adds nothing to the outer one.
+    // them a whole time-out. An inner pass adds nothing to the outer one. The writes of one user command are
+    // such a pass too: a periodic pass nested in it (timers run while its message box waits) shares it.
     class QuietPass {
     public:
         explicit QuietPass(CHidCommandChannel& channel);

@@ -14,6 +14,15 @@ constexpr int kSettingsFlag = 1;
 
 }  // namespace
 
+// The device is the one the command starts on: its writes are the command's, whatever the page shows
+// once a message box of the command has let the device list change.
+CMainWnd::DeviceCommandScope::DeviceCommandScope(CMainWnd& wnd) : m_wnd(wnd) {
+    if (m_wnd.m_deviceCommandDepth++ == 0) m_wnd.m_writeFailureShown = false;
+    if (CTavrinUSBDevice* device = m_wnd.GetCurrentDevice()) m_quiet.emplace(device->GetCommandChannel());
+}
+
+CMainWnd::DeviceCommandScope::~DeviceCommandScope() { --m_wnd.m_deviceCommandDepth; }
+
 bool CMainWnd::SaveAndWriteSettings(CTavrinUSBDevice* device) {
     if (!device) return false;
     device->SaveProfile();

@@ -20,6 +20,7 @@ void CMainWnd::OnShootSave() {
     CShootControlUI* panel = device != nullptr ? device->GetShootPanel() : nullptr;
     if (!panel) return;
     panel->EnsureGunFiles();
+    DeviceCommandScope command(*this);
     if (device->WriteShootData() != kShootWritten) ShowWriteFailed();
 }
 

@@ -5,6 +5,7 @@
 void RunDeviceSettingRow(CMainWnd& wnd, DeviceSettingRow row, int n) {
     CTavrinUSBDevice* device = wnd.GetCurrentDevice();
     if (!device) return;
+    CMainWnd::DeviceCommandScope command(wnd);
     switch (device->RunSettingRow(row, n)) {
         case SettingRowFollowUp::SaveAndWrite:
             wnd.SaveAndWriteSettings(device);

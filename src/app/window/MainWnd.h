@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "base/AfxSync.h"
 #include "base/DeviceKind.h"
 #include "base/WorkerThread.h"
+#include "hid/HidCommandChannel.h"
 #include "macro/DeviceHook.h"
 #include "profile/JsonFileHelper.h"
 #include "ui/UIMenu.h"
@@ -413,18 +415,20 @@ public:
     // WriteFailed: the macro area or the key table did not reach the device ("message_text_7" shown).
     KeyWriteResult WriteKeysAndMacros(CTavrinUSBDevice* device);
     // A command's device writes report a failure once: inside a DeviceCommandScope, ShowWriteFailed shows
-    // "message_text_7" only the first time; outside any, every time.
+    // "message_text_7" only the first time; outside any, every time. They also wait for a silent device
+    // once: from the first transfer to the current device that hears nothing back, the command's later
+    // transfers to it fail at once (the channel's QuietPass), so the command ends with the failure shown
+    // after one time-out rather than one per write group.
     class DeviceCommandScope {
     public:
-        explicit DeviceCommandScope(CMainWnd& wnd) : m_wnd(wnd) {
-            if (m_wnd.m_deviceCommandDepth++ == 0) m_wnd.m_writeFailureShown = false;
-        }
-        ~DeviceCommandScope() { --m_wnd.m_deviceCommandDepth; }
+        explicit DeviceCommandScope(CMainWnd& wnd);
+        ~DeviceCommandScope();
         DeviceCommandScope(const DeviceCommandScope&) = delete;
         DeviceCommandScope& operator=(const DeviceCommandScope&) = delete;
 
     private:
         CMainWnd& m_wnd;
+        std::optional<CHidCommandChannel::QuietPass> m_quiet;
     };
     void ShowWriteFailed();
     // The message "message_text_<id>" (app/window/MainWndBoxes.cpp); with CMsgWnd::kConfirmCancel the
