@@ -95,7 +95,7 @@ TEST_F(LeftSaveTempsTest, AStartRemovesOnlyTheTempFilesOfEndedSavesInItsOwnFolde
         L"~wr" + deadHex + L"-0-1.tmp",
         L"~wr0" + deadHex + L"-0.tmp",
         L"~wr" + deadHex + L"-00.tmp",
-        L"~WR" + Hex(dead, true) + L"-0.TMP",
+        L"~WR" + Hex(dead, true) + L"-9.TMP",
         L"~wr1" + deadHex + L"00000000-0.tmp",
         L"~wr0-0.tmp",
         L"~wr" + deadHex + L"-0.tmp.bak",
