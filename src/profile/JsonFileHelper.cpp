@@ -3,13 +3,13 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <share.h>
 #include <memory>
 #include <mutex>
 
 #include "base/DebugOutput.h"
+#include "profile/SaveTempName.h"
 #include "profile/StrictJson.h"
 #include "profile/StyledJson.h"
 
@@ -50,11 +50,7 @@ std::wstring FolderOf(const std::wstring& path) {
 // A name tried once per attempt: the process id keeps writers of two running processes apart and the count
 // the writes of this one; a name left by an ended process only costs another attempt.
 std::wstring CandidateTempName(const std::wstring& folder) {
-    static std::atomic<unsigned> counter{0};
-    wchar_t name[40];
-    swprintf(name, 40, L"~wr%lx-%x.tmp", static_cast<unsigned long>(GetCurrentProcessId()),
-             counter.fetch_add(1));
-    return folder + name;
+    return folder + SaveTempFileName(GetCurrentProcessId(), TakeSaveTempAttempt());
 }
 
 // The temporary file of one write, beside its target so the rename stays within one volume. It is created

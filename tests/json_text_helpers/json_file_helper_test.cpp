@@ -10,6 +10,7 @@
 #include "common/TempDir.h"
 #include "profile/JsonAccess.h"
 #include "profile/JsonFileHelper.h"
+#include "profile/SaveTempName.h"
 #include "profile/StyledJson.h"
 
 using testsupport::ReadBytes;
@@ -146,6 +147,38 @@ TEST(JsonFileHelper, ASaveLeavesEveryOtherFileOfTheFolderAsItWas) {
             std::sort(expected.begin(), expected.end());
             EXPECT_EQ(testsupport::FileNames(dir.Path()), expected);
         }
+    }
+}
+
+// A save's temporary file is always a new file of its own: a file already at a name the save tries (left by a
+// killed save of a process that had this id before, or put there by a user) is left byte for byte, and the
+// save takes the next free name.
+TEST(JsonFileHelper, ASaveLeavesAFileAtTheTemporaryNameItWouldTakeAsItWas) {
+    const std::string mine = "left by another save\r\n\x1A tail";
+    Json::Value v;
+    v["new"] = 1;
+    for (bool bytes : {false, true}) {
+        SCOPED_TRACE(bytes ? "bytes" : "JSON");
+        TempDir dir;
+        const std::wstring target = dir.File(L"out.json");
+        WriteBytes(target, "{\"old\": 1}");
+        std::vector<std::wstring> expected{L"out.json"};
+        const unsigned next = PeekSaveTempAttempt();
+        for (unsigned attempt = next; attempt < next + 3; ++attempt) {
+            const std::wstring name = SaveTempFileName(GetCurrentProcessId(), attempt);
+            WriteBytes(dir.File(name), mine);
+            expected.push_back(name);
+        }
+        if (bytes) {
+            EXPECT_TRUE(WriteFileThroughTemp(target, "copied bytes"));
+            EXPECT_EQ(ReadBytes(target), "copied bytes");
+        } else {
+            EXPECT_TRUE(CJsonFileHelper().SaveJsonFile(target.c_str(), v));
+            EXPECT_EQ(ReadBytes(target), CJsonFileHelper().JsonFileText(v));
+        }
+        for (size_t i = 1; i < expected.size(); ++i) EXPECT_EQ(ReadBytes(dir.File(expected[i])), mine);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(testsupport::FileNames(dir.Path()), expected);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "panels/ProfileListEditor.h"
 #include "panels/ProfileListFile.h"
 #include "profile/JsonFileHelper.h"
+#include "profile/SaveTempName.h"
 #include "ui/UIButton.h"
 #include "ui/UICombo.h"
 #include "ui/UIContainer.h"
@@ -363,6 +364,46 @@ TEST_F(ProfileBarByCable, ImportTakesAProfileDocumentAndRefusesOthersSilently) {
     app.dialogs.Cancel();
     ASSERT_TRUE(MenuClick(Names::ImportButton));
     EXPECT_EQ(ListCount(), 2);
+    EXPECT_EQ(app.boxes.Count(), 0u);
+}
+
+// A profile whose own file cannot be written is not listed, whichever command adds it: the combo, the list
+// and the folder stay as they were. The file's save fails because every name it would give its temporary file
+// is taken; the list's save, were it tried, would find a free one.
+TEST_F(ProfileBarByCable, NewCopyOrImportWhoseFileCannotBeWrittenListsNothing) {
+    const std::wstring outside = OutsideFile(L"Borrowed.json");
+    ASSERT_TRUE(CJsonFileHelper().SaveJsonFile(outside.c_str(), Profile(0)));
+    const std::wstring listPath = Folder() + L"ProfileList.ini";
+    const std::vector<std::wstring> comboBefore = ComboNames();
+    const std::string listBefore = ReadBytes(listPath);
+    const std::vector<std::wstring> filesBefore = e2e::ListFiles(Folder());
+    struct Add {
+        const char* what;
+        const wchar_t* button;
+        bool chooses;
+    } adds[] = {
+        {"new", Names::NewButton, false},
+        {"copy", Names::CopyButton, false},
+        {"import", Names::ImportButton, true},
+    };
+    // More than the names one save tries (100), with room for a few saves elsewhere before the click's.
+    constexpr unsigned kTaken = 120;
+    for (const Add& add : adds) {
+        SCOPED_TRACE(add.what);
+        ASSERT_TRUE(OpenMenu());
+        if (add.chooses) app.dialogs.Choose(outside);
+        std::vector<std::wstring> taken;
+        const unsigned next = PeekSaveTempAttempt();
+        for (unsigned attempt = next; attempt < next + kTaken; ++attempt) {
+            taken.push_back(Folder() + SaveTempFileName(::GetCurrentProcessId(), attempt));
+            ASSERT_TRUE(WriteText(taken.back(), ""));
+        }
+        ASSERT_TRUE(MenuClick(add.button));
+        for (const std::wstring& path : taken) ::DeleteFileW(path.c_str());
+        EXPECT_EQ(ComboNames(), comboBefore);
+        EXPECT_EQ(ReadBytes(listPath), listBefore);
+        EXPECT_EQ(e2e::ListFiles(Folder()), filesBefore);
+    }
     EXPECT_EQ(app.boxes.Count(), 0u);
 }
 

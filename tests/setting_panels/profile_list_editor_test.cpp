@@ -476,6 +476,37 @@ TEST_F(ProfileListTest, NewCopyAndImportWriteTheFileBeforeTheListEntry) {
     }
 }
 
+// An added profile whose own file could not be written is not listed: the list is not written at all, so it
+// keeps its bytes, and no file is left.
+TEST_F(ProfileListTest, NewCopyAndImportWhoseFileCannotBeWrittenAreNotListed) {
+    const std::wstring listPath = folder + L"ProfileList.ini";
+    const std::wstring importFile = dir.File(L"x.json");
+    files.SaveJsonFile(importFile.c_str(), ProfileAt(0));
+    const std::string listBefore = testsupport::ReadBytes(listPath);
+    const std::vector<std::wstring> filesBefore = testsupport::FileNames(dir.Path());
+    const std::function<int(CProfileStore&)> adds[] = {
+        [](CProfileStore& store) { return store.CreateFromTemplate(L"new", true); },
+        [](CProfileStore& store) { return store.CopyProfile(0, L"profile1 copy"); },
+        [&](CProfileStore& store) { return store.ImportProfile(importFile, L"x"); },
+    };
+    for (size_t i = 0; i < sizeof(adds) / sizeof(adds[0]); ++i) {
+        SCOPED_TRACE(i);
+        CProfileStore store;
+        store.SetDeviceKind(KindMouse);
+        store.SetPaths(folder.c_str(), templatePath.c_str());
+        std::vector<std::wstring> writes;
+        store.SetFileWriter([&](const std::wstring& path, const Json::Value& document) {
+            writes.push_back(path);
+            return path == listPath && files.SaveJsonFile(path.c_str(), document);
+        });
+        EXPECT_EQ(adds[i](store), -1);
+        ASSERT_EQ(writes.size(), 1u);
+        EXPECT_NE(writes.front(), listPath);
+        EXPECT_EQ(testsupport::ReadBytes(listPath), listBefore);
+        EXPECT_EQ(testsupport::FileNames(dir.Path()), filesBefore);
+    }
+}
+
 TEST_F(ProfileListTest, WithoutTheComboNothingIsAdded) {
     controls.hasCombo = false;
     editor->NewProfile();

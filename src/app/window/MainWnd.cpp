@@ -2,6 +2,7 @@
 #include "app/window/MainWnd.h"
 
 #include "app/discovery/DeviceOptionUI.h"
+#include "app/window/LeftSaveTemps.h"
 #include "app/window/MainWndMessages.h"
 #include "app/window/MainWndNames.h"
 #include "app/dispatch/MainWndNotifyNames.h"
@@ -51,6 +52,8 @@ void CMainWnd::OnWindowInit() {
     AdmitRegisteredMessages();
     AnnounceHostLightControl(m_hostLightControl);
     ApplyLanguage(ReadLanguageIndex());
+    // Once, before the pages open and write their files: what saves killed in earlier runs left goes.
+    RemoveLeftSaveTempFiles();
     CreateDevicePages();
     screenWidth = ::GetSystemMetrics(SM_CXSCREEN);
     screenHeight = ::GetSystemMetrics(SM_CYSCREEN);

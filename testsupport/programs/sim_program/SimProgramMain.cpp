@@ -20,6 +20,7 @@
 //   RX7KADriverSim.exe --light-sync     once every plugged device is in, "same mode for all" from the
 //                                       current device, as a click would
 //   RX7KADriverSim.exe --light-batching off  every light thread runs its passes one by one
+//   RX7KADriverSim.exe --user-data <folder>  that folder stands for the local application-data folder
 #include <windows.h>
 #include <shellapi.h>
 
@@ -30,6 +31,7 @@
 #include "app/ProgramMain.h"
 #include "app/window/MainWnd.h"
 #include "base/DebugOutput.h"
+#include "devices/DevicePaths.h"
 #include "devices/mouse/MouseProfileRecord.h"
 #include "programs/sim_program/SimProgramLight.h"
 #include "programs/sim_program/SimProgramOptions.h"
@@ -53,6 +55,7 @@ struct SimProgramOptions {
     bool lightBatching = true;
     SimAllLight allLight = SimAllLight::AsRecorded;
     bool lightSync = false;
+    std::wstring userData;  // empty: the system's local application-data folder
 };
 
 SimAllLight ParseAllLight(const std::wstring& text) {
@@ -99,6 +102,7 @@ SimProgramOptions ParseOptions() {
         if (arg == LightBatching && i + 1 < count) options.lightBatching = std::wstring(args[++i]) != Off;
         if (arg == AllLight && i + 1 < count) options.allLight = ParseAllLight(args[++i]);
         if (arg == LightSync) options.lightSync = true;
+        if (arg == UserData && i + 1 < count) options.userData = args[++i];
     }
     ::LocalFree(args);
     return options;
@@ -141,6 +145,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
     PutAllLight(options.allLight, rig.mouse, keyboard, pad, headset);
     if (options.lightMode >= 0) StartLightIn(rig.mouse, options.lightMode);
     if (!options.lightBatching) CMainWnd::SetLightBatchingForAll(false);
+    if (!options.userData.empty()) SetLocalAppDataRoot(options.userData.c_str());
     if (options.lightSync) SyncLightsOnceConnected(PluggedKinds(options, others, keyboardBothWays));
     sim::SimUpdateService updateService(options.updateService);
     DebugOutput(L"RX7KA Driver on simulated devices");

@@ -22,4 +22,7 @@ inline constexpr wchar_t AnimatedLight[] = L"animated";    // each kind's animat
 inline constexpr wchar_t BreathingLight[] = L"breathing";  // each kind's breathing at speed 4
 // Once every plugged device is in, the current device's light becomes every device's (light sync).
 inline constexpr wchar_t LightSync[] = L"--light-sync";
+// Followed by a folder that stands for the local application-data folder, so a test's run keeps its files
+// (and finds the ones it put there) away from the user's.
+inline constexpr wchar_t UserData[] = L"--user-data";
 }  // namespace SimProgramOptionNames
