@@ -192,7 +192,9 @@ TEST(MacroFile, AFileThatCouldNotBeReadIsKeptBeforeASave) {
         EXPECT_TRUE(KeepUnreadableMacroFile(path));
         const std::wstring backup = path + L".bak";
         EXPECT_EQ(GetFileAttributesW(backup.c_str()) != INVALID_FILE_ATTRIBUTES, c.kept);
-        if (c.kept) EXPECT_EQ(testsupport::ReadBytes(backup), c.bytes);
+        if (c.kept) {
+            EXPECT_EQ(testsupport::ReadBytes(backup), c.bytes);
+        }
     }
 }
 
