@@ -298,7 +298,8 @@ TEST_F(LongMacroPage, ImportRefusesALongFileFromItsHeadAlone) {
 
 // A long file whose head is broken (step 10 of a million) could not be read: it shows no steps and can be
 // edited. The first save over it, by the save button or by an insert (the window saves after each), keeps
-// the file's bytes beside it as "<name>.bak" and then writes the macro the page shows.
+// the file's bytes beside it as "<name>.bak" and then writes the macro the page shows. Picture:
+// mouse_unreadable_macro_saved.png.
 TEST_F(LongMacroPage, ASaveOverAFileThatCouldNotBeReadKeepsItsBytes) {
     const std::string broken = MillionStepFile(10);
     const std::wstring backup = path + L".bak";
@@ -327,6 +328,8 @@ TEST_F(LongMacroPage, ASaveOverAFileThatCouldNotBeReadKeepsItsBytes) {
         ASSERT_TRUE(events.isArray()) << "the save did not write the macro";
         EXPECT_EQ(events.size(), static_cast<Json::ArrayIndex>(way.stepsSaved));
     }
+    app.PumpFor(300);
+    EXPECT_TRUE(app.Screenshot(L"mouse_unreadable_macro_saved.png"));
 }
 
 // The record command and the menu's recording commands start nothing on a macro shown in part: no hook, the
