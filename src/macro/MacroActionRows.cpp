@@ -163,7 +163,10 @@ void CMacroControlUI::SaveMacro() {
     CListUI* macros = MacroList();
     CControlUI* selected = macros ? macros->GetItemAt(macros->GetCurSel()) : nullptr;
     if (!selected) return;
-    WriteSelectedMacro(Folder().MacroFilePath(selected->GetUserData().GetData()));
+    // Rows shown from a file that could not be read are not what the file held: its bytes go aside first.
+    const std::wstring path = Folder().MacroFilePath(selected->GetUserData().GetData());
+    if (path.empty() || !KeepUnreadableMacroFile(path)) return;
+    WriteSelectedMacro(path);
 }
 
 void CMacroControlUI::RevertMacro() { LoadSelectedMacro(); }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "macro/MacroFiles.h"
+#include "profile/JsonAccess.h"
 #include "profile/JsonFileHelper.h"
 #include "profile/StrictJson.h"
 
@@ -55,22 +56,40 @@ JsonArrayHead ScanHead(FILE* file, size_t readable, Json::ArrayIndex limit, Json
     }
 }
 
+// True when the file holds more steps than the limit, or more bytes than a whole read takes; events then
+// hold what the head showed (possibly nothing).
+bool ReadLongerHead(const std::wstring& path, Json::ArrayIndex limit, Json::Value& events) {
+    File file(path.empty() ? nullptr : _wfopen(path.c_str(), L"rb"));
+    const long long size = file ? FileSize(file.get()) : -1;
+    if (size <= 0) return false;
+    const size_t readable = static_cast<size_t>(std::min(size, kMaxJsonFileBytes));
+    const JsonArrayHead scan = ScanHead(file.get(), readable, limit, events);
+    // A file too large to read whole is kept as it is, whatever could be shown of it.
+    return scan == JsonArrayHead::Long || size > kMaxJsonFileBytes;
+}
+
 }  // namespace
 
 MacroFileHead LoadMacroFileHead(const std::wstring& path, Json::ArrayIndex limit) {
     MacroFileHead head;
-    File file(path.empty() ? nullptr : _wfopen(path.c_str(), L"rb"));
-    const long long size = file ? FileSize(file.get()) : -1;
-    if (size <= 0) {
+    head.longer = ReadLongerHead(path, limit, head.events);
+    if (!head.longer) {
         head.events = LoadMacroEventsAt(path);
-        return head;
+    } else if (!head.events.isArray()) {
+        head.events = Json::Value(Json::arrayValue);
     }
-    const size_t readable = static_cast<size_t>(std::min(size, kMaxJsonFileBytes));
-    const JsonArrayHead scan = ScanHead(file.get(), readable, limit, head.events);
-    file.reset();
-    // A file too large to read whole is kept as it is, whatever could be shown of it.
-    head.longer = scan == JsonArrayHead::Long || size > kMaxJsonFileBytes;
-    if (head.longer && !head.events.isArray()) head.events = Json::Value(Json::arrayValue);
-    if (!head.longer) head.events = LoadMacroEventsAt(path);
     return head;
+}
+
+bool ReadImportableMacro(const std::wstring& path, Json::ArrayIndex maxEvents, std::string& bytes) {
+    bytes.clear();
+    Json::Value head;
+    if (path.empty() || ReadLongerHead(path, maxEvents, head)) return false;
+    std::string text = CJsonFileHelper().ReadFileText(path.c_str());
+    Json::Value document;
+    if (text.empty() || !ParseJsonText(text, document) || !IsUsableMacroFile(document) ||
+        JsonArraySize(document, "Events") > maxEvents)
+        return false;
+    bytes = std::move(text);
+    return true;
 }

@@ -14,3 +14,8 @@ struct MacroFileHead {
 };
 
 MacroFileHead LoadMacroFileHead(const std::wstring& path, Json::ArrayIndex limit);
+
+// The whole file at path when it can be imported: an object with an "Events" array of at most maxEvents
+// elements. A longer file is refused from its head alone, before anything parses the whole of it. False
+// (and nothing read) otherwise.
+bool ReadImportableMacro(const std::wstring& path, Json::ArrayIndex maxEvents, std::string& bytes);

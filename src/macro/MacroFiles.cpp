@@ -93,7 +93,7 @@ bool CMacroFolder::WriteMacroFileBytes(const std::wstring& guid, const std::stri
 bool CMacroFolder::CopyMacroFileTo(const std::wstring& guid, const std::wstring& target) const {
     const std::wstring source = MacroFilePath(guid);
     if (source.empty() || target.empty()) return false;
-    return WriteFileThroughTemp(target, CJsonFileHelper().ReadFileText(source.c_str()));
+    return CopyFileThroughTemp(source, target);
 }
 
 bool SaveMacroFileAt(const std::wstring& path, const MacroListEntry& entry, const Json::Value& events) {
@@ -107,18 +107,6 @@ Json::Value LoadMacroEventsAt(const std::wstring& path) {
     if (document.isNull()) return document;
     const Json::Value& events = JsonMember(document, "Events");
     return events.isArray() ? events : Json::Value(Json::arrayValue);
-}
-
-bool ReadImportableMacro(const std::wstring& path, Json::ArrayIndex maxEvents, std::string& bytes) {
-    bytes.clear();
-    if (path.empty()) return false;
-    std::string text = CJsonFileHelper().ReadFileText(path.c_str());
-    Json::Value document;
-    if (text.empty() || !ParseJsonText(text, document) || !IsUsableMacroFile(document) ||
-        JsonArraySize(document, "Events") > maxEvents)
-        return false;
-    bytes = std::move(text);
-    return true;
 }
 
 std::wstring CMacroFolder::MakeUnusedGuid(const std::vector<MacroListEntry>& list) const {
@@ -140,6 +128,13 @@ bool CMacroFolder::LoadListForChange(std::vector<MacroListEntry>& list) const {
     if (LoadList(list) != MacroListStatus::Unreadable) return !ListPath().empty();
     list.clear();
     return KeepUserFileBackup(ListPath().c_str());
+}
+
+bool KeepUnreadableMacroFile(const std::wstring& path) {
+    Json::Value document;
+    const UserFileState state =
+        LoadUserDocument(CJsonFileHelper(), path.c_str(), IsUsableMacroFile, document);
+    return state != UserFileState::Unusable || KeepUserFileBackup(path.c_str());
 }
 
 Json::Value MakeMacroDocument(const MacroListEntry& entry, const Json::Value& events) {

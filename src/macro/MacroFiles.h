@@ -45,8 +45,8 @@ public:
     std::vector<MacroEventPacket> LoadPackets(const std::vector<MacroListEntry>& list, int macroIndex) const;
 
     bool HasMacroFile(const std::wstring& guid) const;
-    // The bytes of an imported file become the macro's file, or the macro's file is copied elsewhere, each
-    // through a temporary file; false when the target was not replaced.
+    // The bytes of an imported file become the macro's file, or the macro's file is copied elsewhere as it
+    // is, whatever its size, each through a temporary file; false when the target was not replaced.
     bool WriteMacroFileBytes(const std::wstring& guid, const std::string& bytes) const;
     bool CopyMacroFileTo(const std::wstring& guid, const std::wstring& target) const;
 
@@ -69,9 +69,10 @@ bool SaveMacroFileAt(const std::wstring& path, const MacroListEntry& entry, cons
 // The "Events" of the macro file at any path; null when the file is missing or unreadable, an empty array
 // when it has none.
 Json::Value LoadMacroEventsAt(const std::wstring& path);
-// The whole file at path when it can be imported: an object with an "Events" array of at most maxEvents
-// elements. False (and nothing read) otherwise.
-bool ReadImportableMacro(const std::wstring& path, Json::ArrayIndex maxEvents, std::string& bytes);
+// Before a save replaces the macro file at path: a file that is there but holds no macro we can read (a
+// broken or foreign document) is copied to its name plus ".bak". False when such a file could not be
+// copied: it must then stay as it is.
+bool KeepUnreadableMacroFile(const std::wstring& path);
 
 // "macro_%d" with the smallest n from 1 whose name no entry has, ignoring case.
 std::wstring NextMacroName(const std::vector<MacroListEntry>& list);

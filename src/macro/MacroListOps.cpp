@@ -6,6 +6,7 @@
 #include "base/TextConvert.h"
 #include "macro/MacroControlUI.h"
 #include "macro/MacroControls.h"
+#include "macro/MacroFileHead.h"
 #include "ui/UIListEx.h"
 
 using namespace DuiLib;

@@ -121,7 +121,7 @@ void CShootControlUI::EnsureGunFile(int gun) {
 bool CShootControlUI::RestoreDefaultGunFile(int gun) {
     const std::wstring source = DefaultGunFilePath(gun);
     const std::wstring target = GunFilePath(gun);
-    return !source.empty() && !target.empty() && CopyFileBytes(source, target);
+    return !source.empty() && !target.empty() && CopyFileThroughTemp(source, target);
 }
 
 void CShootControlUI::ResetGun(int gun) {
@@ -145,7 +145,7 @@ bool CShootControlUI::ImportGunFile(const wchar_t* path) {
 
 bool CShootControlUI::ExportGunFile(const wchar_t* path) {
     if (!path || !*path) return false;
-    return CopyFileBytes(GunFilePath(m_currentGun), path);
+    return CopyFileThroughTemp(GunFilePath(m_currentGun), path);
 }
 
 // ---- Selection

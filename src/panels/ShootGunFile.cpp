@@ -107,8 +107,3 @@ bool ReadWholeFile(const std::wstring& path, std::string& bytes) {
     if (!ok) bytes.clear();
     return ok;
 }
-
-bool CopyFileBytes(const std::wstring& source, const std::wstring& target) {
-    std::string bytes;
-    return ReadWholeFile(source, bytes) && WriteFileThroughTemp(target, bytes);
-}

@@ -1,7 +1,7 @@
 #pragma once
 // One gun's shoot file: 30 bullets of six events each (a left press, its release, the move right or left,
-// the move down or up with the bullet's pause, then both moves again at distance 0), and the byte-exact
-// copies that reset, import and export make of such files.
+// the move down or up with the bullet's pause, then both moves again at distance 0), and the bounded whole
+// read an import takes of such a file (reset and export copy files as they are, CopyFileThroughTemp).
 #include <json/json.h>
 
 #include <string>
@@ -35,5 +35,3 @@ ShootBullet ClampShootBullet(ShootBullet values);
 
 // Reads the whole source (opened shared, so a file another program holds open still reads).
 bool ReadWholeFile(const std::wstring& path, std::string& bytes);
-// Copies source over target byte for byte; a source that cannot be read changes nothing.
-bool CopyFileBytes(const std::wstring& source, const std::wstring& target);

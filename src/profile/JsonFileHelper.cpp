@@ -161,14 +161,17 @@ bool CJsonFileHelper::SaveJsonFile(const wchar_t* path, const Json::Value& value
     return WriteFileThroughTemp(path, JsonFileText(value));
 }
 
-bool WriteFileThroughTemp(const std::wstring& path, const std::string& bytes) {
+namespace {
+
+// Fills a temporary file of its own beside path and renames it over path; a fill or a rename that fails
+// removes the temporary file and leaves path as it was.
+template <typename Fill>
+bool ReplaceThroughTemp(const std::wstring& path, Fill fill) {
     if (path.empty()) return false;
     std::wstring temp;
     HANDLE file = CreateOwnTempFile(path, temp);
     if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    const bool whole = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                       written == bytes.size();
+    const bool whole = fill(file);
     const bool closed = CloseHandle(file) != 0;
     if (!whole || !closed ||
         !MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
@@ -176,6 +179,41 @@ bool WriteFileThroughTemp(const std::wstring& path, const std::string& bytes) {
         return false;
     }
     return true;
+}
+
+bool WriteAll(HANDLE file, const char* data, size_t size) {
+    DWORD written = 0;
+    return WriteFile(file, data, static_cast<DWORD>(size), &written, nullptr) && written == size;
+}
+
+// Reads the source to its end in pieces, so a file of any size costs one piece of memory.
+bool CopyToEnd(HANDLE source, HANDLE target) {
+    constexpr DWORD kPieceBytes = 1024 * 1024;
+    std::unique_ptr<char[]> piece(new char[kPieceBytes]);
+    for (;;) {
+        DWORD read = 0;
+        if (!ReadFile(source, piece.get(), kPieceBytes, &read, nullptr)) return false;
+        if (read == 0) return true;
+        if (!WriteAll(target, piece.get(), read)) return false;
+    }
+}
+
+}  // namespace
+
+bool WriteFileThroughTemp(const std::wstring& path, const std::string& bytes) {
+    return ReplaceThroughTemp(path, [&](HANDLE file) { return WriteAll(file, bytes.data(), bytes.size()); });
+}
+
+bool CopyFileThroughTemp(const std::wstring& source, const std::wstring& target) {
+    if (source.empty() || target.empty()) return false;
+    // Opened shared, so a file another program holds open still copies; one held without read sharing
+    // cannot be opened and stays the only thing that fails.
+    HANDLE from = CreateFileW(source.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (from == INVALID_HANDLE_VALUE) return false;
+    const bool copied = ReplaceThroughTemp(target, [&](HANDLE file) { return CopyToEnd(from, file); });
+    CloseHandle(from);
+    return copied;
 }
 
 DuiLib::CDuiString CJsonFileHelper::GetFileTitle(const wchar_t* path) const {

@@ -28,6 +28,9 @@ public:
 // a target is either replaced whole or left as it was. No other file of the folder is touched, whatever its
 // name; a failed write removes its temporary file. False when the target was not replaced.
 bool WriteFileThroughTemp(const std::wstring& path, const std::string& bytes);
+// Copies the source's bytes as they are, whatever its size, through WriteFileThroughTemp's temporary file
+// and rename. A source that cannot be opened or read to its end leaves the target as it was; false then.
+bool CopyFileThroughTemp(const std::wstring& source, const std::wstring& target);
 
 // Parses strict JSON text (comments allowed); false and a null root when it is anything else.
 bool ParseJsonText(const std::string& text, Json::Value& root);

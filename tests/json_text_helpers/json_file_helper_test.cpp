@@ -182,6 +182,48 @@ TEST(JsonFileHelper, ASaveLeavesAFileAtTheTemporaryNameItWouldTakeAsItWas) {
     }
 }
 
+// A copy takes the source's bytes as they are, far past what any JSON read takes, through the temporary
+// file and the rename. A source that is missing, or held by a program that lets nobody read it, leaves the
+// target as it was and no file of the copy behind.
+TEST(JsonFileHelper, ACopyTakesTheWholeSourceOrLeavesTheTargetAsItWas) {
+    std::string large(static_cast<size_t>(kMaxJsonFileBytes) + 3 * 1024 * 1024 + 7, ' ');
+    for (size_t i = 0; i < large.size(); i += 4093) large[i] = static_cast<char>('a' + i % 26);
+    enum Source { Readable, Missing, HeldWithoutReadSharing };
+    struct Case {
+        const char* what;
+        Source source;
+        std::string bytes;
+    } cases[] = {
+        {"a small file", Readable, "{\"Events\": []}\r\n\x1A tail"},
+        {"an empty file", Readable, ""},
+        {"a file larger than a JSON read takes", Readable, large},
+        {"a missing file", Missing, ""},
+        {"a file held without read sharing", HeldWithoutReadSharing, "{\"Events\": []}"},
+    };
+    const std::string earlier = "the user's earlier file";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir from;
+        TempDir to;
+        const std::wstring source = from.File(L"source.mac");
+        const std::wstring target = to.File(L"target.mac");
+        if (c.source != Missing) WriteBytes(source, c.bytes);
+        WriteBytes(target, earlier);
+        HANDLE held = INVALID_HANDLE_VALUE;
+        if (c.source == HeldWithoutReadSharing) {
+            held = CreateFileW(source.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+            ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        }
+        const bool copied = CopyFileThroughTemp(source, target);
+        if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+        const std::string now = ReadBytes(target);
+        const std::string& expected = c.source == Readable ? c.bytes : earlier;
+        EXPECT_EQ(copied, c.source == Readable);
+        EXPECT_TRUE(now == expected) << "the target holds " << now.size() << " bytes of " << expected.size();
+        EXPECT_EQ(testsupport::FileNames(to.Path()), std::vector<std::wstring>{L"target.mac"});
+    }
+}
+
 TEST(JsonFileHelper, TimeStampIdsAreWellFormedAndUnique) {
     CJsonFileHelper helper;
     std::set<std::string> ids;

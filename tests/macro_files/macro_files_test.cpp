@@ -170,6 +170,34 @@ TEST(MacroFile, MissingOrForeignFilesAreMacrosWithoutEvents) {
     EXPECT_EQ(folder.LoadEvents(L"obj").size(), 0u);
 }
 
+// Before a save replaces a macro file, a file that holds no macro we can read is copied aside whole; a
+// missing file or a macro file needs no copy.
+TEST(MacroFile, AFileThatCouldNotBeReadIsKeptBeforeASave) {
+    struct Case {
+        const char* what;
+        const char* bytes;  // null: no file
+        bool kept;
+    } cases[] = {
+        {"no file", nullptr, false},
+        {"a macro", R"({"Events":[{"Type":10}],"Version":64})", false},
+        {"a broken step", R"({"Events":[{"Type":10},{"Type":,"Button":4}]})", true},
+        {"no object", "[1, 2]", true},
+        {"no events array", R"({"Events":5})", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::wstring path = dir.File(L"g.mac");
+        if (c.bytes) WriteBytes(path, c.bytes);
+        EXPECT_TRUE(KeepUnreadableMacroFile(path));
+        const std::wstring backup = path + L".bak";
+        EXPECT_EQ(GetFileAttributesW(backup.c_str()) != INVALID_FILE_ATTRIBUTES, c.kept);
+        if (c.kept) {
+            EXPECT_EQ(testsupport::ReadBytes(backup), c.bytes);
+        }
+    }
+}
+
 TEST(MacroFile, ImportAcceptsOnlyObjectsWithAnEventsArray) {
     struct Case {
         const char* json;
