@@ -89,7 +89,11 @@ void CHidCommandChannel::DrainQueuedReplies() {
         HidReportFrame stale = {};
         DWORD got = 0;
         if (!device.ReadReport(stale.bytes, sizeof(stale.bytes), &got, 0)) return;
-        if (IsForeignReport(stale, got)) SetAside(stale);
+        if (IsForeignReport(stale, got)) {
+            SetAside(stale);
+        } else if (m_owed.count > 0 && stale.Command() == m_owed.command) {
+            --m_owed.count;
+        }
     }
 }
 
@@ -140,20 +144,20 @@ HidResult CHidCommandChannel::Attempt(const HidReportFrame& request, HidReportFr
     CHidDevice& device = CurrentDevice();
     const DWORD timeout = CurrentTimeout();
     if (!device.WriteReport(request.bytes, HID_FRAME_SIZE, nullptr, timeout)) return HID_WRITE_FAILED;
-    return ReadReply(device, timeout, reply, bytesRead);
+    return ReadPastOwedAnswers(device, timeout, reply, bytesRead);
 }
 
-// The answer to the other copy of the frame sent twice before (see m_owedEcho); taken once only.
-bool CHidCommandChannel::IsOwedAnswer(const HidReportFrame& answer, const HidReportFrame& request) {
-    const bool owed =
-        m_owedEcho >= 0 && answer.Command() == m_owedEcho && answer.Command() != request.Command();
-    m_owedEcho = -1;
-    return owed;
-}
-
-// The reply to the frame just written, after a report that answered an earlier one: the same time-out.
-HidResult CHidCommandChannel::ReadOwnReply(HidReportFrame& reply, DWORD* bytesRead) {
-    return ReadReply(CurrentDevice(), CurrentTimeout(), reply, bytesRead);
+// The reply to the frame just written, after the answers still owed for the frame sent twice before (see
+// m_owed), each awaited within the same time-out. When one of them carried this frame's command and no
+// further answer comes, the one passed over may have been this frame's own: the reply is not taken.
+HidResult CHidCommandChannel::ReadPastOwedAnswers(CHidDevice& device, DWORD timeoutMs, HidReportFrame& reply,
+                                                  DWORD* bytesRead) {
+    HidResult result = ReadReply(device, timeoutMs, reply, bytesRead);
+    while (result == HID_OK && m_owed.count > 0 && reply.Command() == m_owed.command) {
+        --m_owed.count;
+        result = ReadReply(device, timeoutMs, reply, bytesRead);
+    }
+    return result;
 }
 
 HidResult CHidCommandChannel::Transact(const uint8_t* request, uint32_t requestLength, uint8_t* reply,
@@ -165,18 +169,17 @@ HidResult CHidCommandChannel::Transact(const uint8_t* request, uint32_t requestL
         HidReportFrame frame;
         CopyRequest(frame, request, requestLength);
         HidReportFrame answer = {};
-        int owed = -1;
+        OwedAnswers owed;
         for (int attempt = 0; attempt < 2; ++attempt) {
             LogFrame(L"命令", frame.bytes, HID_FRAME_SIZE);
             CSingleLock io(&ioLock, true);
             if (attempt == 0 && replyMayBeQueued) DrainQueuedReplies();
             result = Attempt(frame, answer, bytesRead);
-            if (result == HID_OK && IsOwedAnswer(answer, frame)) result = ReadOwnReply(answer, bytesRead);
             CountAnswer(result);
             if (result == HID_FAILED) replyMayBeQueued = true;
             // A failed read never reaches the echo check: the buffer would hold an older reply.
             if (result != HID_OK || answer.Command() == frame.Command()) {
-                if (result == HID_OK && attempt == 1) owed = frame.Command();
+                if (result == HID_OK && attempt == 1) owed = {frame.Command(), 1};
                 break;
             }
             replyMayBeQueued = true;
@@ -184,10 +187,12 @@ HidResult CHidCommandChannel::Transact(const uint8_t* request, uint32_t requestL
                 result = HID_LINK_LOST;
                 break;
             }
+            // The second wrong echo is taken: no answer with the frame's command came for either copy.
+            if (attempt == 1) owed = {frame.Command(), 2};
         }
         {
             CSingleLock io(&ioLock, true);
-            m_owedEcho = owed;
+            m_owed = owed;
         }
         if (result != HID_WRITE_FAILED) {
             const uint32_t copied = replyLength < HID_FRAME_SIZE ? replyLength : HID_FRAME_SIZE;
@@ -211,7 +216,9 @@ HidResult CHidCommandChannel::TransactNoRetry(const uint8_t* request, uint32_t r
         return HID_WRITE_FAILED;
     }
     HidReportFrame answer = {};
-    if (CountAnswer(ReadReply(wiredDevice, HID_WIRED_TIMEOUT_MS, answer, bytesRead))) {
+    const HidResult read = ReadPastOwedAnswers(wiredDevice, HID_WIRED_TIMEOUT_MS, answer, bytesRead);
+    m_owed = OwedAnswers();
+    if (CountAnswer(read)) {
         std::memcpy(reply, answer.bytes, replyLength < HID_FRAME_SIZE ? replyLength : HID_FRAME_SIZE);
         return HID_OK;
     }

@@ -171,12 +171,18 @@ private:
     // transaction first drains the reports queued on the handle, so a late reply never answers a later
     // command; until then a drain would only cost time.
     bool replyMayBeQueued = false;
-    // Written by the transacting thread under ioLock. The command of a frame that was sent twice and
-    // answered after the second sending, for the one next transaction; -1 otherwise. The device answers
-    // each copy it took, and the answer to one of them can still be on its way when the next frame goes
-    // out: a reply with this command, where the next frame has another, is that answer and is passed
-    // over. Through the receiver it would otherwise read as a lost link when the frame was a link check.
-    int m_owedEcho = -1;
+    // Written by the transacting thread under ioLock. The answers the device may still owe for a frame that
+    // was sent twice (its command, and how many copies' answers were not taken), for the one next
+    // transaction. The device answers each copy it took, in order, so they come ahead of the next frame's
+    // own answer and are passed over, whatever that frame's command. One that carries the next frame's own
+    // command can only be told from that frame's answer by a further answer after it: without one, the
+    // transaction fails rather than take an answer that may be the other frame's. Through the receiver an
+    // owed link check answer would otherwise read as a lost link.
+    struct OwedAnswers {
+        int command = -1;
+        int count = 0;
+    };
+    OwedAnswers m_owed;
 
     // Under ioLock: a ring of the reports set aside, oldest at m_setAsideFirst.
     HidReportFrame m_setAside[kSetAsideCapacity] = {};
@@ -200,8 +206,8 @@ private:
     HidResult TransactLocked(HidReportFrame& request, HidReportFrame& reply, CCriticalSection* lock);
     HidResult Attempt(const HidReportFrame& request, HidReportFrame& reply, DWORD* bytesRead);
     HidResult ReadReply(CHidDevice& device, DWORD timeoutMs, HidReportFrame& reply, DWORD* bytesRead);
-    bool IsOwedAnswer(const HidReportFrame& answer, const HidReportFrame& request);
-    HidResult ReadOwnReply(HidReportFrame& reply, DWORD* bytesRead);
+    HidResult ReadPastOwedAnswers(CHidDevice& device, DWORD timeoutMs, HidReportFrame& reply,
+                                  DWORD* bytesRead);
     void SetAside(const HidReportFrame& report);
     void DrainQueuedReplies();
     CHidDevice& CurrentDevice();

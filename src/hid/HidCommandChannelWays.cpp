@@ -53,6 +53,8 @@ CHidCommandChannel::SwitchOutcome CHidCommandChannel::SwitchWay(const wchar_t* p
 
 void CHidCommandChannel::SignalOpened() {
     ++m_openings;
+    // A handle just opened holds no answer owed on the one before.
+    m_owed = OwedAnswers();
     const HANDLE signal = openSignal.load();
     if (signal) ::SetEvent(signal);
 }

@@ -7,6 +7,7 @@
 
 #include "KeyboardTestSupport.h"
 #include "devices/keyboard/KeyboardProfileRecord.h"
+#include "sim/SimLateAnswer.h"
 
 using namespace keyboardtest;
 
@@ -122,7 +123,9 @@ TEST(KeyboardWrites, NothingBeforeTheTableWasRead) {
 }
 
 // A reply whose echo is wrong makes the channel send the same frame once more; the device then holds the
-// profile's record all the same, every light byte included, whichever chunk of the record was hit.
+// profile's record all the same, every light byte included, whichever chunk of the record was hit. When a
+// chunk of the record follows the resent one, its one answer may be the answer still owed for the resent
+// frame's other copy: the channel cannot tell whose it is, and the write fails, its record sent whole.
 TEST(KeyboardWrites, ASettingsFrameResentAfterAWrongEchoLeavesTheProfilesRecord) {
     struct Case {
         int way;
@@ -155,7 +158,8 @@ TEST(KeyboardWrites, ASettingsFrameResentAfterAWrongEchoLeavesTheProfilesRecord)
         bench.rig.keyboard.device.ArmFault(
             {sim::SimFaultKind::WrongEcho, CMD_WRITE_SETTINGS, first + static_cast<int>(c.chunk), 1});
 
-        EXPECT_EQ(bench.keyboard.WriteDeviceSettings(0, 0, 1, 1920, 1080), 1);
+        const bool unclear = c.chunk + 1 < c.chunks;
+        EXPECT_EQ(bench.keyboard.WriteDeviceSettings(0, 0, 1, 1920, 1080), unclear ? HID_FAILED : 1);
         const auto writes = bench.Firmware().FramesOf(CMD_WRITE_SETTINGS);
         ASSERT_EQ(writes.size(), c.chunks + 1);
         const HidReportFrame& hit = writes[c.chunk].request;
@@ -163,40 +167,12 @@ TEST(KeyboardWrites, ASettingsFrameResentAfterAWrongEchoLeavesTheProfilesRecord)
         EXPECT_TRUE(std::equal(hit.bytes, hit.bytes + HID_FRAME_SIZE, resent.bytes));
         EXPECT_EQ(bench.rig.keyboard.KeyboardRecord(0),
                   std::vector<uint8_t>(expected.bytes, expected.bytes + kKeyboardRecordSize));
-        EXPECT_EQ(bench.Firmware().EndCount(), bench.Firmware().BeginCount());
+        if (!unclear) {
+            EXPECT_EQ(bench.Firmware().EndCount(), bench.Firmware().BeginCount());
+        }
         EXPECT_TRUE(bench.Firmware().ProtocolErrors().empty());
     }
 }
-
-namespace {
-
-// A device that answers one frame with a report of another command ahead of its reply, so the host sends
-// that frame again; the answer to the second copy comes only when the next frame arrives, ahead of that
-// frame's own reply.
-void AnswerOneFrameLate(sim::SimKeyboard& keyboard, sim::SimPort port, int hit) {
-    sim::SimFirmware& firmware = keyboard.device.firmware;
-    auto held = std::make_shared<std::vector<HidReportFrame>>();
-    keyboard.VendorOf(port)->SetOutputHandler(
-        [&firmware, port, hit, held](sim::SimCollection& way, const uint8_t* bytes, size_t length) {
-            const int number = firmware.FrameCount();
-            const sim::SimFirmwareAction action = firmware.Receive(port, bytes, length);
-            for (const HidReportFrame& late : *held) way.SendInputReport(late.bytes, HID_FRAME_SIZE);
-            held->clear();
-            if (!action.reply) return;
-            if (number == hit + 1) {
-                held->push_back(action.frame);
-                return;
-            }
-            if (number == hit) {
-                HidReportFrame other = action.frame;
-                other.bytes[FRAME_COMMAND] ^= 0x80;
-                way.SendInputReport(other.bytes, HID_FRAME_SIZE);
-            }
-            way.SendInputReport(action.frame.bytes, HID_FRAME_SIZE);
-        });
-}
-
-}  // namespace
 
 // Whichever frame of the write was sent twice, the answer to its second copy is not taken for the next
 // frame's: through the receiver the late answer to a link check would otherwise stop the write as a lost
@@ -219,9 +195,9 @@ TEST(KeyboardWrites, TheLateAnswerToAResentFrameIsNotTheNextFramesAnswer) {
             BuildKeyboardProfileRecord(0, bench.keyboard.ProfileData().GetLightInfo(),
                                        bench.keyboard.ProfileData().GetSystemStages(), expected);
             bench.Firmware().ClearRecords();
-            AnswerOneFrameLate(bench.rig.keyboard,
-                               way == HID_INTERFACE_RECEIVER ? sim::SimPort::Receiver : sim::SimPort::Wired,
-                               hit);
+            sim::AnswerOneFrameLate(
+                bench.rig.keyboard,
+                way == HID_INTERFACE_RECEIVER ? sim::SimPort::Receiver : sim::SimPort::Wired, hit);
 
             EXPECT_EQ(bench.keyboard.WriteDeviceSettings(0, 0, 1, 1920, 1080), 1);
             EXPECT_EQ(bench.rig.keyboard.KeyboardRecord(0),
