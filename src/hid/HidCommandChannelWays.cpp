@@ -51,8 +51,10 @@ CHidCommandChannel::SwitchOutcome CHidCommandChannel::SwitchWay(const wchar_t* p
     return SwitchOutcome::Kept;
 }
 
+// Under ioLock. A way opened anew has no session of before to end.
 void CHidCommandChannel::SignalOpened() {
     ++m_openings;
+    m_sessionOpen = false;
     const HANDLE signal = openSignal.load();
     if (signal) ::SetEvent(signal);
 }
