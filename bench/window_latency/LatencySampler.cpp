@@ -43,6 +43,7 @@ LatencySamples SampleLatency(HWND window, const LatencySchedule& schedule) {
             ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, schedule.boundMs, &answer) != 0;
         const double answeredAt = NowMs();
         result.sends.push_back(answeredAt - now);
+        result.sentAt.push_back(now - start);
         result.instants.push_back(answeredAt - now);
         for (next += spacing; next < answeredAt && next < end; next += spacing)
             result.instants.push_back(answeredAt - next);

@@ -17,6 +17,7 @@ struct LatencySchedule {
 
 struct LatencySamples {
     std::vector<double> sends;     // one per send, in order
+    std::vector<double> sentAt;    // when each send went out, ms after the sampling started
     std::vector<double> instants;  // one per instant of the schedule, in order
     bool unanswered = false;       // a send went unanswered within the bound (the window hangs or is gone)
 };

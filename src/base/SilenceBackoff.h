@@ -5,7 +5,8 @@
 // runs only when due. The first unanswered pass puts the next off by twice its own normal period, each
 // further one in a row doubles that wait, up to 60 s: after k of them the wait is period x 2^k. The passes
 // of all the device's work share the one wait. The first answer, or the device plugged again, ends the
-// back-off: every pass is due again at its normal period.
+// back-off: every pass is due again at its normal period. While silent, a pass also waits only a short
+// while for the device's first answer (kSilentReplyWaitMs).
 //
 // The clock is injected, so tests count passes instead of waiting. UI thread only.
 #include <cstdint>
@@ -16,6 +17,10 @@ public:
     // Milliseconds from any origin, never going back.
     using Clock = std::function<uint64_t()>;
     static constexpr uint32_t kLongestWaitMs = 60000;
+    // Once silent, a pass asks the device with this wait for its first answer instead of the whole
+    // time-out: a device that answers does so well within it, and one that stays silent blocks the thread
+    // that long only.
+    static constexpr uint32_t kSilentReplyWaitMs = 250;
 
     // No clock: the system's tick count.
     explicit CSilenceBackoff(Clock clock = nullptr);

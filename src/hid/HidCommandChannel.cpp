@@ -72,15 +72,28 @@ bool CHidCommandChannel::CountAnswer(HidResult result) {
         return false;
     }
     ++m_answered;
+    if (m_passDepth.load() > 0) m_passAnswered = true;
     return true;
 }
 
-CHidCommandChannel::QuietPass::QuietPass(CHidCommandChannel& channel) : m_channel(channel) {
-    ++m_channel.m_passDepth;
+DWORD CHidCommandChannel::WaitFor(DWORD fullMs) const {
+    const DWORD limit = m_passReplyLimitMs.load();
+    if (limit == kNoReplyWaitLimit || m_passDepth.load() == 0 || m_passAnswered.load()) return fullMs;
+    return limit < fullMs ? limit : fullMs;
+}
+
+CHidCommandChannel::QuietPass::QuietPass(CHidCommandChannel& channel, DWORD replyWaitLimitMs)
+    : m_channel(channel) {
+    if (m_channel.m_passDepth++ != 0) return;
+    m_channel.m_passReplyLimitMs = replyWaitLimitMs;
+    m_channel.m_passAnswered = false;
 }
 
 CHidCommandChannel::QuietPass::~QuietPass() {
-    if (--m_channel.m_passDepth == 0) m_channel.m_passUnanswered = false;
+    if (--m_channel.m_passDepth != 0) return;
+    m_channel.m_passUnanswered = false;
+    m_channel.m_passReplyLimitMs = kNoReplyWaitLimit;
+    m_channel.m_passAnswered = false;
 }
 
 void CHidCommandChannel::DrainQueuedReplies() {
@@ -142,7 +155,7 @@ HidResult CHidCommandChannel::ReadReply(CHidDevice& device, DWORD timeoutMs, Hid
 HidResult CHidCommandChannel::Attempt(const HidReportFrame& request, HidReportFrame& reply,
                                       DWORD* bytesRead) {
     CHidDevice& device = CurrentDevice();
-    const DWORD timeout = CurrentTimeout();
+    const DWORD timeout = WaitFor(CurrentTimeout());
     if (!device.WriteReport(request.bytes, HID_FRAME_SIZE, nullptr, timeout)) return HID_WRITE_FAILED;
     return ReadPastOwedAnswers(device, timeout, reply, bytesRead);
 }
@@ -160,12 +173,38 @@ HidResult CHidCommandChannel::ReadPastOwedAnswers(CHidDevice& device, DWORD time
     return result;
 }
 
+// Under ioLock: a begin or an end that was written (whether answered or not) opens or closes the session.
+void CHidCommandChannel::NoteSession(const HidReportFrame& request, HidResult result) {
+    if (result == HID_WRITE_FAILED) return;
+    if (request.Command() == CMD_BEGIN) m_sessionOpen = true;
+    if (request.Command() == CMD_END) m_sessionOpen = false;
+}
+
+// A pass that gave up still ends the session it began, or the device would stay in it. The device has just
+// left a frame unanswered, so the end's answer is not awaited: should it come, the next transaction drains
+// it, or passes over it as an answer owed, and it never answers a later frame. Anything else fails at once.
+HidResult CHidCommandChannel::EndWithoutWaiting(const HidReportFrame& request) {
+    CSingleLock io(&ioLock, true);
+    if (request.Command() != CMD_END || !m_sessionOpen) return HID_FAILED;
+    LogFrame(L"命令", request.bytes, HID_FRAME_SIZE);
+    if (!CurrentDevice().WriteReport(request.bytes, HID_FRAME_SIZE, nullptr, WaitFor(CurrentTimeout())))
+        return HID_WRITE_FAILED;
+    m_sessionOpen = false;
+    replyMayBeQueued = true;
+    m_owed = {CMD_END, 1};
+    return HID_FAILED;
+}
+
 HidResult CHidCommandChannel::Transact(const uint8_t* request, uint32_t requestLength, uint8_t* reply,
                                        uint32_t replyLength, DWORD* bytesRead) {
     busy = 1;
     if (bytesRead) *bytesRead = 0;
     HidResult result = HID_FAILED;
-    if (isOpen && reply && !PassGaveUp()) {
+    if (isOpen && reply && PassGaveUp()) {
+        HidReportFrame frame;
+        CopyRequest(frame, request, requestLength);
+        result = EndWithoutWaiting(frame);
+    } else if (isOpen && reply) {
         HidReportFrame frame;
         CopyRequest(frame, request, requestLength);
         HidReportFrame answer = {};
@@ -175,6 +214,7 @@ HidResult CHidCommandChannel::Transact(const uint8_t* request, uint32_t requestL
             CSingleLock io(&ioLock, true);
             if (attempt == 0 && replyMayBeQueued) DrainQueuedReplies();
             result = Attempt(frame, answer, bytesRead);
+            NoteSession(frame, result);
             CountAnswer(result);
             if (result == HID_FAILED) replyMayBeQueued = true;
             // A failed read never reaches the echo check: the buffer would hold an older reply.
@@ -211,12 +251,13 @@ HidResult CHidCommandChannel::TransactNoRetry(const uint8_t* request, uint32_t r
     HidReportFrame frame;
     CopyRequest(frame, request, requestLength);
     CSingleLock io(&ioLock, true);
-    if (!wiredDevice.WriteReport(frame.bytes, HID_FRAME_SIZE, nullptr, HID_WIRED_TIMEOUT_MS)) {
+    const DWORD timeout = WaitFor(HID_WIRED_TIMEOUT_MS);
+    if (!wiredDevice.WriteReport(frame.bytes, HID_FRAME_SIZE, nullptr, timeout)) {
         CountAnswer(HID_WRITE_FAILED);
         return HID_WRITE_FAILED;
     }
     HidReportFrame answer = {};
-    const HidResult read = ReadPastOwedAnswers(wiredDevice, HID_WIRED_TIMEOUT_MS, answer, bytesRead);
+    const HidResult read = ReadPastOwedAnswers(wiredDevice, timeout, answer, bytesRead);
     m_owed = OwedAnswers();
     if (CountAnswer(read)) {
         std::memcpy(reply, answer.bytes, replyLength < HID_FRAME_SIZE ? replyLength : HID_FRAME_SIZE);

@@ -119,11 +119,19 @@ public:
     // One pass of the periodic work for the device, on the transacting thread (the UI thread). From the
     // first transfer of the pass that hears nothing back, the pass's further transfers fail at once
     // (HID_FAILED) without touching the device: a device that does not answer would otherwise cost each of
-    // them a whole time-out. An inner pass adds nothing to the outer one. The writes of one user command are
-    // such a pass too: a periodic pass nested in it (timers run while its message box waits) shares it.
+    // them a whole time-out. The one exception is the end of a session the device was sent the begin of:
+    // it is written, and its answer not awaited. An inner pass adds nothing to the outer one. The writes of
+    // one user command are such a pass too: a periodic pass nested in it (timers run while its message box
+    // waits) shares it.
+    //
+    // replyWaitLimitMs, when not kNoReplyWaitLimit: until the device answers a transfer of the pass, each
+    // write and each reply is awaited at most that long (never longer than the channel's own time-out).
+    // For a device already known to be silent, whose every pass would otherwise block its thread for the
+    // whole time-out only to hear nothing again. After the first answer the pass waits the full time-outs.
+    static constexpr DWORD kNoReplyWaitLimit = 0;
     class QuietPass {
     public:
-        explicit QuietPass(CHidCommandChannel& channel);
+        explicit QuietPass(CHidCommandChannel& channel, DWORD replyWaitLimitMs = kNoReplyWaitLimit);
         ~QuietPass();
         QuietPass(const QuietPass&) = delete;
         QuietPass& operator=(const QuietPass&) = delete;
@@ -131,6 +139,10 @@ public:
     private:
         CHidCommandChannel& m_channel;
     };
+
+    // How long the next transfer on the way in use would wait for its reply now (the pass's limit
+    // included). Transacting thread.
+    DWORD ReplyWaitMs() const { return WaitFor(CurrentTimeout()); }
 
     // How long a reply is awaited, by cable and through the receiver. Set before any transaction (tests
     // that fault a device shorten them); HID_WIRED_TIMEOUT_MS and HID_RECEIVER_TIMEOUT_MS otherwise.
@@ -159,9 +171,15 @@ private:
     // The pass in progress on the transacting thread, and whether one of its transfers heard nothing.
     std::atomic<int> m_passDepth{0};
     std::atomic<bool> m_passUnanswered{false};
+    // The outermost pass's wait limit (kNoReplyWaitLimit: none), and whether one of its transfers was
+    // answered.
+    std::atomic<DWORD> m_passReplyLimitMs{kNoReplyWaitLimit};
+    std::atomic<bool> m_passAnswered{false};
     // Counts one transfer's outcome; false when it heard nothing back.
     bool CountAnswer(HidResult result);
     bool PassGaveUp() const { return m_passDepth.load() > 0 && m_passUnanswered.load(); }
+    // How long a transfer whose time-out is fullMs waits now: bounded by the pass's limit until an answer.
+    DWORD WaitFor(DWORD fullMs) const;
 
     DWORD m_wiredTimeoutMs = HID_WIRED_TIMEOUT_MS;
     DWORD m_receiverTimeoutMs = HID_RECEIVER_TIMEOUT_MS;
@@ -183,6 +201,9 @@ private:
         int count = 0;
     };
     OwedAnswers m_owed;
+    // Written by the transacting thread under ioLock. A begin was written and its end not yet: the end
+    // goes out even from a pass that gave up. A new opening of a way starts without one.
+    bool m_sessionOpen = false;
 
     // Under ioLock: a ring of the reports set aside, oldest at m_setAsideFirst.
     HidReportFrame m_setAside[kSetAsideCapacity] = {};
@@ -205,6 +226,8 @@ private:
     HidResult RunSingle(HidReportFrame& request, HidReportFrame& reply);
     HidResult TransactLocked(HidReportFrame& request, HidReportFrame& reply, CCriticalSection* lock);
     HidResult Attempt(const HidReportFrame& request, HidReportFrame& reply, DWORD* bytesRead);
+    void NoteSession(const HidReportFrame& request, HidResult result);
+    HidResult EndWithoutWaiting(const HidReportFrame& request);
     HidResult ReadReply(CHidDevice& device, DWORD timeoutMs, HidReportFrame& reply, DWORD* bytesRead);
     HidResult ReadPastOwedAnswers(CHidDevice& device, DWORD timeoutMs, HidReportFrame& reply,
                                   DWORD* bytesRead);

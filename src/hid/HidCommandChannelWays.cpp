@@ -51,10 +51,12 @@ CHidCommandChannel::SwitchOutcome CHidCommandChannel::SwitchWay(const wchar_t* p
     return SwitchOutcome::Kept;
 }
 
+// Under ioLock. A way opened anew has no session of before to end.
 void CHidCommandChannel::SignalOpened() {
     ++m_openings;
     // A handle just opened holds no answer owed on the one before.
     m_owed = OwedAnswers();
+    m_sessionOpen = false;
     const HANDLE signal = openSignal.load();
     if (signal) ::SetEvent(signal);
 }

@@ -18,6 +18,16 @@ constexpr DWORD kReceiverTimeoutMs = 40;
 const sim::SimFirmwareFault kSilent{sim::SimFaultKind::NoReply, -1, -1, -1, 0};
 constexpr int kWriteDone = 1;  // what a device's settings write answers when every step succeeded
 
+// The mouse, noting how long its channel would wait for the first reply each time its power is read.
+class WaitNotingMouse : public entrytest::CountingMouse {
+public:
+    void ReadPowerState() override {
+        waits.push_back(GetCommandChannel().ReplyWaitMs());
+        CountingMouse::ReadPowerState();
+    }
+    std::vector<DWORD> waits;
+};
+
 // The mouse as the page builder sets it up, bound to the second entry, on one way of the simulated mouse,
 // with its back-off on a clock the test moves.
 class SilenceBench {
@@ -64,7 +74,7 @@ public:
     mousetest::DataRoots roots;
     sim::SimMouseRig rig;
     entrytest::OwnerWindow owner;
-    entrytest::CountingMouse mouse;
+    WaitNotingMouse mouse;
     entrytest::EntryList list;
     CDeviceOptionUI* entry = nullptr;
 };
@@ -132,7 +142,8 @@ TEST(EntrySilence, AUserWriteStillRunsOnceWhileThePollHoldsBack) {
 }
 
 // Unplugged and plugged again, the device is asked at once: the connect runs, and gives up at its first
-// unanswered command instead of waiting a time-out for each.
+// unanswered command instead of waiting a time-out for each. That command was the begin: its end still goes
+// out, unawaited.
 TEST(EntrySilence, AReplugConnectsAtOnceAndGivesUpAtTheFirstSilence) {
     SilenceBench bench(HID_INTERFACE_WIRED);
     bench.Connect();
@@ -145,7 +156,10 @@ TEST(EntrySilence, AReplugConnectsAtOnceAndGivesUpAtTheFirstSilence) {
     bench.entry->StartLinkPoll();
     const size_t before = bench.Firmware().FrameCount();
     ASSERT_TRUE(bench.list.Fire(bench.entry, TIMER_DEVICE_LINK_POLL));
-    EXPECT_EQ(bench.Firmware().FrameCount() - before, 1u);
+    const std::vector<sim::SimFrameRecord> frames = bench.Firmware().Frames();
+    ASSERT_EQ(frames.size() - before, 2u);
+    EXPECT_EQ(frames[before].request.Command(), CMD_BEGIN);
+    EXPECT_EQ(frames[before + 1].request.Command(), CMD_END);
     EXPECT_EQ(bench.mouse.Silence().WaitMs(), 2 * kLinkPollRetry);
 }
 
@@ -174,6 +188,44 @@ TEST(EntrySilence, TheLinkPollOfASilentReceiverBacksOff) {
         EXPECT_EQ(TicksThatSent(frames), c.ticksThatSent);
         EXPECT_EQ(bench.entry->GetTimerPeriod(TIMER_DEVICE_LINK_POLL), kLinkPollRetry);
         EXPECT_FALSE(bench.entry->IsEntryVisible());
+    }
+}
+
+// A mouse that connected and then fell silent: the first silent power read waits the whole time-out, each
+// later one only a short while. Once the device answers within it, the poll is back at its period with the
+// whole time-out at once. Outside the periodic passes (a user's write) the wait is always the whole one.
+TEST(EntrySilence, ASilentDeviceIsAskedWithAShortWaitUntilItAnswers) {
+    // Longer than the short wait, so that the two can be told apart.
+    constexpr DWORD kWired = 600;
+    constexpr DWORD kReceiver = 800;
+    constexpr DWORD kShort = CSilenceBackoff::kSilentReplyWaitMs;
+    for (int way : {HID_INTERFACE_WIRED, HID_INTERFACE_RECEIVER}) {
+        SCOPED_TRACE(mousetest::WayName(way));
+        SilenceBench bench(way);
+        CHidCommandChannel& channel = bench.mouse.GetCommandChannel();
+        channel.SetReplyTimeouts(kWired, kReceiver);
+        const DWORD full = way == HID_INTERFACE_RECEIVER ? kReceiver : kWired;
+        bench.Connect();
+        bench.mouse.waits.clear();
+
+        bench.rig.mouse.device.ArmFault(kSilent);
+        const std::vector<size_t> silent = bench.Ticks(TIMER_DEVICE_READ_INFO, kPowerPollPeriod, 8);
+        EXPECT_EQ(TicksThatSent(silent), (std::vector<int>{1, 3, 7}));
+        EXPECT_EQ(bench.mouse.waits, (std::vector<DWORD>{full, kShort, kShort}));
+        EXPECT_EQ(channel.ReplyWaitMs(), full);
+
+        bench.Firmware().ClearFaults();
+        bench.mouse.waits.clear();
+        const std::vector<size_t> back = bench.Ticks(TIMER_DEVICE_READ_INFO, kPowerPollPeriod, 12);
+        const std::vector<int> sent = TicksThatSent(back);
+        ASSERT_FALSE(sent.empty());
+        std::vector<int> everyTickFromTheAnswer;
+        for (int tick = sent.front(); tick <= 12; ++tick) everyTickFromTheAnswer.push_back(tick);
+        EXPECT_EQ(sent, everyTickFromTheAnswer);
+        std::vector<DWORD> waits(everyTickFromTheAnswer.size(), full);
+        waits.front() = kShort;
+        EXPECT_EQ(bench.mouse.waits, waits);
+        EXPECT_FALSE(bench.mouse.Silence().IsSilent());
     }
 }
 

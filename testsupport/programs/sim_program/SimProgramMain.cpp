@@ -8,6 +8,8 @@
 //   RX7KADriverSim.exe --no-device      nothing plugged
 //   RX7KADriverSim.exe --silent-device  every device is plugged but never answers a command, so each
 //                                       transfer the program sends waits out its time-out
+//   RX7KADriverSim.exe --silent-after 5 every device answers while it connects, then stops answering for
+//                                       good 5 s after the first frame it received
 //   RX7KADriverSim.exe --cable-only     each device by its cable alone (--receiver-only: its receiver alone);
 //                                       the headset, but no pad
 //   RX7KADriverSim.exe --mouse-only     the mouse alone (--keyboard-only: the keyboard alone)
@@ -25,6 +27,7 @@
 #include <shellapi.h>
 
 #include <cwchar>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,7 @@
 #include "devices/mouse/MouseProfileRecord.h"
 #include "programs/sim_program/SimProgramLight.h"
 #include "programs/sim_program/SimProgramOptions.h"
+#include "programs/sim_program/SimProgramSilence.h"
 #include "sim/SimHeadset.h"
 #include "sim/SimKeyboard.h"
 #include "sim/SimMouse.h"
@@ -46,6 +50,7 @@ namespace {
 struct SimProgramOptions {
     bool noDevice = false;
     bool silentDevice = false;
+    int silentAfterSeconds = -1;  // -1: the devices keep answering
     bool cable = true;
     bool receiver = true;
     bool mouse = true;
@@ -72,6 +77,14 @@ int ParseLightMode(const wchar_t* text) {
     return end != text && *end == 0 && mode >= 0 && mode <= 255 ? static_cast<int>(mode) : -1;
 }
 
+// A number of seconds up to a day; anything else leaves the devices answering.
+int ParseSeconds(const wchar_t* text) {
+    constexpr long kDay = 86400;
+    wchar_t* end = nullptr;
+    const long seconds = std::wcstol(text, &end, 10);
+    return end != text && *end == 0 && seconds >= 0 && seconds <= kDay ? static_cast<int>(seconds) : -1;
+}
+
 // The first byte of the settings memory names the current profile, whose record the program reads.
 void StartLightIn(sim::SimMouse& mouse, int mode) {
     const std::vector<uint8_t> head = mouse.Record(0);
@@ -93,6 +106,7 @@ SimProgramOptions ParseOptions() {
         const std::wstring arg = args[i];
         if (arg == NoDevice) options.noDevice = true;
         if (arg == SilentDevice) options.silentDevice = true;
+        if (arg == SilentAfter && i + 1 < count) options.silentAfterSeconds = ParseSeconds(args[++i]);
         if (arg == CableOnly) options.receiver = false;
         if (arg == ReceiverOnly) options.cable = false;
         if (arg == MouseOnly) options.keyboard = false;
@@ -141,6 +155,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
         keyboard.device.ArmFault({sim::SimFaultKind::NoReply, -1, -1, -1, 0});
         pad.device.ArmFault({sim::SimFaultKind::NoReply, -1, -1, -1, 0});
         headset.device.ArmFault({sim::SimFaultKind::NoReply, -1, -1, -1, 0});
+    }
+    std::unique_ptr<SimSilenceAfter> silentAfter;
+    if (options.silentAfterSeconds >= 0) {
+        silentAfter = std::make_unique<SimSilenceAfter>(
+            static_cast<DWORD>(options.silentAfterSeconds),
+            std::vector<sim::SimDevice*>{&rig.mouse, &keyboard, &pad, &headset});
     }
     PutAllLight(options.allLight, rig.mouse, keyboard, pad, headset);
     if (options.lightMode >= 0) StartLightIn(rig.mouse, options.lightMode);

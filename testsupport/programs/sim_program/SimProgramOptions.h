@@ -4,6 +4,9 @@
 namespace SimProgramOptionNames {
 inline constexpr wchar_t NoDevice[] = L"--no-device";
 inline constexpr wchar_t SilentDevice[] = L"--silent-device";
+// Followed by a number of seconds: every device answers while it connects, then stops answering that many
+// seconds after its first frame.
+inline constexpr wchar_t SilentAfter[] = L"--silent-after";
 inline constexpr wchar_t CableOnly[] = L"--cable-only";
 inline constexpr wchar_t ReceiverOnly[] = L"--receiver-only";
 // One kind of device alone; by default the mouse and the keyboard are both plugged.
