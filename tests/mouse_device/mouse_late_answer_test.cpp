@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "MouseTestSupport.h"
 #include "sim/SimLateAnswer.h"
+#include "sim/SimLateAnswerRows.h"
 
 using namespace mousetest;
 
@@ -142,17 +144,9 @@ TEST(MouseLateAnswer, EachFrameAnsweredLateLeavesTheUsersProfile) {
     for (int way : {HID_INTERFACE_WIRED, HID_INTERFACE_RECEIVER}) {
         for (const Path& path : paths) {
             Connected clean;
-            int frames = 0;
-            {
-                SCOPED_TRACE(testing::Message() << WayName(way) << ", " << path.name << ", no late answer");
-                frames = RunPath(way, path, -1, &clean);
-            }
-            ASSERT_GT(frames, 1);
-            for (int late = 0; late < frames; ++late) {
-                SCOPED_TRACE(testing::Message() << WayName(way) << ", " << path.name << ", frame " << late
-                                                << " of " << frames << " answered late");
-                RunPath(way, path, late, &clean);
-            }
+            ASSERT_NO_FATAL_FAILURE(
+                sim::ForEachFrameLate(std::string(WayName(way)) + ", " + path.name,
+                                      [&](int late) { return RunPath(way, path, late, &clean); }));
         }
     }
 }

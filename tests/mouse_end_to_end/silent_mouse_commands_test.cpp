@@ -3,9 +3,7 @@
 // button), a polling rate picked. Each action waits for the device once: one transfer goes unanswered and
 // every later one of the action gives up at once, so the window is held for one time-out, not one per
 // write group. The user is told once, and the files are left as after any failed write: the profile file
-// keeps the change. The reply time-outs are cut short (only the count of transfers matters), and the page's
-// periodic work has already met the silence, its back-off held on a still clock, so what is counted is the
-// action's own.
+// keeps the change.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -15,6 +13,7 @@
 #include "MouseAppSupport.h"
 #include "base/KeyInfo.h"
 #include "e2e/KeyPanel.h"
+#include "e2e/SilentDevice.h"
 #include "e2e/UserInput.h"
 #include "macro/MacroFiles.h"
 #include "panels/KeySetControls.h"
@@ -27,12 +26,8 @@ namespace {
 using mouse_e2e::Way;
 namespace Names = ProfilePanelNames;
 
-constexpr DWORD kWiredTimeoutMs = 150;
-constexpr DWORD kReceiverTimeoutMs = 250;
 constexpr DWORD kProfileApplyDelayMs = 400;
 constexpr int kMacroButton = 4;
-constexpr uint64_t kStillClockMs = 1000000;
-const sim::SimFirmwareFault kSilent{sim::SimFaultKind::NoReply, -1, -1, -1, 0};
 const MacroListEntry kKeptMacro = {L"Kept", L"2026_01_02_03_04_05_008"};
 constexpr wchar_t kWriteFailedMessage[] = L"message_text_7";
 
@@ -46,19 +41,6 @@ struct SilentCase {
 };
 
 std::ostream& operator<<(std::ostream& os, const SilentCase& c) { return os << c.name; }
-
-Json::Value KeyEvents(int count) {
-    Json::Value events(Json::arrayValue);
-    for (int i = 0; i < count; ++i) {
-        Json::Value event;
-        event["Type"] = 10;
-        event["Button"] = 0x04;
-        event["Action"] = i % 2 == 0 ? "down" : "up";
-        event["Delay"] = 10;
-        events.append(event);
-    }
-    return events;
-}
 
 class SilentMouse : public ::testing::TestWithParam<SilentCase>, public mouse_e2e::MouseApp {
 protected:
@@ -80,14 +62,7 @@ protected:
     KeyInfo CurrentKey(int n) { return Mouse().GetKeyList().at(static_cast<size_t>(n)).Current; }
 
     // One macro of a few key events, kept from an earlier run, before the window starts.
-    void KeepMacro() {
-        const std::wstring folder = Folder();
-        for (size_t end = folder.find(L'\\', 3); end != std::wstring::npos; end = folder.find(L'\\', end + 1))
-            ::CreateDirectoryW(folder.substr(0, end).c_str(), nullptr);
-        const CMacroFolder macros(folder);
-        ASSERT_TRUE(macros.SaveList({kKeptMacro}));
-        ASSERT_TRUE(SaveMacroFileAt(macros.MacroFilePath(kKeptMacro.guid), kKeptMacro, KeyEvents(4)));
-    }
+    void KeepMacro() { ASSERT_TRUE(e2e::KeepMacro(Folder(), kKeptMacro, 4)); }
 
     // ---- The page made ready for the action, while the mouse still answers ----
     void Prepare(Action action) {
@@ -124,17 +99,6 @@ protected:
                 m_target = PollingRate() == 1 ? 3 : 1;
                 break;
         }
-    }
-
-    // The device stops answering, after the page's periodic work met its silence: with the back-off's
-    // clock held still, no periodic pass talks to the device again while the test runs.
-    void GoSilent() {
-        Channel().SetReplyTimeouts(kWiredTimeoutMs, kReceiverTimeoutMs);
-        Mouse().Silence().SetClock([] { return kStillClockMs; });
-        const CHidCommandChannel::AnswerTally tally = Channel().Answers();
-        Mouse().Silence().Observe(tally.answered, tally.openings);
-        Mouse().Silence().PassUnanswered(kPowerPollPeriod);
-        app.rig.mouse.device.ArmFault(kSilent);
     }
 
     void Act(Action action) {
@@ -184,21 +148,14 @@ TEST_P(SilentMouse, TheActionWaitsOnceAndTellsTheFailureOnce) {
     ASSERT_NO_FATAL_FAILURE(KeepMacro());
     ASSERT_TRUE(PlugAndConnect(way()));
     ASSERT_NO_FATAL_FAILURE(Prepare(action));
-    GoSilent();
+    e2e::GoSilent(Mouse(), app.rig.mouse.device);
     app.boxes.Clear();
-    const CHidCommandChannel::AnswerTally before = Channel().Answers();
-    e2e::FrameWatch watch(app.Firmware());
+    const e2e::WaitCount count(Channel(), app.Firmware());
 
     ASSERT_NO_FATAL_FAILURE(Act(action));
 
-    const CHidCommandChannel::AnswerTally after = Channel().Answers();
-    const std::vector<e2e::DeviceFrame> frames = watch.Frames();
-    SCOPED_TRACE(::testing::Message() << "frames: " << frames);
-    EXPECT_EQ(after.unanswered - before.unanswered, 1u) << "transfers that waited out their time-out";
-    EXPECT_EQ(after.answered, before.answered);
-    EXPECT_EQ(e2e::Without(frames, {CMD_END}).size(), 1u) << "frames the device saw";
-    ASSERT_EQ(app.boxes.Count(), 1u);
-    EXPECT_EQ(app.boxes.Boxes()[0].text, kWriteFailedMessage);
+    e2e::ExpectWaitedOnce(count, "frames the device saw");
+    ASSERT_NO_FATAL_FAILURE(e2e::ExpectOneBox(app.boxes, kWriteFailedMessage));
     ExpectFilesAfter(action);
 }
 
@@ -225,33 +182,30 @@ TEST_P(TimersInTheBox, APeriodicPassInTheBoxStopsTheCommandOnlyWhenItHeardNothin
     ASSERT_NO_FATAL_FAILURE(KeepMacro());
     ASSERT_TRUE(PlugAndConnect(way()));
     ASSERT_NO_FATAL_FAILURE(Prepare(Action::KeyWrite));
-    Channel().SetReplyTimeouts(kWiredTimeoutMs, kReceiverTimeoutMs);
+    e2e::CutReplyTimeouts(Channel());
     app.rig.mouse.device.ArmFault({sim::SimFaultKind::StatusFF, CMD_WRITE_MACROS, -1, 1});
     size_t framesInTheBox = 0;
     app.boxes.AnswerWith([&](const e2e::ShownBox&) {
-        if (silent) app.rig.mouse.device.ArmFault(kSilent);
+        if (silent) app.rig.mouse.device.ArmFault(e2e::kNoReplies);
         e2e::FrameWatch inTheBox(app.Firmware());
         app.AdvanceTimers(kPowerPollPeriod);
         framesInTheBox = inTheBox.Frames().size();
         return 0;
     });
-    const CHidCommandChannel::AnswerTally before = Channel().Answers();
-    e2e::FrameWatch watch(app.Firmware());
+    const e2e::WaitCount count(Channel(), app.Firmware());
 
     ASSERT_NO_FATAL_FAILURE(Act(Action::KeyWrite));
 
-    const CHidCommandChannel::AnswerTally after = Channel().Answers();
-    const std::vector<e2e::DeviceFrame> frames = watch.Frames();
+    const std::vector<e2e::DeviceFrame> frames = count.Frames();
     SCOPED_TRACE(::testing::Message() << "frames: " << frames);
     EXPECT_GT(framesInTheBox, 0u) << "the page's periodic work ran while the box waited";
-    ASSERT_EQ(app.boxes.Count(), 1u);
-    EXPECT_EQ(app.boxes.Boxes()[0].text, kWriteFailedMessage);
+    ASSERT_NO_FATAL_FAILURE(e2e::ExpectOneBox(app.boxes, kWriteFailedMessage));
     EXPECT_FALSE(e2e::Only(frames, {CMD_WRITE_MACROS}).empty());
     if (silent) {
-        EXPECT_EQ(after.unanswered - before.unanswered, 1u) << "transfers that waited out their time-out";
+        EXPECT_EQ(count.Unanswered(), 1u) << "transfers that waited out their time-out";
         EXPECT_TRUE(e2e::Only(frames, {CMD_WRITE_KEY_TABLE}).empty());
     } else {
-        EXPECT_EQ(after.unanswered, before.unanswered);
+        EXPECT_EQ(count.Unanswered(), 0u);
         EXPECT_FALSE(e2e::Only(frames, {CMD_WRITE_KEY_TABLE}).empty()) << "the key table still went out";
     }
     ExpectFilesAfter(Action::KeyWrite);
