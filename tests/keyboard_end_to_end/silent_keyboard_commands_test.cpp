@@ -11,13 +11,14 @@
 #include "KeyboardAppSupport.h"
 #include "app/discovery/DeviceOptionUI.h"
 #include "base/KeyInfo.h"
+#include "e2e/KeptMacro.h"
 #include "e2e/KeyPanel.h"
+#include "e2e/ProfileListFiles.h"
 #include "e2e/SilentDevice.h"
 #include "macro/MacroFiles.h"
 #include "panels/KeySetControls.h"
 #include "panels/ProfileControls.h"
-#include "panels/ProfileListFile.h"
-#include "profile/JsonFileHelper.h"
+#include "profile/ProfileKeys.h"
 
 namespace {
 
@@ -52,13 +53,7 @@ protected:
 
     // ---- Files ----
     std::wstring Folder() { return app.UserFile(L"keyboard\\"); }
-    Json::Value List() { return e2e::ReadJsonFile(Folder() + L"ProfileList.ini"); }
-    int Selected() { return keyboard_e2e::IntOf(List()[ProfileListKey::ProfileSelect]); }
-    std::wstring IdAt(int index) {
-        const std::string id = List()[ProfileListKey::ProfileList][index][ProfileKey::ProfileUUID].asString();
-        return std::wstring(id.begin(), id.end());
-    }
-    std::wstring ProfileFile(int index) { return Folder() + IdAt(index) + L".Json"; }
+    e2e::ProfileListFiles Files() { return e2e::ProfileListFiles(Folder()); }
     int FileAssignment(int n) {
         return keyboard_e2e::IntOf(DeviceEntry()[ProfileKey::KeyList][n][ProfileKey::Assignment]);
     }
@@ -77,11 +72,7 @@ protected:
                 app.Settle();
                 m_target = PageState(Names::Combo).curSel == 0 ? 1 : 0;
                 // The profile picked plays the kept macro on a key, so its keys go with a macro area.
-                Json::Value profile = e2e::ReadJsonFile(ProfileFile(m_target));
-                profile[ProfileKey::Device][0][ProfileKey::KeyList][kMacroKey][ProfileKey::Assignment] =
-                    KeyTypeMacro << 16;
-                ASSERT_TRUE(CJsonFileHelper().SaveJsonFile(ProfileFile(m_target).c_str(), profile));
-                m_before = profile[ProfileKey::Device];
+                ASSERT_TRUE(e2e::SaveMacroKeyInFile(Files().ProfileFile(m_target), kMacroKey, &m_before));
                 break;
             }
             case Action::KeyWrite:
@@ -124,9 +115,9 @@ protected:
     void ExpectFilesAfter(Action action) {
         switch (action) {
             case Action::ProfilePick:
-                EXPECT_EQ(Selected(), m_target);
-                EXPECT_EQ(Keyboard()->GetCurrentProfileName().str(), IdAt(m_target));
-                EXPECT_EQ(e2e::ReadJsonFile(ProfileFile(m_target))[ProfileKey::Device], m_before);
+                EXPECT_EQ(Files().Selected(), m_target);
+                EXPECT_EQ(Keyboard()->GetCurrentProfileName().str(), Files().IdAt(m_target));
+                EXPECT_EQ(e2e::ReadJsonFile(Files().ProfileFile(m_target))[ProfileKey::Device], m_before);
                 EXPECT_EQ(CurrentKey(kMacroKey).Type, KeyTypeMacro);
                 break;
             case Action::KeyWrite:

@@ -9,16 +9,13 @@
 //   e2e::ExpectWaitedOnce(count, "frames the device saw");
 //   ASSERT_NO_FATAL_FAILURE(e2e::ExpectOneBox(app.boxes, L"message_text_7"));
 #include <gtest/gtest.h>
-#include <json/json.h>
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "e2e/DeviceFrames.h"
 #include "e2e/MessageBoxSeam.h"
 #include "hid/HidCommandChannel.h"
-#include "macro/MacroFiles.h"
 #include "sim/SimVendorDevice.h"
 
 class CTavrinUSBDevice;
@@ -27,11 +24,6 @@ namespace e2e {
 
 // The device gives no reply to any frame.
 extern const sim::SimFirmwareFault kNoReplies;
-
-// `count` key events, presses and releases in turn.
-Json::Value KeyPressEvents(int count);
-// One macro of `eventCount` key events in `folder` (made when missing), kept from an earlier run.
-::testing::AssertionResult KeepMacro(const std::wstring& folder, const MacroListEntry& macro, int eventCount);
 
 void CutReplyTimeouts(CHidCommandChannel& channel);
 // The device stops answering, after the page's periodic work met its silence: with the back-off's clock
