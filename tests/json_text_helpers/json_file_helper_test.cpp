@@ -17,6 +17,17 @@ using testsupport::ReadBytes;
 using testsupport::TempDir;
 using testsupport::WriteBytes;
 
+// A save through the temporary file, of bytes as they are or of a JSON document, and the target holding it.
+static void SaveAndExpectWritten(bool bytes, const std::wstring& target, const Json::Value& v) {
+    if (bytes) {
+        EXPECT_TRUE(WriteFileThroughTemp(target, "copied bytes"));
+        EXPECT_EQ(ReadBytes(target), "copied bytes");
+    } else {
+        EXPECT_TRUE(CJsonFileHelper().SaveJsonFile(target.c_str(), v));
+        EXPECT_EQ(ReadBytes(target), CJsonFileHelper().JsonFileText(v));
+    }
+}
+
 TEST(JsonFileHelper, LoadsMissingEmptyBrokenAndCommentedFiles) {
     TempDir dir;
     CJsonFileHelper helper;
@@ -133,13 +144,7 @@ TEST(JsonFileHelper, ASaveLeavesEveryOtherFileOfTheFolderAsItWas) {
             WriteBytes(target, "{\"old\": 1}");
             WriteBytes(other, mine);
             ASSERT_TRUE(SetFileAttributesW(other.c_str(), c.attributes));
-            if (bytes) {
-                EXPECT_TRUE(WriteFileThroughTemp(target, "copied bytes"));
-                EXPECT_EQ(ReadBytes(target), "copied bytes");
-            } else {
-                EXPECT_TRUE(CJsonFileHelper().SaveJsonFile(target.c_str(), v));
-                EXPECT_EQ(ReadBytes(target), CJsonFileHelper().JsonFileText(v));
-            }
+            SaveAndExpectWritten(bytes, target, v);
             EXPECT_EQ(ReadBytes(other), mine);
             EXPECT_EQ(GetFileAttributesW(other.c_str()) & FILE_ATTRIBUTE_READONLY,
                       c.attributes & FILE_ATTRIBUTE_READONLY);
@@ -169,13 +174,7 @@ TEST(JsonFileHelper, ASaveLeavesAFileAtTheTemporaryNameItWouldTakeAsItWas) {
             WriteBytes(dir.File(name), mine);
             expected.push_back(name);
         }
-        if (bytes) {
-            EXPECT_TRUE(WriteFileThroughTemp(target, "copied bytes"));
-            EXPECT_EQ(ReadBytes(target), "copied bytes");
-        } else {
-            EXPECT_TRUE(CJsonFileHelper().SaveJsonFile(target.c_str(), v));
-            EXPECT_EQ(ReadBytes(target), CJsonFileHelper().JsonFileText(v));
-        }
+        SaveAndExpectWritten(bytes, target, v);
         for (size_t i = 1; i < expected.size(); ++i) EXPECT_EQ(ReadBytes(dir.File(expected[i])), mine);
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(testsupport::FileNames(dir.Path()), expected);

@@ -7,11 +7,14 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "KeyboardTestSupport.h"
 #include "devices/keyboard/KeyboardProfileRecord.h"
+#include "common/TestLight.h"
 #include "sim/SimLateAnswer.h"
+#include "sim/SimLateAnswerRows.h"
 
 using namespace keyboardtest;
 
@@ -21,48 +24,28 @@ constexpr uint8_t kDeviceProfile = 2;
 
 // The light and system values that the profile and the device's current record both hold.
 struct ProfileValues {
-    uint8_t mode, brightness, speed, red, green, blue;
+    testsupport::UserLight light;
     uint16_t winFlag;
-    bool operator==(const ProfileValues& o) const {
-        return mode == o.mode && brightness == o.brightness && speed == o.speed && red == o.red &&
-               green == o.green && blue == o.blue && winFlag == o.winFlag;
-    }
+    bool operator==(const ProfileValues& o) const { return light == o.light && winFlag == o.winFlag; }
 };
 
-const ProfileValues kUsers = {3, 4, 2, 0x12, 0x34, 0x56, 1};
+const ProfileValues kUsers = {{3, 4, 2, 0x12, 0x34, 0x56}, 1};
 
 ProfileValues ValuesOf(CKeyboardProfiledata& document) {
-    const LightSettings light = document.GetLightInfo();
-    return {light.Mode,
-            light.Brightness,
-            light.Speed,
-            light.Red,
-            light.Green,
-            light.Blue,
-            document.GetSystemStages().WinFlag};
+    return {testsupport::UserLightOf(document.GetLightInfo()), document.GetSystemStages().WinFlag};
 }
 
 ::testing::AssertionResult HoldsUsersValues(CKeyboardProfiledata& document, const char* what) {
     const ProfileValues v = ValuesOf(document);
     if (v == kUsers) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << what << " holds mode " << int(v.mode) << ", brightness " << int(v.brightness) << ", speed "
-           << int(v.speed) << ", colour " << std::hex << int(v.red) << " " << int(v.green) << " "
-           << int(v.blue) << std::dec << ", WinFlag " << v.winFlag;
+    return ::testing::AssertionFailure() << what << " holds " << v.light << ", WinFlag " << v.winFlag;
 }
 
 // The user's values saved in the profile, and the device on another profile whose record holds the same.
 void PrepareProfiles(KeyboardBench& bench) {
     CTavrinKeyboardDevice& keyboard = bench.keyboard;
     keyboard.LoadProfile();
-    LightSettings light = keyboard.GetLightSettings();
-    light.Mode = kUsers.mode;
-    light.Brightness = kUsers.brightness;
-    light.Speed = kUsers.speed;
-    light.Red = kUsers.red;
-    light.Green = kUsers.green;
-    light.Blue = kUsers.blue;
-    keyboard.SetLightSettings(light);
+    keyboard.SetLightSettings(testsupport::WithUserLight(keyboard.GetLightSettings(), kUsers.light));
     keyboard.SetSystemStages(0, 0, kUsers.winFlag << 16);
     keyboard.SaveProfile();
     KeyboardProfileRecord record;
@@ -128,8 +111,8 @@ int RunPath(int way, const Path& path, int late, Connected* clean) {
     file.LoadProfile(keyboard.GetProfileName());
     EXPECT_TRUE(HoldsUsersValues(file, "the profile file"));
     const LightSettings shown = keyboard.GetLightSettings();
-    EXPECT_EQ(shown.Mode, kUsers.mode);
-    EXPECT_EQ(shown.Red, kUsers.red);
+    EXPECT_EQ(shown.Mode, kUsers.light.mode);
+    EXPECT_EQ(shown.Red, kUsers.light.red);
     const uint8_t number = keyboard.GetDeviceProfileNumber();
     EXPECT_TRUE(number == kDeviceProfile || number == 0) << int(number);
     if (path.connect) {
@@ -156,17 +139,9 @@ TEST(KeyboardLateAnswer, EachFrameAnsweredLateLeavesTheUsersProfile) {
     for (int way : {HID_INTERFACE_WIRED, HID_INTERFACE_RECEIVER}) {
         for (const Path& path : paths) {
             Connected clean;
-            int frames = 0;
-            {
-                SCOPED_TRACE(testing::Message() << WayName(way) << ", " << path.name << ", no late answer");
-                frames = RunPath(way, path, -1, &clean);
-            }
-            ASSERT_GT(frames, 1);
-            for (int late = 0; late < frames; ++late) {
-                SCOPED_TRACE(testing::Message() << WayName(way) << ", " << path.name << ", frame " << late
-                                                << " of " << frames << " answered late");
-                RunPath(way, path, late, &clean);
-            }
+            ASSERT_NO_FATAL_FAILURE(
+                sim::ForEachFrameLate(std::string(WayName(way)) + ", " + path.name,
+                                      [&](int late) { return RunPath(way, path, late, &clean); }));
         }
     }
 }

@@ -2,36 +2,31 @@
 // profile picked in the combo (its 400 ms timer), the keys written with a macro on a key (the write
 // button), the Windows lock ticked. Each action waits for the keyboard once: one transfer goes unanswered
 // and every later one of the action gives up at once. The user is told once, and the files are left as
-// after any failed write: the profile file keeps the change. The reply time-outs are cut short (only the
-// count of transfers matters), and the page's periodic work has already met the silence, its back-off held
-// on a still clock, so what is counted is the action's own.
+// after any failed write: the profile file keeps the change.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
 #include <string>
-#include <vector>
 
 #include "KeyboardAppSupport.h"
 #include "app/discovery/DeviceOptionUI.h"
 #include "base/KeyInfo.h"
+#include "e2e/KeptMacro.h"
 #include "e2e/KeyPanel.h"
+#include "e2e/ProfileListFiles.h"
+#include "e2e/SilentDevice.h"
 #include "macro/MacroFiles.h"
 #include "panels/KeySetControls.h"
 #include "panels/ProfileControls.h"
-#include "panels/ProfileListFile.h"
-#include "profile/JsonFileHelper.h"
+#include "profile/ProfileKeys.h"
 
 namespace {
 
 using keyboard_e2e::Way;
 namespace Names = ProfilePanelNames;
 
-constexpr DWORD kWiredTimeoutMs = 150;
-constexpr DWORD kReceiverTimeoutMs = 250;
 constexpr DWORD kProfileApplyDelayMs = 400;
 constexpr int kMacroKey = 64;
-constexpr uint64_t kStillClockMs = 1000000;
-const sim::SimFirmwareFault kSilent{sim::SimFaultKind::NoReply, -1, -1, -1, 0};
 const MacroListEntry kKeptMacro = {L"Kept", L"2026_01_02_03_04_05_009"};
 constexpr wchar_t kWriteFailedMessage[] = L"message_text_7";
 
@@ -44,19 +39,6 @@ struct SilentCase {
 };
 
 std::ostream& operator<<(std::ostream& os, const SilentCase& c) { return os << c.name; }
-
-Json::Value KeyEvents(int count) {
-    Json::Value events(Json::arrayValue);
-    for (int i = 0; i < count; ++i) {
-        Json::Value event;
-        event["Type"] = 10;
-        event["Button"] = 0x04;
-        event["Action"] = i % 2 == 0 ? "down" : "up";
-        event["Delay"] = 10;
-        events.append(event);
-    }
-    return events;
-}
 
 class SilentKeyboard : public ::testing::TestWithParam<SilentCase>, public keyboard_e2e::KeyboardApp {
 protected:
@@ -71,27 +53,14 @@ protected:
 
     // ---- Files ----
     std::wstring Folder() { return app.UserFile(L"keyboard\\"); }
-    Json::Value List() { return e2e::ReadJsonFile(Folder() + L"ProfileList.ini"); }
-    int Selected() { return keyboard_e2e::IntOf(List()[ProfileListKey::ProfileSelect]); }
-    std::wstring IdAt(int index) {
-        const std::string id = List()[ProfileListKey::ProfileList][index][ProfileKey::ProfileUUID].asString();
-        return std::wstring(id.begin(), id.end());
-    }
-    std::wstring ProfileFile(int index) { return Folder() + IdAt(index) + L".Json"; }
+    e2e::ProfileListFiles Files() { return e2e::ProfileListFiles(Folder()); }
     int FileAssignment(int n) {
         return keyboard_e2e::IntOf(DeviceEntry()[ProfileKey::KeyList][n][ProfileKey::Assignment]);
     }
     KeyInfo CurrentKey(int n) { return Keyboard()->GetKeyList().at(static_cast<size_t>(n)).Current; }
 
     // One macro of a few key events, kept from an earlier run, before the window starts.
-    void KeepMacro() {
-        const std::wstring folder = Folder();
-        for (size_t end = folder.find(L'\\', 3); end != std::wstring::npos; end = folder.find(L'\\', end + 1))
-            ::CreateDirectoryW(folder.substr(0, end).c_str(), nullptr);
-        const CMacroFolder macros(folder);
-        ASSERT_TRUE(macros.SaveList({kKeptMacro}));
-        ASSERT_TRUE(SaveMacroFileAt(macros.MacroFilePath(kKeptMacro.guid), kKeptMacro, KeyEvents(4)));
-    }
+    void KeepMacro() { ASSERT_TRUE(e2e::KeepMacro(Folder(), kKeptMacro, 4)); }
 
     // ---- The page made ready for the action, while the keyboard still answers ----
     void Prepare(Action action) {
@@ -103,11 +72,7 @@ protected:
                 app.Settle();
                 m_target = PageState(Names::Combo).curSel == 0 ? 1 : 0;
                 // The profile picked plays the kept macro on a key, so its keys go with a macro area.
-                Json::Value profile = e2e::ReadJsonFile(ProfileFile(m_target));
-                profile[ProfileKey::Device][0][ProfileKey::KeyList][kMacroKey][ProfileKey::Assignment] =
-                    KeyTypeMacro << 16;
-                ASSERT_TRUE(CJsonFileHelper().SaveJsonFile(ProfileFile(m_target).c_str(), profile));
-                m_before = profile[ProfileKey::Device];
+                ASSERT_TRUE(e2e::SaveMacroKeyInFile(Files().ProfileFile(m_target), kMacroKey, &m_before));
                 break;
             }
             case Action::KeyWrite:
@@ -126,17 +91,6 @@ protected:
                 ASSERT_FALSE(app.State(kKeyboardWinLockOption).selected);
                 break;
         }
-    }
-
-    // The keyboard stops answering, after the page's periodic work met its silence: with the back-off's
-    // clock held still, no periodic pass talks to the keyboard again while the test runs.
-    void GoSilent() {
-        Channel().SetReplyTimeouts(kWiredTimeoutMs, kReceiverTimeoutMs);
-        Keyboard()->Silence().SetClock([] { return kStillClockMs; });
-        const CHidCommandChannel::AnswerTally tally = Channel().Answers();
-        Keyboard()->Silence().Observe(tally.answered, tally.openings);
-        Keyboard()->Silence().PassUnanswered(kPowerPollPeriod);
-        Sim()->device.ArmFault(kSilent);
     }
 
     void Act(Action action) {
@@ -161,9 +115,9 @@ protected:
     void ExpectFilesAfter(Action action) {
         switch (action) {
             case Action::ProfilePick:
-                EXPECT_EQ(Selected(), m_target);
-                EXPECT_EQ(Keyboard()->GetCurrentProfileName().str(), IdAt(m_target));
-                EXPECT_EQ(e2e::ReadJsonFile(ProfileFile(m_target))[ProfileKey::Device], m_before);
+                EXPECT_EQ(Files().Selected(), m_target);
+                EXPECT_EQ(Keyboard()->GetCurrentProfileName().str(), Files().IdAt(m_target));
+                EXPECT_EQ(e2e::ReadJsonFile(Files().ProfileFile(m_target))[ProfileKey::Device], m_before);
                 EXPECT_EQ(CurrentKey(kMacroKey).Type, KeyTypeMacro);
                 break;
             case Action::KeyWrite:
@@ -186,21 +140,14 @@ TEST_P(SilentKeyboard, TheActionWaitsOnceAndTellsTheFailureOnce) {
     ASSERT_NO_FATAL_FAILURE(KeepMacro());
     ASSERT_TRUE(PlugAndConnect(way()));
     ASSERT_NO_FATAL_FAILURE(Prepare(action));
-    GoSilent();
+    e2e::GoSilent(*Keyboard(), Sim()->device);
     app.boxes.Clear();
-    const CHidCommandChannel::AnswerTally before = Channel().Answers();
-    e2e::FrameWatch watch(Firmware());
+    const e2e::WaitCount count(Channel(), Firmware());
 
     ASSERT_NO_FATAL_FAILURE(Act(action));
 
-    const CHidCommandChannel::AnswerTally after = Channel().Answers();
-    const std::vector<e2e::DeviceFrame> frames = watch.Frames();
-    SCOPED_TRACE(::testing::Message() << "frames: " << frames);
-    EXPECT_EQ(after.unanswered - before.unanswered, 1u) << "transfers that waited out their time-out";
-    EXPECT_EQ(after.answered, before.answered);
-    EXPECT_EQ(e2e::Without(frames, {CMD_END}).size(), 1u) << "frames the keyboard saw";
-    ASSERT_EQ(app.boxes.Count(), 1u);
-    EXPECT_EQ(app.boxes.Boxes()[0].text, kWriteFailedMessage);
+    e2e::ExpectWaitedOnce(count, "frames the keyboard saw");
+    ASSERT_NO_FATAL_FAILURE(e2e::ExpectOneBox(app.boxes, kWriteFailedMessage));
     ExpectFilesAfter(action);
 }
 

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "MouseTestSupport.h"
+#include "common/TestLight.h"
 #include "sim/SimLateAnswer.h"
+#include "sim/SimLateAnswerRows.h"
 
 using namespace mousetest;
 
@@ -18,30 +21,24 @@ constexpr uint8_t kDeviceProfile = 2;
 
 // The light values and active stage that the profile and the device's current record both hold.
 struct ProfileValues {
-    uint8_t mode, brightness, speed, red, green, blue;
+    testsupport::UserLight light;
     int activeStage;
-    bool operator==(const ProfileValues& o) const {
-        return mode == o.mode && brightness == o.brightness && speed == o.speed && red == o.red &&
-               green == o.green && blue == o.blue && activeStage == o.activeStage;
-    }
+    bool operator==(const ProfileValues& o) const { return light == o.light && activeStage == o.activeStage; }
 };
 
-const ProfileValues kUsers = {3, 4, 2, 0x12, 0x34, 0x56, 3};
+const ProfileValues kUsers = {{3, 4, 2, 0x12, 0x34, 0x56}, 3};
 
 ProfileValues ValuesOf(CMouseProfiledata& document) {
     const LightSettings light = document.GetLightInfo();
     document.GetDpiStages();  // the active stage comes with the stages
-    return {light.Mode, light.Brightness,         light.Speed, light.Red, light.Green,
-            light.Blue, document.GetStageActive()};
+    return {testsupport::UserLightOf(light), document.GetStageActive()};
 }
 
 ::testing::AssertionResult HoldsUsersValues(CMouseProfiledata& document, const char* what) {
     const ProfileValues v = ValuesOf(document);
     if (v == kUsers) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
-           << what << " holds mode " << int(v.mode) << ", brightness " << int(v.brightness) << ", speed "
-           << int(v.speed) << ", colour " << std::hex << int(v.red) << " " << int(v.green) << " "
-           << int(v.blue) << std::dec << ", active stage " << v.activeStage;
+           << what << " holds " << v.light << ", active stage " << v.activeStage;
 }
 
 // The user's values saved in the profile, and the device on another profile whose record holds the same
@@ -49,14 +46,7 @@ ProfileValues ValuesOf(CMouseProfiledata& document) {
 void PrepareProfiles(MouseBench& bench) {
     CTavrinMouseDevice& mouse = bench.mouse;
     mouse.LoadProfile();
-    LightSettings light = mouse.GetLightSettings();
-    light.Mode = kUsers.mode;
-    light.Brightness = kUsers.brightness;
-    light.Speed = kUsers.speed;
-    light.Red = kUsers.red;
-    light.Green = kUsers.green;
-    light.Blue = kUsers.blue;
-    mouse.SetLightSettings(light);
+    mouse.SetLightSettings(testsupport::WithUserLight(mouse.GetLightSettings(), kUsers.light));
     mouse.SetActiveDpiStage(kUsers.activeStage);
     mouse.SaveProfile();
     ASSERT_EQ(mouse.WriteDeviceSettings(0, 0, 1, 1920, 1080), 1);
@@ -113,8 +103,8 @@ int RunPath(int way, const Path& path, int late, Connected* clean) {
     file.LoadProfile(mouse.GetProfileName());
     EXPECT_TRUE(HoldsUsersValues(file, "the profile file"));
     const LightSettings shown = mouse.GetLightSettings();
-    EXPECT_EQ(shown.Mode, kUsers.mode);
-    EXPECT_EQ(shown.Red, kUsers.red);
+    EXPECT_EQ(shown.Mode, kUsers.light.mode);
+    EXPECT_EQ(shown.Red, kUsers.light.red);
     const uint8_t number = mouse.GetDeviceProfileNumber();
     EXPECT_TRUE(number == kDeviceProfile || number == 0) << int(number);
     if (path.connect) {
@@ -142,17 +132,9 @@ TEST(MouseLateAnswer, EachFrameAnsweredLateLeavesTheUsersProfile) {
     for (int way : {HID_INTERFACE_WIRED, HID_INTERFACE_RECEIVER}) {
         for (const Path& path : paths) {
             Connected clean;
-            int frames = 0;
-            {
-                SCOPED_TRACE(testing::Message() << WayName(way) << ", " << path.name << ", no late answer");
-                frames = RunPath(way, path, -1, &clean);
-            }
-            ASSERT_GT(frames, 1);
-            for (int late = 0; late < frames; ++late) {
-                SCOPED_TRACE(testing::Message() << WayName(way) << ", " << path.name << ", frame " << late
-                                                << " of " << frames << " answered late");
-                RunPath(way, path, late, &clean);
-            }
+            ASSERT_NO_FATAL_FAILURE(
+                sim::ForEachFrameLate(std::string(WayName(way)) + ", " + path.name,
+                                      [&](int late) { return RunPath(way, path, late, &clean); }));
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "MouseAppSupport.h"
 #include "base/KeyInfo.h"
 #include "controls/DeviceKeyButtonUI.h"
+#include "e2e/KeptMacro.h"
 #include "e2e/KeyPanel.h"
 #include "e2e/UserInput.h"
 #include "macro/MacroFiles.h"
@@ -30,19 +31,6 @@ const MacroListEntry kKeptMacro = {L"Long", L"2026_01_02_03_04_05_006"};
 
 const wchar_t* const kFunctionCombo = KeySetPanelNames::Of(KeyCombo::Function);
 const wchar_t* const kMacroCombo = KeySetPanelNames::Of(KeyCombo::Macro);
-
-Json::Value KeyEvents(int count) {
-    Json::Value events(Json::arrayValue);
-    for (int i = 0; i < count; ++i) {
-        Json::Value event;
-        event["Type"] = 10;
-        event["Button"] = 0x04;
-        event["Action"] = i % 2 == 0 ? "down" : "up";
-        event["Delay"] = 10;
-        events.append(event);
-    }
-    return events;
-}
 
 class KeyPage : public ::testing::TestWithParam<Way>, public mouse_e2e::MouseApp {
 protected:
@@ -100,7 +88,8 @@ protected:
     // The kept macro's file now holds `events` key events; the next write reads it.
     void ChangeKeptMacro(int events) {
         const CMacroFolder folder(app.UserFile(L"mouse\\"));
-        ASSERT_TRUE(SaveMacroFileAt(folder.MacroFilePath(kKeptMacro.guid), kKeptMacro, KeyEvents(events)));
+        ASSERT_TRUE(
+            SaveMacroFileAt(folder.MacroFilePath(kKeptMacro.guid), kKeptMacro, e2e::KeyPressEvents(events)));
     }
     // The user's write of a pending key edit, as the write button takes it.
     ::testing::AssertionResult WritePending() {

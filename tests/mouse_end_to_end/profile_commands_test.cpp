@@ -16,6 +16,7 @@
 #include "app/MsgWnd.h"
 #include "app/window/FileDialogs.h"
 #include "base/KeyInfo.h"
+#include "e2e/KeptMacro.h"
 #include "e2e/KeyPanel.h"
 #include "macro/MacroFiles.h"
 #include "panels/ProfileControls.h"
@@ -47,20 +48,6 @@ int StageDpiOffset(int stage) { return MouseRecordStageDpi + kMouseRecordDpiStri
 // A key value in the files' packing: type, parameter 1, parameter 2 from the high byte down.
 constexpr int kVolumeUp = 0x30E900;
 constexpr int MacroKeyValue(int macro) { return KeyTypeMacro << 16 | macro << 8; }
-
-// `count` key events, presses and releases in turn.
-Json::Value KeyEvents(int count) {
-    Json::Value events(Json::arrayValue);
-    for (int i = 0; i < count; ++i) {
-        Json::Value event;
-        event["Type"] = 10;
-        event["Button"] = 0x04;
-        event["Action"] = i % 2 == 0 ? "down" : "up";
-        event["Delay"] = 10;
-        events.append(event);
-    }
-    return events;
-}
 
 bool WriteText(const std::wstring& path, const std::string& text) {
     FILE* file = _wfopen(path.c_str(), L"wb");
@@ -163,7 +150,7 @@ protected:
         const CMacroFolder folder(Folder());
         const MacroListEntry entry = {L"Kept", L"2026_01_02_03_04_05_007"};
         ASSERT_TRUE(folder.SaveList({entry}));
-        ASSERT_TRUE(SaveMacroFileAt(folder.MacroFilePath(entry.guid), entry, KeyEvents(events)));
+        ASSERT_TRUE(SaveMacroFileAt(folder.MacroFilePath(entry.guid), entry, e2e::KeyPressEvents(events)));
     }
     // Sets button n's function in a profile file.
     void SetFileKey(const std::wstring& path, int n, int value) {

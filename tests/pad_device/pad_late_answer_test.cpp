@@ -5,6 +5,7 @@
 
 #include "PadTestSupport.h"
 #include "sim/SimLateAnswer.h"
+#include "sim/SimLateAnswerRows.h"
 
 using namespace padtest;
 
@@ -54,16 +55,7 @@ TEST(PadLateAnswer, EachFrameAnsweredLateKeepsTheDevicesRecordOrTheOneBefore) {
     const Path paths[] = {{"sync request", false}, {"connect", true}};
     for (const Path& path : paths) {
         DeviceRecord clean{};
-        int frames = 0;
-        {
-            SCOPED_TRACE(testing::Message() << path.name << ", no late answer");
-            frames = RunPath(path, -1, &clean);
-        }
-        ASSERT_GT(frames, 1);
-        for (int late = 0; late < frames; ++late) {
-            SCOPED_TRACE(testing::Message()
-                         << path.name << ", frame " << late << " of " << frames << " answered late");
-            RunPath(path, late, &clean);
-        }
+        ASSERT_NO_FATAL_FAILURE(
+            sim::ForEachFrameLate(path.name, [&](int late) { return RunPath(path, late, &clean); }));
     }
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/DeviceKind.h"
@@ -87,6 +88,40 @@ protected:
     void WriteList(const std::string& text) { testsupport::WriteBytes(folder + L"ProfileList.ini", text); }
     void Grow(int count) {
         while (static_cast<int>(controls.items.size()) < count) editor->NewProfile();
+    }
+
+    using FileWriter = std::function<bool(const std::wstring& path, const Json::Value& document,
+                                          const std::vector<std::wstring>& writesSoFar)>;
+    // Each way of adding a profile in turn (new, copy, import), on a fresh store whose files `writer` writes;
+    // `check` is given the paths the store asked to write. Each add fails, and leaves the list's bytes and
+    // the folder's files as they were.
+    void EachAddFailing(const FileWriter& writer,
+                        const std::function<void(const std::vector<std::wstring>&)>& check) {
+        const std::wstring listPath = folder + L"ProfileList.ini";
+        const std::wstring importFile = dir.File(L"x.json");
+        files.SaveJsonFile(importFile.c_str(), ProfileAt(0));
+        const std::string listBefore = testsupport::ReadBytes(listPath);
+        const std::vector<std::wstring> filesBefore = testsupport::FileNames(dir.Path());
+        const std::function<int(CProfileStore&)> adds[] = {
+            [](CProfileStore& store) { return store.CreateFromTemplate(L"new", true); },
+            [](CProfileStore& store) { return store.CopyProfile(0, L"profile1 copy"); },
+            [&](CProfileStore& store) { return store.ImportProfile(importFile, L"x"); },
+        };
+        for (size_t i = 0; i < sizeof(adds) / sizeof(adds[0]); ++i) {
+            SCOPED_TRACE(i);
+            CProfileStore store;
+            store.SetDeviceKind(KindMouse);
+            store.SetPaths(folder.c_str(), templatePath.c_str());
+            std::vector<std::wstring> writes;
+            store.SetFileWriter([&](const std::wstring& path, const Json::Value& document) {
+                writes.push_back(path);
+                return writer(path, document, writes);
+            });
+            EXPECT_EQ(adds[i](store), -1);
+            ASSERT_NO_FATAL_FAILURE(check(writes));
+            EXPECT_EQ(testsupport::ReadBytes(listPath), listBefore);
+            EXPECT_EQ(testsupport::FileNames(dir.Path()), filesBefore);
+        }
     }
 
     testsupport::TempDir dir;
@@ -445,66 +480,32 @@ TEST_F(ProfileListTest, AListThatCannotBeReadOrWrittenKeepsComboAndFilesInStep) 
 // then fails, the list is as it was and the file goes again.
 TEST_F(ProfileListTest, NewCopyAndImportWriteTheFileBeforeTheListEntry) {
     const std::wstring listPath = folder + L"ProfileList.ini";
-    const std::wstring importFile = dir.File(L"x.json");
-    files.SaveJsonFile(importFile.c_str(), ProfileAt(0));
-    const std::string listBefore = testsupport::ReadBytes(listPath);
-    const std::vector<std::wstring> filesBefore = testsupport::FileNames(dir.Path());
-    const std::function<int(CProfileStore&)> adds[] = {
-        [](CProfileStore& store) { return store.CreateFromTemplate(L"new", true); },
-        [](CProfileStore& store) { return store.CopyProfile(0, L"profile1 copy"); },
-        [&](CProfileStore& store) { return store.ImportProfile(importFile, L"x"); },
-    };
-    for (size_t i = 0; i < sizeof(adds) / sizeof(adds[0]); ++i) {
-        SCOPED_TRACE(i);
-        CProfileStore store;
-        store.SetDeviceKind(KindMouse);
-        store.SetPaths(folder.c_str(), templatePath.c_str());
-        std::vector<std::wstring> writes;
-        bool fileOnDiskAtListWrite = false;
-        store.SetFileWriter([&](const std::wstring& path, const Json::Value& document) {
-            writes.push_back(path);
+    bool fileOnDiskAtListWrite = false;
+    EachAddFailing(
+        [&](const std::wstring& path, const Json::Value& document, const std::vector<std::wstring>& writes) {
             if (path != listPath) return files.SaveJsonFile(path.c_str(), document);
             fileOnDiskAtListWrite = writes.size() > 1 && Exists(writes.front());
             return false;
+        },
+        [&](const std::vector<std::wstring>& writes) {
+            ASSERT_EQ(writes.size(), 2u);
+            EXPECT_EQ(writes.back(), listPath);
+            EXPECT_TRUE(std::exchange(fileOnDiskAtListWrite, false));
         });
-        EXPECT_EQ(adds[i](store), -1);
-        ASSERT_EQ(writes.size(), 2u);
-        EXPECT_EQ(writes.back(), listPath);
-        EXPECT_TRUE(fileOnDiskAtListWrite);
-        EXPECT_EQ(testsupport::ReadBytes(listPath), listBefore);
-        EXPECT_EQ(testsupport::FileNames(dir.Path()), filesBefore);
-    }
 }
 
 // An added profile whose own file could not be written is not listed: the list is not written at all, so it
 // keeps its bytes, and no file is left.
 TEST_F(ProfileListTest, NewCopyAndImportWhoseFileCannotBeWrittenAreNotListed) {
     const std::wstring listPath = folder + L"ProfileList.ini";
-    const std::wstring importFile = dir.File(L"x.json");
-    files.SaveJsonFile(importFile.c_str(), ProfileAt(0));
-    const std::string listBefore = testsupport::ReadBytes(listPath);
-    const std::vector<std::wstring> filesBefore = testsupport::FileNames(dir.Path());
-    const std::function<int(CProfileStore&)> adds[] = {
-        [](CProfileStore& store) { return store.CreateFromTemplate(L"new", true); },
-        [](CProfileStore& store) { return store.CopyProfile(0, L"profile1 copy"); },
-        [&](CProfileStore& store) { return store.ImportProfile(importFile, L"x"); },
-    };
-    for (size_t i = 0; i < sizeof(adds) / sizeof(adds[0]); ++i) {
-        SCOPED_TRACE(i);
-        CProfileStore store;
-        store.SetDeviceKind(KindMouse);
-        store.SetPaths(folder.c_str(), templatePath.c_str());
-        std::vector<std::wstring> writes;
-        store.SetFileWriter([&](const std::wstring& path, const Json::Value& document) {
-            writes.push_back(path);
+    EachAddFailing(
+        [&](const std::wstring& path, const Json::Value& document, const std::vector<std::wstring>&) {
             return path == listPath && files.SaveJsonFile(path.c_str(), document);
+        },
+        [&](const std::vector<std::wstring>& writes) {
+            ASSERT_EQ(writes.size(), 1u);
+            EXPECT_NE(writes.front(), listPath);
         });
-        EXPECT_EQ(adds[i](store), -1);
-        ASSERT_EQ(writes.size(), 1u);
-        EXPECT_NE(writes.front(), listPath);
-        EXPECT_EQ(testsupport::ReadBytes(listPath), listBefore);
-        EXPECT_EQ(testsupport::FileNames(dir.Path()), filesBefore);
-    }
 }
 
 TEST_F(ProfileListTest, WithoutTheComboNothingIsAdded) {
