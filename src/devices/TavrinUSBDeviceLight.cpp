@@ -16,31 +16,14 @@ void CTavrinUSBDevice::LightButtonPreview::ShowZoneLight(int zone, uint32_t tint
     if (button && button->IsVisible()) button->SetLightColor(tint, alpha, true);
 }
 
-namespace {
-
-// The frame for a device already known to be silent: a failed send does not pause the caller. Its back-off
-// holds the next frame off for seconds anyway, and the pause would only keep the UI thread blocked longer
-// than the short wait for the device's answer.
-void OutputLightFrameWithoutPause(const CZoneLightEngine& engine, CHidCommandChannel& channel,
-                                  ILightPreview* preview) {
-    if (!engine.IsHostLightControl()) return;
-    uint8_t frame[kLightFrameSize];
-    const int length = engine.BuildLightFrame(frame);
-    if (preview) ShowPreview(engine, *preview);
-    if (!channel.ReceiverMode()) channel.SendLightFrame(frame, static_cast<uint32_t>(length));
-}
-
-}  // namespace
-
 // A device that stopped answering gets no frame until its back-off lets one through; the page keeps showing
 // the light meanwhile.
 void CTavrinUSBDevice::OutputLightFrame() {
     LightButtonPreview preview(m_lightButtons);
     const bool sent = RunPeriodicPass(kSilentLightRetryMs, [&] {
-        if (m_silence.IsSilent())
-            OutputLightFrameWithoutPause(m_engine, m_commandChannel, &preview);
-        else
-            ::OutputLightFrame(m_engine, m_commandChannel, &preview);
+        const FailedFramePause pause =
+            m_silence.IsSilent() ? FailedFramePause::None : FailedFramePause::Pause;
+        ::OutputLightFrame(m_engine, m_commandChannel, &preview, pause);
     });
     if (!sent && m_engine.IsHostLightControl()) ShowPreview(m_engine, preview);
 }

@@ -16,13 +16,13 @@ void ShowPreview(const CZoneLightEngine& engine, ILightPreview& preview) {
 }
 
 HidResult OutputLightFrame(const CZoneLightEngine& engine, CHidCommandChannel& channel,
-                           ILightPreview* preview) {
+                           ILightPreview* preview, FailedFramePause pause) {
     if (!engine.IsHostLightControl()) return HID_OK;
     uint8_t frame[kLightFrameSize];
     const int length = engine.BuildLightFrame(frame);
     if (preview) ShowPreview(engine, *preview);
     if (channel.ReceiverMode()) return HID_OK;
     const HidResult result = channel.SendLightFrame(frame, static_cast<uint32_t>(length));
-    if (result != HID_OK) engine.Clock().SleepMs(kFailedFramePauseMs);
+    if (result != HID_OK && pause == FailedFramePause::Pause) engine.Clock().SleepMs(kFailedFramePauseMs);
     return result;
 }

@@ -25,8 +25,13 @@ uint32_t PreviewTint(const ZoneColor& color);
 // Every zone shown on the preview, nothing sent: for a kind whose light output is its page preview only.
 void ShowPreview(const CZoneLightEngine& engine, ILightPreview& preview);
 
+// Whether a failed send pauses the caller. A device already known to be silent is not paused: its back-off
+// holds the next frame off for seconds anyway, and the pause would only keep the UI thread blocked longer
+// than the short wait for the device's answer.
+enum class FailedFramePause { Pause, None };
+
 // Nothing happens while the host does not drive the lights. In receiver mode nothing is sent and the
-// result is HID_OK. A failed send pauses the caller for kFailedFramePauseMs on the engine's clock rather
-// than retrying.
+// result is HID_OK. A failed send pauses the caller for kFailedFramePauseMs on the engine's clock (unless
+// told not to) rather than retrying.
 HidResult OutputLightFrame(const CZoneLightEngine& engine, CHidCommandChannel& channel,
-                           ILightPreview* preview);
+                           ILightPreview* preview, FailedFramePause pause = FailedFramePause::Pause);
